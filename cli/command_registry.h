@@ -1,0 +1,28 @@
+// Registry of curvimo-cli's commands: each command file registers a runner under its name.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// Runs one command on its arguments (those after the command name); returns the exit code.
+using CommandRunner = std::function<int(const std::vector<std::string>& args)>;
+
+struct Command {
+  std::string usage;  // one line, e.g. "eval FORMULA [--x X] [--p P] [--json]"
+  CommandRunner run;
+};
+
+std::map<std::string, Command>& Commands();
+
+// Declared at namespace scope in a command file: `cli::Registration reg{"eval", {...}};`
+struct Registration {
+  Registration(const std::string& name, Command command) {
+    Commands().emplace(name, std::move(command));
+  }
+};
+
+}  // namespace cli
