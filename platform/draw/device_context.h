@@ -1,0 +1,117 @@
+// A drawing context on one Surface: the selected pen, brush and font, the text and background
+// settings, the drawing mode and the current position, and the primitives that use them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/draw/colour.h"
+#include "platform/draw/drawing_objects.h"
+#include "platform/draw/geometry.h"
+#include "platform/draw/surface.h"
+
+namespace platform {
+
+enum class DrawMode : std::uint8_t {
+  Copy,    // pen and brush colours replace the pixels
+  XorPen,  // pixels become pixel XOR colour: drawing the same thing twice restores them
+};
+
+enum class BackgroundMode : std::uint8_t {
+  Opaque,       // text cells, pen gaps and hatch gaps take the background colour
+  Transparent,  // they leave the pixels as they are
+};
+
+// Only one unit per pixel, y growing downwards, exists; kept so a memory context can take the
+// mapping mode of a window's context.
+enum class MapMode : std::uint8_t { Text };
+
+// Every coordinate may be any 32-bit value: the primitives cut their figure to the surface
+// first, so the work is bounded by the surface size, not by the coordinates. A context without
+// a surface draws nothing. Lines, outlines and shape fills obey the drawing mode; FillRect,
+// text and the blits always copy.
+class DeviceContext {
+ public:
+  DeviceContext() = default;
+  explicit DeviceContext(Surface& target) : surface(&target) {}
+
+  // Returns the surface drawn on before.
+  Surface* SelectSurface(Surface* target);
+  Surface* Target() const { return surface; }
+
+  // Selection returns what was selected before. The defaults are a black one-pixel solid pen, a
+  // white solid brush and a font of the default cell height.
+  Pen SelectPen(const Pen& newPen);
+  Brush SelectBrush(const Brush& newBrush);
+  Font SelectFont(const Font& newFont);
+  const Pen& SelectedPen() const { return pen; }
+  const Brush& SelectedBrush() const { return brush; }
+  const Font& SelectedFont() const { return font; }
+
+  // Each setter returns the previous value. Defaults: black text, white opaque background,
+  // copy mode, one unit per pixel.
+  Colour SetTextColour(Colour colour);
+  Colour SetBackgroundColour(Colour colour);
+  BackgroundMode SetBackgroundMode(BackgroundMode mode);
+  DrawMode SetDrawMode(DrawMode mode);
+  MapMode SetMapMode(MapMode mode);
+  Colour TextColour() const { return textColour; }
+  Colour BackgroundColour() const { return backgroundColour; }
+  BackgroundMode GetBackgroundMode() const { return backgroundMode; }
+  DrawMode GetDrawMode() const { return drawMode; }
+  MapMode GetMapMode() const { return mapMode; }
+
+  // Sets the current position and returns the previous one.
+  Point MoveTo(Point to);
+  Point MoveTo(std::int32_t x, std::int32_t y) { return MoveTo(Point{x, y}); }
+  Point CurrentPosition() const { return position; }
+
+  // Draws from the current position to `to` with the selected pen; `to` itself is not painted
+  // and becomes the current position. A wider solid pen paints, at each step along the longer
+  // axis, a run of `width` pixels across it, from width / 2 before the line to the rest after.
+  void LineTo(Point to);
+  void LineTo(std::int32_t x, std::int32_t y) { LineTo(Point{x, y}); }
+
+  // The ellipse inscribed in the box left <= x < right, top <= y < bottom (the right and bottom
+  // edges are outside): outlined with the pen, the inside filled with the brush. A pen of width
+  // w paints a band w pixels deep, its outer edge on the box for the inside-frame style and
+  // (w - 1) / 2 pixels outside it for the others.
+  void Ellipse(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+  // The same for a rectangle whose corners are quarters of a cornerWidth x cornerHeight ellipse.
+  void RoundRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom,
+                 std::int32_t cornerWidth, std::int32_t cornerHeight);
+  // Fills the rectangle (right and bottom edges excluded) with the brush, whatever the
+  // selected brush and the drawing mode.
+  void FillRect(const Rect& area, const Brush& with);
+
+  // One-byte characters (Latin-1) in the selected font, the cell's top-left corner at (x, y),
+  // each character in a cell of averageCharWidth x height pixels. In opaque mode the cells
+  // are first filled with the background colour.
+  void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
+  TextMetrics GetTextMetrics() const { return MeasureFont(font); }
+
+  // Copies a width x height block of source, from (sourceX, sourceY), to (x, y). Only the
+  // pixels that lie inside both surfaces are copied; the rest of the target stays as it was.
+  void BitBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+              const Surface& source, std::int32_t sourceX, std::int32_t sourceY);
+  // Copies the source block sourceWidth x sourceHeight at (sourceX, sourceY) onto the target
+  // block width x height at (x, y), each target pixel taking the source pixel under its centre.
+  // Equal sizes copy one to one. Non-positive sizes copy nothing.
+  void StretchBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
+                  const Surface& source, std::int32_t sourceX, std::int32_t sourceY,
+                  std::int32_t sourceWidth, std::int32_t sourceHeight);
+
+ private:
+  Surface* surface = nullptr;
+  Pen pen;
+  Brush brush;
+  Font font;
+  Colour textColour = colours::Black;
+  Colour backgroundColour = colours::White;
+  BackgroundMode backgroundMode = BackgroundMode::Opaque;
+  DrawMode drawMode = DrawMode::Copy;
+  MapMode mapMode = MapMode::Text;
+  Point position;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+// A block of 32-bit RGB pixels of any size: the target of all drawing and the form of bitmaps.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/draw/colour.h"
+#include "platform/draw/geometry.h"
+
+namespace platform {
+
+// Pixels are 0xFFRRGGBB words, row by row from the top, Width() words per row, so the buffer can
+// be shown as it is by the window layer. Reading or writing a pixel outside the surface is ignored
+// (reads give black).
+class Surface {
+ public:
+  // Called with the area that a drawing operation of a DeviceContext (or a blit) changed.
+  using ChangeListener = std::function<void(const Rect& changed)>;
+
+  Surface() = default;
+  // Negative sizes count as 0. A new surface is black, like a freshly created compatible bitmap.
+  Surface(std::int32_t width, std::int32_t height, Colour fill = colours::Black);
+  // Copies take the pixels only: the listener stays with the surface that is shown.
+  Surface(const Surface& other);
+  Surface& operator=(const Surface& other);
+  Surface(Surface&&) = default;
+  Surface& operator=(Surface&&) = default;
+
+  std::int32_t Width() const { return width; }
+  std::int32_t Height() const { return height; }
+  bool IsEmpty() const { return width == 0 || height == 0; }
+  Rect Bounds() const { return Rect{0, 0, width, height}; }
+
+  Colour PixelAt(std::int32_t x, std::int32_t y) const;
+  void SetPixel(std::int32_t x, std::int32_t y, Colour colour);
+  void Fill(Colour colour);
+
+  std::uint32_t* Bits() { return pixels.data(); }
+  const std::uint32_t* Bits() const { return pixels.data(); }
+  std::uint32_t* Row(std::int32_t y) { return pixels.data() + std::size_t(y) * std::size_t(width); }
+  const std::uint32_t* Row(std::int32_t y) const {
+    return pixels.data() + std::size_t(y) * std::size_t(width);
+  }
+
+  // One listener at a time (the window that shows this surface); an empty function removes it.
+  // Direct pixel writes through SetPixel, Fill and Bits do not notify.
+  void SetChangeListener(ChangeListener listener) { changeListener = std::move(listener); }
+  // Tells the listener, if any, that the area (cut to the surface) changed.
+  void NotifyChanged(const Rect& area);
+
+  friend bool operator==(const Surface& a, const Surface& b) {
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+  }
+
+ private:
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::vector<std::uint32_t> pixels;
+  ChangeListener changeListener;
+};
+
+}  // namespace platform
