@@ -34,6 +34,7 @@ enum class ControlFlag : std::uint32_t {
   VerticalScroll = 1u << 5,  // list box: vertical scroll bar
   Sunken = 1u << 6,          // frame or static text drawn sunk into the dialog
   ReadOnly = 1u << 7,        // edit field: shown but not editable
+  TitleCentred = 1u << 8,    // group box: caption centred in the top border
 };
 
 constexpr ControlFlag operator|(ControlFlag a, ControlFlag b) {
