@@ -12,6 +12,10 @@
 
 namespace platform {
 
+namespace raster {
+struct RoundedBox;
+}
+
 enum class DrawMode : std::uint8_t {
   Copy,    // pen and brush colours replace the pixels
   XorPen,  // pixels become pixel XOR colour: drawing the same thing twice restores them
@@ -102,6 +106,8 @@ class DeviceContext {
                   std::int32_t sourceWidth, std::int32_t sourceHeight);
 
  private:
+  void DrawRoundedBox(const raster::RoundedBox& box);
+
   Surface* surface = nullptr;
   Pen pen;
   Brush brush;

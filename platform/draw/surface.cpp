@@ -1,0 +1,41 @@
+// Pixel storage of a Surface and the change notice the window layer listens to.
+#include "platform/draw/surface.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Surface::Surface(std::int32_t width, std::int32_t height, Colour fill)
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      pixels(std::size_t(this->width) * std::size_t(this->height), fill.Pixel()) {}
+
+Surface::Surface(const Surface& other)
+    : width(other.width), height(other.height), pixels(other.pixels) {}
+
+Surface& Surface::operator=(const Surface& other) {
+  width = other.width;
+  height = other.height;
+  pixels = other.pixels;
+  return *this;
+}
+
+Colour Surface::PixelAt(std::int32_t x, std::int32_t y) const {
+  if (!Bounds().Contains({x, y})) return colours::Black;
+  return Colour::FromPixel(Row(y)[x]);
+}
+
+void Surface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
+  if (Bounds().Contains({x, y})) Row(y)[x] = colour.Pixel();
+}
+
+void Surface::Fill(Colour colour) {
+  std::fill(pixels.begin(), pixels.end(), colour.Pixel());
+}
+
+void Surface::NotifyChanged(const Rect& area) {
+  const Rect changed = Intersect(area, Bounds());
+  if (changeListener && !changed.IsEmpty()) changeListener(changed);
+}
+
+}  // namespace platform

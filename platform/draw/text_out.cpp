@@ -1,0 +1,122 @@
+// Text of the drawing layer: cell metrics computed from the face's design units, so layouts are
+// the same on every machine, and glyphs drawn by Qt into the surface's pixels.
+#include <QColor>
+#include <QCoreApplication>
+#include <QGlyphRun>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRawFont>
+#include <QString>
+#include <algorithm>
+#include <map>
+
+#include "platform/draw/canvas.h"
+#include "platform/draw/device_context.h"
+#include "platform/draw/drawing_objects.h"
+#include "platform/draw/qimage_bridge.h"
+
+namespace platform {
+namespace {
+
+// The fixed-pitch face, installed with the program's fonts (Debian fonts-dejavu-core).
+constexpr char faceFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+// Its design units: em square, ascender, descender and the advance every character has.
+constexpr std::int64_t unitsPerEm = 2048;
+constexpr std::int64_t ascentUnits = 1901;
+constexpr std::int64_t descentUnits = 483;
+constexpr std::int64_t advanceUnits = 1233;
+constexpr std::int64_t cellUnits = ascentUnits + descentUnits;
+
+std::int32_t CellHeight(const Font& font) {
+  return font.cellHeight >= 1 ? font.cellHeight : Font::DefaultCellHeight;
+}
+
+// Nearest integer of height * units / cellUnits.
+std::int32_t ScaleToCell(std::int64_t height, std::int64_t units) {
+  return static_cast<std::int32_t>((2 * height * units + cellUnits) / (2 * cellUnits));
+}
+
+// The face scaled so its cell is `height` pixels, loaded once per height.
+const QRawFont& FaceFor(std::int32_t height) {
+  static std::map<std::int32_t, QRawFont> faces;
+  auto found = faces.find(height);
+  if (found == faces.end()) {
+    const qreal pixelSize = qreal(height) * unitsPerEm / cellUnits;
+    found = faces.emplace(height, QRawFont(QString::fromLatin1(faceFile), pixelSize)).first;
+  }
+  return found->second;
+}
+
+bool HaveGuiApplication() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+}  // namespace
+
+TextMetrics MeasureFont(const Font& font) {
+  const std::int32_t height = CellHeight(font);
+  const std::int32_t ascent = ScaleToCell(height, ascentUnits);
+  const std::int32_t width = std::max(ScaleToCell(height, advanceUnits), 1);
+  return TextMetrics{height, ascent, height - ascent, width, width};
+}
+
+void EnsureOffscreenGui() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static int argc = 3;
+  static char name[] = "curvimo", platformOption[] = "-platform", offscreen[] = "offscreen";
+  static char* argv[] = {name, platformOption, offscreen, nullptr};
+  // Lives until the process ends: text may be drawn at any time.
+  static QGuiApplication* application = new QGuiApplication(argc, argv);
+  (void)application;
+}
+
+void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
+  if (surface == nullptr || text.empty()) return;
+  const TextMetrics metrics = MeasureFont(font);
+  const std::int64_t cell = metrics.averageCharWidth;
+  const std::int64_t count = static_cast<std::int64_t>(text.size());
+  // Only the characters whose cells meet the surface are drawn.
+  const std::int64_t first = std::max<std::int64_t>(0, (-std::int64_t{x} + cell - 1) / cell);
+  const std::int64_t last =
+      std::min<std::int64_t>(count, (surface->Width() - std::int64_t{x} + cell - 1) / cell);
+  const std::int64_t top = std::max<std::int64_t>(y, 0);
+  const std::int64_t bottom =
+      std::min<std::int64_t>(std::int64_t{y} + metrics.height, surface->Height());
+  if (first >= last || top >= bottom) return;
+  const std::int64_t left = x + first * cell;
+
+  {
+    Canvas canvas(*surface, DrawMode::Copy);
+    if (backgroundMode == BackgroundMode::Opaque) {
+      for (std::int64_t row = top; row < bottom; ++row) {
+        canvas.PaintRun(left, x + last * cell, row, backgroundColour);
+      }
+    }
+  }
+  EnsureOffscreenGui();
+  const QRawFont& face = FaceFor(metrics.height);
+  if (!HaveGuiApplication() || !face.isValid()) return;
+
+  QString characters;
+  for (std::int64_t i = first; i < last; ++i) {
+    characters.append(QChar(static_cast<unsigned char>(text[std::size_t(i)])));
+  }
+  QGlyphRun run;
+  run.setRawFont(face);
+  run.setGlyphIndexes(face.glyphIndexesForString(characters));
+  QList<QPointF> positions;
+  for (std::int64_t i = 0; i < last - first; ++i) positions.append(QPointF(qreal(i * cell), 0));
+  run.setPositions(positions);
+
+  QImage image = WrapAsQImage(*surface);
+  QPainter painter(&image);
+  painter.setPen(QColor(textColour.red, textColour.green, textColour.blue));
+  painter.drawGlyphRun(QPointF(qreal(left), qreal(std::int64_t{y} + metrics.ascent)), run);
+  painter.end();
+  surface->NotifyChanged(
+      Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+           static_cast<std::int32_t>(std::min<std::int64_t>(x + last * cell, surface->Width())),
+           static_cast<std::int32_t>(bottom)});
+}
+
+}  // namespace platform
