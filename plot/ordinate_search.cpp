@@ -1,0 +1,186 @@
+// The ordinate-range growth: fast form (pairs ordered once, coverage counted on sorted values)
+// and the step-by-step reference.
+#include "plot/ordinate_search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+#include <vector>
+
+namespace plot {
+
+namespace {
+
+bool Valid(const Samples& s, std::size_t i) {
+  return s.sampleFault[i] == 0;
+}
+
+std::int64_t ValidCount(const Samples& s) {
+  return std::count(s.sampleFault.begin(), s.sampleFault.end(), 0);
+}
+
+std::int64_t RequiredCoverage(std::int64_t validCount) {
+  return 9 * validCount / 10;
+}
+
+// The order in which pairs are taken: smaller delta first, equal deltas by larger index. A NaN
+// delta (from non-finite values) comes after every number, so both forms agree on it.
+bool PairPrecedes(double deltaA, std::size_t a, double deltaB, std::size_t b) {
+  const bool nanA = std::isnan(deltaA), nanB = std::isnan(deltaB);
+  if (nanA != nanB) return nanB;
+  if (!nanA && deltaA != deltaB) return deltaA < deltaB;
+  return a > b;
+}
+
+double PairDelta(const Samples& s, std::size_t i) {
+  return std::fabs(s.sampleY[i] - s.sampleY[i + 1]);
+}
+
+// Widens low..high to hold the pair's two values.
+void TakePair(const Samples& s, std::size_t k, RangeGrowth& range) {
+  const double a = s.sampleY[k], b = s.sampleY[k + 1];
+  range.low = std::min(range.low, std::min(a, b));
+  range.high = std::max(range.high, std::max(a, b));
+  ++range.pairsTaken;
+}
+
+RangeGrowth StartFromPair(const Samples& s, std::size_t k) {
+  const double a = s.sampleY[k], b = s.sampleY[k + 1];
+  return RangeGrowth{std::min(a, b), std::max(a, b), 1};
+}
+
+// No starting pair: the valid values' own extent, which the widening then makes a real range.
+RangeGrowth ExtentOfValidValues(const Samples& s) {
+  RangeGrowth range{std::numeric_limits<double>::infinity(),
+                    -std::numeric_limits<double>::infinity(), 0};
+  for (std::size_t i = 0; i < s.sampleY.size(); ++i) {
+    if (!Valid(s, i) || std::isnan(s.sampleY[i])) continue;
+    range.low = std::min(range.low, s.sampleY[i]);
+    range.high = std::max(range.high, s.sampleY[i]);
+  }
+  if (range.low > range.high) range.low = range.high = 0.0;  // only NaN values were valid
+  return range;
+}
+
+// Counts the valid values in low..high by binary search over them, sorted once.
+class SortedCoverage {
+ public:
+  explicit SortedCoverage(const Samples& s) {
+    values.reserve(s.sampleY.size());
+    for (std::size_t i = 0; i < s.sampleY.size(); ++i) {
+      if (Valid(s, i) && !std::isnan(s.sampleY[i])) values.push_back(s.sampleY[i]);
+    }
+    std::sort(values.begin(), values.end());
+  }
+
+  std::int64_t CountWithin(double low, double high) const {
+    if (std::isnan(low) || std::isnan(high) || low > high) return 0;
+    const auto first = std::lower_bound(values.begin(), values.end(), low);
+    const auto last = std::upper_bound(first, values.end(), high);
+    return last - first;
+  }
+
+ private:
+  std::vector<double> values;
+};
+
+}  // namespace
+
+bool RangeCoversSamples(double low, double high, const Samples& samples) {
+  std::int64_t inside = 0;
+  for (std::size_t i = 0; i < samples.sampleY.size(); ++i) {
+    if (Valid(samples, i) && low <= samples.sampleY[i] && samples.sampleY[i] <= high) ++inside;
+  }
+  return inside >= RequiredCoverage(ValidCount(samples));
+}
+
+void WidenOrdinateRange(double& low, double& high) {
+  if (high != low) {
+    const double d = high - low;
+    high = high + 0.005 * d;
+    low = low - 0.005 * d;
+  } else if (low > 0) {
+    low = 0.95 * high;
+    high = 1.05 * high;
+  } else if (low == 0) {
+    low = -0.1;
+    high = 0.1;
+  } else {
+    low = 1.05 * high;
+    high = 0.95 * high;
+  }
+}
+
+RangeGrowth GrowOrdinateRange(const Samples& s) {
+  const std::size_t n = s.sampleY.size();
+  std::vector<double> delta(n > 0 ? n - 1 : 0);
+  std::vector<std::size_t> pairs;
+  pairs.reserve(delta.size());
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    if (Valid(s, i) && Valid(s, i + 1)) {
+      delta[i] = PairDelta(s, i);
+      pairs.push_back(i);
+    }
+  }
+  if (pairs.empty()) return ExtentOfValidValues(s);
+
+  // A heap rather than a full sort: the search usually stops long before the last pair.
+  const auto later = [&delta](std::size_t a, std::size_t b) {
+    return PairPrecedes(delta[b], b, delta[a], a);
+  };
+  std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> queue(
+      later, std::move(pairs));
+  const SortedCoverage coverage(s);
+  const std::int64_t validCount = ValidCount(s);
+  const std::int64_t required = RequiredCoverage(validCount);
+
+  RangeGrowth range = StartFromPair(s, queue.top());
+  queue.pop();
+  if (coverage.CountWithin(range.low, range.high) >= required) return range;
+  for (std::int64_t step = 0; step < validCount - 2 && !queue.empty(); ++step) {
+    TakePair(s, queue.top(), range);
+    queue.pop();
+    if (coverage.CountWithin(range.low, range.high) >= required) break;
+  }
+  return range;
+}
+
+namespace {
+// The unused valid pair that comes first in the taking order, or n - 1 when none is left.
+std::size_t NextPairStraight(const Samples& s, const std::vector<double>& pairDelta,
+                             const std::vector<std::int32_t>& pairOrder) {
+  const std::size_t none = pairDelta.size();
+  std::size_t best = none;
+  for (std::size_t i = 0; i < pairDelta.size(); ++i) {
+    if (!Valid(s, i) || !Valid(s, i + 1) || pairOrder[i] != 0) continue;
+    if (best == none || PairPrecedes(pairDelta[i], i, pairDelta[best], best)) best = i;
+  }
+  return best;
+}
+}  // namespace
+
+RangeGrowth GrowOrdinateRangeStraight(const Samples& s) {
+  const std::size_t n = s.sampleY.size();
+  std::vector<double> pairDelta(n > 0 ? n - 1 : 0, 0.0);
+  std::vector<std::int32_t> pairOrder(pairDelta.size(), 0);
+  for (std::size_t i = 0; i < pairDelta.size(); ++i) {
+    if (Valid(s, i) && Valid(s, i + 1)) pairDelta[i] = PairDelta(s, i);
+  }
+  std::size_t k = NextPairStraight(s, pairDelta, pairOrder);
+  if (k == pairDelta.size()) return ExtentOfValidValues(s);
+  RangeGrowth range = StartFromPair(s, k);
+  pairOrder[k] = 1;
+  if (RangeCoversSamples(range.low, range.high, s)) return range;
+  const std::int64_t validCount = ValidCount(s);
+  for (std::int64_t step = 0; step < validCount - 2; ++step) {
+    k = NextPairStraight(s, pairDelta, pairOrder);
+    if (k == pairDelta.size()) break;
+    TakePair(s, k, range);
+    pairOrder[k] = range.pairsTaken;
+    if (RangeCoversSamples(range.low, range.high, s)) break;
+  }
+  return range;
+}
+
+}  // namespace plot

@@ -1,0 +1,101 @@
+// Result overlays on the window's own context.
+#include "plot/overlays.h"
+
+#include "plot/plot_state.h"
+#include "plot/primitives.h"
+
+namespace plot {
+
+std::int32_t crossHalfWidth = 7;
+std::int32_t crossHalfHeight = 14;
+std::int32_t zeroMarkRadius = 3;
+std::int32_t zeroMarkColour = 17;
+std::int32_t cursorColour = 15;
+
+void ResetOverlaySettings() {
+  crossHalfWidth = 7;
+  crossHalfHeight = 14;
+  zeroMarkRadius = 3;
+  zeroMarkColour = 17;
+  cursorColour = 15;
+}
+
+namespace {
+
+constexpr int SolidStyle = 1;
+constexpr int OverlayWidth = 2;
+
+bool ColumnInside(const PlotState& s, std::int32_t px) {
+  return s.plotRect.left <= px && px <= s.plotRect.right;
+}
+
+bool PointInside(const PlotState& s, std::int32_t px, std::int32_t py) {
+  return ColumnInside(s, px) && s.plotRect.top <= py && py <= s.plotRect.bottom;
+}
+
+// The primitives draw on drawDc, so drawDc points at the window while the pen is selected.
+class WindowAsDrawDc {
+ public:
+  explicit WindowAsDrawDc(int vp) : state(PlotStateOf(vp)), kept(state.drawDc) {
+    state.drawDc = state.windowDc;
+  }
+  ~WindowAsDrawDc() { state.drawDc = kept; }
+  WindowAsDrawDc(const WindowAsDrawDc&) = delete;
+  WindowAsDrawDc& operator=(const WindowAsDrawDc&) = delete;
+
+ private:
+  PlotState& state;
+  platform::DeviceContext* kept;
+};
+
+// markerColour[k]; an index outside 1 to 10 has no colour and gets palette 0 (black).
+int MarkerColourOf(const PlotState& s, int k) {
+  return k >= 1 && k <= MarkerColourCount ? s.markerColour[static_cast<std::size_t>(k)] : 0;
+}
+
+void SelectWindowPen(int vp, int colour) {
+  WindowAsDrawDc swap(vp);
+  SetPen(vp, SolidStyle, colour, OverlayWidth);
+}
+
+void WindowLine(const PlotState& s, std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                std::int32_t y1) {
+  s.windowDc->MoveTo(x0, y0);
+  s.windowDc->LineTo(x1, y1);
+}
+
+// Rows T ... B: the end point B + 1 is not painted.
+void PlotAreaColumn(int vp, std::int32_t px, int colour) {
+  const PlotState& s = PlotStateOf(vp);
+  if (s.windowDc == nullptr || !ColumnInside(s, px)) return;
+  SelectWindowPen(vp, colour);
+  WindowLine(s, px, s.plotRect.top, px, s.plotRect.bottom + 1);
+}
+
+}  // namespace
+
+void MarkPointCross(std::int32_t px, std::int32_t py, int vp, int k) {
+  const PlotState& s = PlotStateOf(vp);
+  if (s.windowDc == nullptr || !PointInside(s, px, py)) return;
+  SelectWindowPen(vp, MarkerColourOf(s, k));
+  WindowLine(s, px - crossHalfWidth, py, px + crossHalfWidth + 1, py);
+  WindowLine(s, px, py - crossHalfHeight, px, py + crossHalfHeight + 1);
+}
+
+void MarkAbscissa(std::int32_t px, int vp, int k) {
+  PlotAreaColumn(vp, px, MarkerColourOf(PlotStateOf(vp), k));
+}
+
+void DrawCursorLine(std::int32_t px, int vp) {
+  PlotAreaColumn(vp, px, cursorColour);
+}
+
+void MarkZero(std::int32_t px, std::int32_t py, int vp) {
+  const PlotState& s = PlotStateOf(vp);
+  if (s.windowDc == nullptr || !PointInside(s, px, py)) return;
+  WindowAsDrawDc swap(vp);
+  SetPen(vp, SolidStyle, zeroMarkColour, OverlayWidth);
+  DrawCircle(vp, px, py, zeroMarkRadius);
+}
+
+}  // namespace plot

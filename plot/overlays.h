@@ -1,0 +1,31 @@
+// Marks drawn over a finished picture, straight onto the window (never the backing bitmap):
+// the crosses and limit lines of a method's points, the zero mark and the mouse cursor line.
+#pragma once
+
+#include <cstdint>
+
+namespace plot {
+
+// Set at start-up (cursorColour when the graph window is created).
+extern std::int32_t crossHalfWidth;   // 7
+extern std::int32_t crossHalfHeight;  // 14
+extern std::int32_t zeroMarkRadius;   // 3
+extern std::int32_t zeroMarkColour;   // palette 17, blue
+extern std::int32_t cursorColour;     // palette 15, green
+
+// Back to those values (for tests).
+void ResetOverlaySettings();
+
+// Each draws only when the point lies in the plot area, edges included (a stored position of
+// -1 therefore draws nothing), with a solid pen of width 2 in the window's current drawing mode.
+
+// A cross of 15 x 29 pixels centred on the point, in markerColour[k].
+void MarkPointCross(std::int32_t px, std::int32_t py, int vp, int k);
+// A vertical line over the rows of the plot area at column px, in markerColour[k].
+void MarkAbscissa(std::int32_t px, int vp, int k);
+// The same line in cursorColour.
+void DrawCursorLine(std::int32_t px, int vp);
+// A circle of radius zeroMarkRadius, filled with the window's selected brush.
+void MarkZero(std::int32_t px, std::int32_t py, int vp);
+
+}  // namespace plot

@@ -1,0 +1,169 @@
+// The table of plot states, their set-up, the plot-area layout, the mapping and the ticks.
+#include "plot/plot_state.h"
+
+#include <cmath>
+
+#include "plot/palette.h"
+#include "plot/primitives.h"
+
+namespace plot {
+
+std::vector<PlotState> plotStates(1);
+
+void AllocatePlotStates(int count) {
+  plotStates.assign(static_cast<std::size_t>(count), {});
+}
+
+void ResetPlotStates() {
+  AllocatePlotStates(1);
+}
+
+PlotState& PlotStateOf(int vp) {
+  return plotStates.at(static_cast<std::size_t>(vp - 1));
+}
+
+void SetupViewport(int vp) {
+  BuildPalette();
+  BuildStyleTables();
+  PlotState& state = PlotStateOf(vp);
+  // Only the settings with a default go back to it; what the graph window filled in stays.
+  PlotState reset;
+  reset.drawDc = state.drawDc;
+  reset.windowDc = state.windowDc;
+  reset.outerRect = state.outerRect;
+  reset.plotRect = state.plotRect;
+  reset.yTop = state.yTop;
+  reset.yBottom = state.yBottom;
+  reset.xRight = state.xRight;
+  reset.xLeft = state.xLeft;
+  reset.invYScale = state.invYScale;
+  reset.invYOffset = state.invYOffset;
+  reset.invXOffset = state.invXOffset;
+  reset.invXScale = state.invXScale;
+  reset.yScale = state.yScale;
+  reset.yOffset = state.yOffset;
+  reset.xOffset = state.xOffset;
+  reset.xScale = state.xScale;
+  reset.fontHandle = state.fontHandle;
+  reset.charWidth = state.charWidth;
+  reset.titleText = state.titleText;
+  reset.titleSegmentLength = state.titleSegmentLength;
+  reset.titleSegmentColour = state.titleSegmentColour;
+  reset.markerColour = state.markerColour;
+  state = std::move(reset);
+  SetPen(vp, 1, 20, 1);
+  SetBrush(vp, -1, 20, 1);
+}
+
+void LayoutPlotArea(int vp) {
+  PlotState& s = PlotStateOf(vp);
+  const PixelRect& outer = s.outerRect;
+  const std::int32_t yLabelWidth = s.charWidth[4];
+  // On each side a margin counts only when every margin before it on that side does.
+  std::int32_t left = outer.left;
+  if (s.frameLeft) {
+    left += 2;
+    if (s.ticksLeft) {
+      left += s.yTickLength;
+      if (s.labelsLeft) left += yLabelWidth * s.labelCharsLeft;
+    }
+  }
+  std::int32_t right = outer.right;
+  if (s.frameRight) {
+    right -= 4;
+    if (s.ticksRight) {
+      right -= s.yTickLength;
+      if (s.labelsRight) right -= yLabelWidth * s.labelCharsRight + 2 * s.labelGap;
+    }
+  }
+  std::int32_t top = outer.top;
+  if (s.frameTop) {
+    top += 2;
+    if (s.ticksTop) {
+      top += s.xTickLength;
+      if (s.labelsTop) top += s.fontHeight[3] + s.labelGap;
+    }
+  }
+  if (s.titleSegmentCount != 0) top += s.fontHeight[1] + 2 * s.labelGap;
+  std::int32_t bottom = outer.bottom;
+  if (s.frameBottom) {
+    bottom -= 2;
+    if (s.ticksBottom) {
+      bottom -= s.xTickLength;
+      if (s.labelsBottom) bottom -= s.labelGap + s.fontHeight[3];
+    }
+  }
+  if (s.footerLine) bottom -= 2 * s.labelGap + s.fontHeight[1];
+  s.plotRect = PixelRect{left, top, right, bottom};
+}
+
+void SetXWindow(int vp, double xLeft, double xRight) {
+  PlotState& s = PlotStateOf(vp);
+  s.xLeft = xLeft;
+  s.xRight = xRight;
+}
+
+void SetYWindow(int vp, double yBottom, double yTop) {
+  PlotState& s = PlotStateOf(vp);
+  s.yBottom = yBottom;
+  s.yTop = yTop;
+}
+
+void ComputeMapping(int vp) {
+  PlotState& s = PlotStateOf(vp);
+  const double L = s.plotRect.left, T = s.plotRect.top, R = s.plotRect.right, B = s.plotRect.bottom;
+  const double xl = s.xLeft, xr = s.xRight, yb = s.yBottom, yt = s.yTop;
+  s.xScale = (R - L) / (xr - xl);
+  s.xOffset = (xl * R - xr * L) / (xl - xr);
+  s.yScale = (B - T) / (yb - yt);
+  s.yOffset = (yb * T - yt * B) / (yb - yt);
+  s.invXScale = (xl - xr) / (L - R);
+  s.invXOffset = (xr * L - xl * R) / (L - R);
+  s.invYScale = (yb - yt) / (B - T);
+  s.invYOffset = (yt * B - yb * T) / (B - T);
+}
+
+namespace {
+constexpr double PixelLimit = 2'000'000'000.0;
+
+std::int32_t ClampAndRound(double v) {
+  if (v > PixelLimit) v = PixelLimit;
+  if (v < -PixelLimit) v = -PixelLimit;
+  return static_cast<std::int32_t>(std::lround(v));
+}
+}  // namespace
+
+DevicePoint WorldToDevice(double x, double y, int vp) {
+  const PlotState& s = PlotStateOf(vp);
+  return DevicePoint{ClampAndRound(s.xScale * x + s.xOffset),
+                     ClampAndRound(s.yScale * y + s.yOffset)};
+}
+
+WorldPoint DeviceToWorld(std::int32_t px, std::int32_t py, int vp) {
+  const PlotState& s = PlotStateOf(vp);
+  return WorldPoint{s.invXScale * px + s.invXOffset, s.invYScale * py + s.invYOffset};
+}
+
+std::int32_t XTickPosition(const PlotState& s, int k) {
+  const double step = double(s.plotRect.right - s.plotRect.left + 1) / (s.xTickCount - 1);
+  return s.plotRect.right - static_cast<std::int32_t>(std::trunc((k - 1) * step));
+}
+
+std::int32_t YTickPosition(const PlotState& s, int k) {
+  const double step = double(s.plotRect.bottom - s.plotRect.top + 1) / (s.yTickCount - 1);
+  return s.plotRect.bottom - static_cast<std::int32_t>(std::trunc((k - 1) * step));
+}
+
+double XTickValue(const PlotState& s, int k) {
+  return s.xRight - (k - 1) * (s.xRight - s.xLeft) / (s.xTickCount - 1);
+}
+
+double YTickValue(const PlotState& s, int k) {
+  return s.yBottom + (k - 1) * (s.yTop - s.yBottom) / (s.yTickCount - 1);
+}
+
+bool TickLabelled(int k, int stride) {
+  return stride > 0 && (k - 1) % stride == 0;
+}
+
+}  // namespace plot

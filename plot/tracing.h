@@ -1,0 +1,30 @@
+// Curve tracing with fault marking and the ordinate-limit search: the formula is sampled ten
+// times per pixel column, failed samples become gray lines and break the curve, and the
+// automatic ordinate range grows from the flattest piece until nine tenths of the curve fits.
+#pragma once
+
+#include <cstdint>
+
+namespace plot {
+
+// Samples per pixel column of the plot area; 10 from start-up on.
+extern std::int32_t samplesPerPixel;
+
+// Frame, ordinate search, y window, y labels, mapping and zero axes of one picture, in that
+// order; stops after the search when it sets noValidPoint. The caller clears drawDc first.
+void DrawFrameWithLimits(int vp);
+// The ordinate limits for the current formula over the x window: the manual limits as they
+// stand, or the searched range, widened. Shows the singularity notice when samples fail. When
+// no sample is valid it sets noValidPoint (which the caller cleared) and leaves low and high.
+void FindOrdinateLimits(int vp, double& low, double& high);
+// The same search without the manual branch and without the notice (one family member).
+void FindOrdinateLimitsQuiet(int vp, double& low, double& high);
+// Draws the curve in titleSegmentColour[1] with a gray line at every failed sample, then moves
+// the open dialog from its drawing stage to its drawn stage.
+void TraceCurve(int vp);
+// Draws one family member: no fault lines, the dialog's stage untouched.
+void TraceFamilyCurve(int vp);
+// top <= py <= bottom of the plot area.
+bool RowVisible(int vp, std::int32_t py);
+
+}  // namespace plot
