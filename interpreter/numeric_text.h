@@ -36,6 +36,10 @@ ReadOutcome ReadNumber(std::string_view text, std::int32_t& target);
 bool ReadRealText(std::string_view fieldText, double& value);
 bool ReadIntegerText(std::string_view fieldText, std::int32_t& value);
 
+// The compiler's numeral test on a formula range: true with the value when the range is one
+// real value text (read at double precision), alone or followed by a comma and anything after.
+bool ReadNumeral(std::string_view range, double& value);
+
 // The seven display formats, by their names.
 enum DisplayFormat : int { SCI9_2, INT9, INT5, SCI15_8, SCI10_3, SCI12_5, GEN18_10 };
 

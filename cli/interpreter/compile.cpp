@@ -1,0 +1,59 @@
+// curvimo-cli compile: prints the postfix code of a formula as tokens and its constant table.
+#include <cstdio>
+
+#include "command_registry.h"
+#include "interpreter/formula_cli.h"
+
+namespace {
+
+constexpr const char* kUsage = "compile FORMULA [--p]";
+
+// D<k>, V<letter>, M, + - * / ^, F<k>, with k the raw operand byte as a number.
+std::string CodeListing() {
+  const interpreter::CompiledFormulaRecord& f = interpreter::CompiledFormula;
+  std::string listing;
+  for (int pc = 0; pc < f.codeLength; ++pc) {
+    if (!listing.empty()) listing.push_back(' ');
+    const char c = f.code[pc];
+    listing.push_back(c);
+    if ((c == 'D' || c == 'F') && pc + 1 < f.codeLength) {
+      listing += std::to_string(static_cast<unsigned char>(f.code[++pc]));
+    } else if (c == 'V' && pc + 1 < f.codeLength) {
+      listing.push_back(f.code[++pc]);
+    }
+  }
+  return listing;
+}
+
+int RunCompile(const std::vector<std::string>& args) {
+  bool family = false;
+  const std::string* formula = nullptr;
+  for (const std::string& a : args) {
+    if (a == "--p") {
+      family = true;
+    } else if (formula == nullptr) {
+      formula = &a;
+    } else {
+      formula = nullptr;
+      break;
+    }
+  }
+  if (formula == nullptr || args.size() > 2) {
+    std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);
+    return 2;
+  }
+  if (const std::int32_t code = cli::CompileArgument(*formula, family); code != 0) {
+    std::printf("%s\n", cli::StatusLine(code).c_str());
+    return 1;
+  }
+  std::string constants = "constants:";
+  for (int k = 0; k < interpreter::CompiledFormula.constantCount; ++k) {
+    constants += " " + cli::RoundTrip(interpreter::CompiledFormula.constants[k]);
+  }
+  std::printf("%s\n%s\n", CodeListing().c_str(), constants.c_str());
+  return 0;
+}
+
+cli::Registration registration{"compile", {kUsage, RunCompile}};
+
+}  // namespace

@@ -1,0 +1,63 @@
+// Shared pieces of the formula commands of curvimo-cli: strict number arguments, compiling a
+// formula argument, and the refusal line "status N: TEXT".
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "interpreter/compiler.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/interp.h"
+
+namespace cli {
+
+// A finite double written in full (as std::from_chars reads it), or false.
+inline bool ParseFiniteArgument(std::string_view text, double& value) {
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(value);
+}
+
+// Shortest text that reads back as the same double.
+inline std::string RoundTrip(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
+// The system's own text for a status, -99 with the offending letter.
+inline std::string StatusLine(std::int32_t code) {
+  return "status " + std::to_string(code) + ": " +
+         interpreter::StatusText(code, interpreter::undeclaredLetter);
+}
+
+// Escapes a text for a JSON string.
+inline std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      out.push_back('\\');
+      out.push_back(c);
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out + "\"";
+}
+
+// Initialises the interpreter and compiles `formula` with the variables "x" or "xp";
+// returns ProgramStatus.
+inline std::int32_t CompileArgument(const std::string& formula, bool family) {
+  interpreter::InitInterpreter();
+  interpreter::PrepareFormulaText(formula, family ? "xp" : "x");
+  return interpreter::ProgramStatus;
+}
+
+}  // namespace cli
