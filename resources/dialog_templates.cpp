@@ -1,0 +1,31 @@
+// The program's dialog templates, found by their resource names.
+#include "resources/dialog_templates.h"
+
+#include <algorithm>
+#include <array>
+
+#include "resources/templates/templates.h"
+
+namespace resources {
+namespace {
+
+using namespace templates;
+
+constexpr std::array<const platform::DialogTemplate*, 14> kAllTemplates = {
+    &MOXABOUT, &APROGRAM, &FUNSIMP,   &FUNPAR,    &SUPPFUNS, &SETYSCALE, &LIMITS,
+    &PLIMITS,  &SETDELAY, &DETDZBREN, &DETDZREAL, &DETDQDAG, &DETDQDAGP, &BECARE,
+};
+
+}  // namespace
+
+const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
+  const auto found = std::find_if(kAllTemplates.begin(), kAllTemplates.end(),
+                                  [name](const auto* dialog) { return dialog->name == name; });
+  return found == kAllTemplates.end() ? nullptr : *found;
+}
+
+std::span<const platform::DialogTemplate* const> AllDialogTemplates() {
+  return kAllTemplates;
+}
+
+}  // namespace resources
