@@ -36,13 +36,14 @@ std::int32_t ScaleToCell(std::int64_t height, std::int64_t units) {
   return static_cast<std::int32_t>((2 * height * units + cellUnits) / (2 * cellUnits));
 }
 
-// The face scaled so its cell is `height` pixels, loaded once per height.
-const QRawFont& FaceFor(std::int32_t height) {
-  static std::map<std::int32_t, QRawFont> faces;
-  auto found = faces.find(height);
-  if (found == faces.end()) {
-    const qreal pixelSize = qreal(height) * unitsPerEm / cellUnits;
-    found = faces.emplace(height, QRawFont(QString::fromLatin1(faceFile), pixelSize)).first;
+// The face scaled so one character's advance is exactly `cellWidth` pixels, loaded once per
+// width. Never destroyed: font engines must not outlive the GUI application at exit.
+const QRawFont& FaceFor(std::int32_t cellWidth) {
+  static auto* faces = new std::map<std::int32_t, QRawFont>;
+  auto found = faces->find(cellWidth);
+  if (found == faces->end()) {
+    const qreal pixelSize = qreal(cellWidth) * unitsPerEm / advanceUnits;
+    found = faces->emplace(cellWidth, QRawFont(QString::fromLatin1(faceFile), pixelSize)).first;
   }
   return found->second;
 }
@@ -76,25 +77,27 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
   const std::int64_t cell = metrics.averageCharWidth;
   const std::int64_t count = static_cast<std::int64_t>(text.size());
   // Only the characters whose cells meet the surface are drawn.
-  const std::int64_t first = std::max<std::int64_t>(0, (-std::int64_t{x} + cell - 1) / cell);
+  const std::int64_t first = x >= 0 ? 0 : -std::int64_t{x} / cell;
   const std::int64_t last =
       std::min<std::int64_t>(count, (surface->Width() - std::int64_t{x} + cell - 1) / cell);
   const std::int64_t top = std::max<std::int64_t>(y, 0);
   const std::int64_t bottom =
       std::min<std::int64_t>(std::int64_t{y} + metrics.height, surface->Height());
   if (first >= last || top >= bottom) return;
-  const std::int64_t left = x + first * cell;
+  const std::int64_t left = x + first * cell;  // may lie left of the surface by part of a cell
+  const std::int64_t visibleLeft = std::max<std::int64_t>(left, 0);
+  const std::int64_t right = std::min<std::int64_t>(x + last * cell, surface->Width());
 
   {
     Canvas canvas(*surface, DrawMode::Copy);
     if (backgroundMode == BackgroundMode::Opaque) {
       for (std::int64_t row = top; row < bottom; ++row) {
-        canvas.PaintRun(left, x + last * cell, row, backgroundColour);
+        canvas.PaintRun(left, right, row, backgroundColour);
       }
     }
   }
   EnsureOffscreenGui();
-  const QRawFont& face = FaceFor(metrics.height);
+  const QRawFont& face = FaceFor(metrics.averageCharWidth);
   if (!HaveGuiApplication() || !face.isValid()) return;
 
   QString characters;
@@ -110,13 +113,15 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
 
   QImage image = WrapAsQImage(*surface);
   QPainter painter(&image);
+  // Glyphs that reach past their cells (wide letters, accents) stay inside the text's cells.
+  painter.setClipRect(
+      QRect(int(visibleLeft), int(top), int(right - visibleLeft), int(bottom - top)));
   painter.setPen(QColor(textColour.red, textColour.green, textColour.blue));
   painter.drawGlyphRun(QPointF(qreal(left), qreal(std::int64_t{y} + metrics.ascent)), run);
   painter.end();
-  surface->NotifyChanged(
-      Rect{static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
-           static_cast<std::int32_t>(std::min<std::int64_t>(x + last * cell, surface->Width())),
-           static_cast<std::int32_t>(bottom)});
+  surface->NotifyChanged(Rect{static_cast<std::int32_t>(visibleLeft),
+                              static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),
+                              static_cast<std::int32_t>(bottom)});
 }
 
 }  // namespace platform
