@@ -116,12 +116,12 @@ void DrawHourglass(QPainter& painter, QPointF base) {
 }
 
 // One cartoon: the backdrop, the scene `stage` draws, and the helper's `message` above it.
-QImage DrawCartoon(const std::function<void(QPainter&)>& stage, const char* message,
-                   int pixelSize) {
+QImage DrawCartoon(const std::function<void(QPainter&)>& stage, const char* message, int pixelSize,
+                   const QRectF& bubble = kBubble) {
   return PaintSixteenColours(QSize(kWidth, kHeight), false, [&](QPainter& painter) {
     DrawBackdrop(painter, QRectF(0, 0, kWidth, kHeight), kGroundTop);
     stage(painter);
-    DrawSpeechBubble(painter, kBubble, kTailTip, message, pixelSize);
+    DrawSpeechBubble(painter, bubble, kTailTip, message, pixelSize);
   });
 }
 
@@ -138,7 +138,9 @@ QImage DrawWaitPicture() {
     const QPointF hand = DrawMascot(painter, {kMascotCentre, 58, Mood::Busy, Pose::ReachRight});
     DrawPencil(painter, hand, curve.currentPosition());
   };
-  return DrawCartoon(stage, "I'm preraring data for drawing now... Wait, please...", 22);
+  // A narrower bubble breaks the short message into three even lines.
+  return DrawCartoon(stage, "I'm preraring data for drawing now... Wait, please...", 24,
+                     QRectF(55, 10, 300, 138));
 }
 
 QImage DrawNoFunctionPicture() {
@@ -172,34 +174,41 @@ QImage DrawSingularityPicture() {
     // A gray band where the function cannot be evaluated, and the curve shooting up beside it.
     const double pole = plot.left() + plot.width() * 0.62;
     painter.fillRect(QRectF(pole - 5, plot.top(), 10, plot.height()), InkColour(kLightGray));
+
+    // A butterfly net held over the pole, its bag up, catching the runaway curve.
+    const QPointF rim(pole, 166);
+    QPainterPath bag(rim + QPointF(-26, 0));
+    bag.cubicTo(rim + QPointF(-24, -34), rim + QPointF(8, -50), rim + QPointF(14, -44));
+    bag.cubicTo(rim + QPointF(22, -36), rim + QPointF(26, -20), rim + QPointF(26, 0));
+    bag.closeSubpath();
+    painter.setPen(QPen(InkColour(kDarkGray), 1.5));
+    painter.setBrush(QBrush(InkColour(kWhite)));
+    painter.drawPath(bag);
+    painter.setBrush(QBrush(InkColour(kLightGray), Qt::DiagCrossPattern));
+    painter.drawPath(bag);
+
     painter.setPen(OutlinePen(kRed, 4));
     painter.setBrush(Qt::NoBrush);
     QPainterPath left(QPointF(plot.left(), plot.bottom() - 20));
     left.cubicTo(QPointF(pole - 50, plot.bottom() - 24), QPointF(pole - 12, plot.bottom() - 40),
-                 QPointF(pole - 8, 150));
+                 QPointF(pole - 8, 140));
     painter.drawPath(left);
-    QPainterPath right(QPointF(pole + 8, 150));
+    QPainterPath right(QPointF(pole + 8, 140));
     right.cubicTo(QPointF(pole + 12, plot.bottom() - 40), QPointF(pole + 30, plot.bottom() - 24),
                   QPointF(plot.right(), plot.bottom() - 18));
     painter.drawPath(right);
 
-    const QPointF hand = DrawMascot(painter, {kMascotCentre, 58, Mood::Busy, Pose::ReachRight});
-    // A butterfly net on a long handle, about to catch the runaway curve.
-    const QPointF hoop(pole - 24, 165);
-    painter.setPen(OutlinePen(kBrown, 6));
-    painter.drawLine(hand, hoop + QPointF(-20, 10));
-    painter.setPen(QPen(InkColour(kDarkGray), 1));
-    painter.setBrush(QBrush(InkColour(kWhite), Qt::CrossPattern));
-    painter.drawEllipse(hoop + QPointF(6, -6), 26, 20);
     painter.setPen(OutlinePen(kNavy, 4));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(hoop + QPointF(6, -6), 26, 20);
+    painter.drawEllipse(rim, 26, 7);
+    const QPointF hand = DrawMascot(painter, {kMascotCentre, 58, Mood::Busy, Pose::ReachRight});
+    painter.setPen(OutlinePen(kBrown, 6));
+    painter.drawLine(hand, rim + QPointF(-27, 2));
   };
-  return DrawCartoon(
-      stage,
-      "Your function has some problems or singularities within selected interval, so "
-      "now I try to catch appropriate limits for its drawing...Wait, please...",
-      16);
+  // A lower bubble leaves room for the net above the chart.
+  return DrawCartoon(stage,
+                     "Your function has some problems or singularities within selected interval, "
+                     "so now I try to catch appropriate limits for its drawing...Wait, please...",
+                     16, QRectF(10, 8, 390, 110));
 }
 
 }  // namespace artwork
