@@ -62,13 +62,13 @@ class Dialog : public Window {
 
   // Ends the modal loop; runModal returns result once the handler has returned. The dialog and
   // its controls and class windows are then destroyed.
-  void end(std::int32_t result);
+  void end(std::int32_t result) const;
 
   // Checks `checked` and unchecks the other radio buttons numbered first ... last.
-  void CheckRadioButton(std::int32_t first, std::int32_t last, std::int32_t checked);
+  void CheckRadioButton(std::int32_t first, std::int32_t last, std::int32_t checked) const;
 
   // Text of a control by number (null controls: nothing, or empty).
-  void SetControlText(std::int32_t id, std::string_view text);
+  void SetControlText(std::int32_t id, std::string_view text) const;
   std::int32_t GetControlText(std::int32_t id, char* buffer, std::int32_t size) const;
 };
 

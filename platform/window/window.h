@@ -28,15 +28,15 @@ class Window {
   int ControlId() const;
 
   // Show or hide; a window is visible on screen only when its parents are too.
-  void Show(bool visible);
+  void Show(bool visible) const;
   bool IsShown() const;  // its own show state, whatever its parents
-  void Enable(bool enabled);
+  void Enable(bool enabled) const;
   bool IsEnabled() const;
 
   // Moves and sizes the window, keeping its place in the stacking order. A child is placed in
   // its parent's client coordinates; a top-level window (dialog) in screen coordinates, and its
   // size then includes the frame, as WindowRect reports it.
-  void SetPosition(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height);
+  void SetPosition(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height) const;
   Rect WindowRect() const;  // in screen coordinates, frame and border included
   Rect ClientRect() const;  // (0, 0, client width, client height)
   Point ScreenToClient(Point screen) const;
@@ -44,41 +44,43 @@ class Window {
 
   // Characters outside Latin-1 read back as '?'. Setting the text of an edit field sends its
   // text-changed command, as typing does.
-  void SetText(std::string_view text);
+  void SetText(std::string_view text) const;
   std::string Text() const;
   // Copies at most size - 1 characters and a terminating zero into buffer; returns the number of
   // characters copied. A size below 1 copies nothing.
   std::int32_t GetText(char* buffer, std::int32_t size) const;
 
-  void SetFocus();
+  void SetFocus() const;
   bool HasFocus() const;
 
   // Edit fields.
-  void SetReadOnly(bool readOnly);
+  void SetReadOnly(bool readOnly) const;
   bool IsReadOnly() const;
 
   // Radio buttons: the check state changes only through these, never by a click.
-  void SetCheck(bool checked);
+  void SetCheck(bool checked) const;
   bool IsChecked() const;
 
   // Bitmap controls: shows the image centred at its own size.
-  void SetImage(const Surface& image);
+  void SetImage(const Surface& image) const;
 
   // List boxes. Indexes count from 0; -1 means no selection. Selecting from the program sends no
   // command; only the user's changes send selection-changed.
-  std::int32_t AddString(std::string_view text);  // appended (the list is not sorted); its index
-  void ResetContent();
-  bool SetCurrentSelection(std::int32_t index);  // false (and nothing selected) when out of range
+  std::int32_t AddString(
+      std::string_view text) const;  // appended (the list is not sorted); its index
+  void ResetContent() const;
+  bool SetCurrentSelection(
+      std::int32_t index) const;  // false (and nothing selected) when out of range
   std::int32_t CurrentSelection() const;
   std::int32_t ItemCount() const;
   std::string ItemText(std::int32_t index) const;
   // Drawing off: changes are not shown until drawing is switched on and the list invalidated.
-  void SetRedraw(bool on);
+  void SetRedraw(bool on) const;
 
   // Class windows: queues one paint, delivered by the event loop, however often it is called
   // before then; with erase the surface is first filled with the class's background colour.
   // Controls: repaints them.
-  void invalidate(bool erase = true);
+  void invalidate(bool erase = true) const;
 
   // The pixels a class window shows in its client area: draw here (through a DeviceContext) and
   // the screen follows, also in the middle of a long handler. Null for other windows. Valid
@@ -87,7 +89,7 @@ class Window {
 
   // Destroys a class window (its destroy handler runs first, then its class-window children's).
   // Dialogs end through Dialog::end, controls go with their dialog.
-  void Destroy();
+  void Destroy() const;
 
   // The layer's own number for this window; 0 for a null handle.
   std::uint32_t Serial() const { return serial; }

@@ -1,0 +1,280 @@
+// Windows of registered classes: creation, the coalesced paint, the shown surface and its
+// flushing, mouse moves in client pixels, cursors and destruction.
+#include "platform/window/class_window.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <map>
+
+#include "platform/draw/qimage_bridge.h"
+#include "platform/window/window_internal.h"
+
+namespace platform {
+namespace detail {
+namespace {
+
+std::map<std::string, WindowClass, std::less<>>& Classes() {
+  static std::map<std::string, WindowClass, std::less<>> classes;
+  return classes;
+}
+
+// The class window whose set-cursor or mouse-move handler runs, or ran last.
+QPointer<ClassWindowWidget>& CursorTarget() {
+  static QPointer<ClassWindowWidget> target;
+  return target;
+}
+
+// Counts a running handler of the window, so that destroying it from inside waits.
+class Busy {
+ public:
+  explicit Busy(int& counter) : count(counter) { ++count; }
+  ~Busy() { --count; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  int& count;
+};
+
+}  // namespace
+
+ClassWindowWidget::ClassWindowWidget(WindowClass cls, bool border, QWidget* parent)
+    : QWidget(parent), windowClass(std::move(cls)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  const int edge = border ? 1 : 0;
+  setContentsMargins(edge, edge, edge, edge);
+}
+
+void ClassWindowWidget::WatchSurface() {
+  surface.SetChangeListener([this](const Rect& area) { SurfaceChanged(area); });
+}
+
+void ClassWindowWidget::SurfaceChanged(const Rect& area) {
+  update(QRect(area.left, area.top, static_cast<int>(area.Width()), static_cast<int>(area.Height()))
+             .translated(ClientOrigin(this)));
+  // A handler that draws and then goes on computing must not leave the screen behind.
+  if (HandlerScope::Active()) FlushScreen();
+}
+
+void ClassWindowWidget::RunCreate() {
+  const QSize client = contentsRect().size();
+  surface = Surface(client.width(), client.height(), windowClass.background);
+  WatchSurface();
+  if (windowClass.onCreate) {
+    Busy busy(handlersRunning);
+    HandlerScope scope;
+    windowClass.onCreate(HandleOf(this));
+  }
+}
+
+void ClassWindowWidget::Invalidate(bool erase) {
+  pendingPaint = true;
+  eraseBeforePaint = eraseBeforePaint || erase;
+  if (!paintPosted && !destroyed) {
+    paintPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(paintRequestEvent));
+  }
+}
+
+void ClassWindowWidget::DeliverPaint() {
+  paintPosted = false;
+  if (!pendingPaint || destroyed) return;
+  if (Paused() || Painting()) {
+    DeferPaint(this);  // never a paint inside a paint or a pause
+    return;
+  }
+  if (!isVisible()) return;  // painted when shown
+  pendingPaint = false;
+  if (eraseBeforePaint) {
+    eraseBeforePaint = false;
+    surface.Fill(windowClass.background);
+    update();
+  }
+  if (windowClass.onPaint) {
+    Busy busy(handlersRunning);
+    PaintScope painting;
+    HandlerScope scope;
+    windowClass.onPaint(HandleOf(this));
+  }
+  if (pendingPaint && !destroyed) Invalidate(false);
+}
+
+bool ClassWindowWidget::event(QEvent* e) {
+  if (e->type() == paintRequestEvent) {
+    DeliverPaint();
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void ClassWindowWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QRect inside = contentsRect();
+  if (inside != rect()) {
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+  if (surface.IsEmpty()) return;
+  painter.setClipRect(inside);
+  painter.drawImage(inside.topLeft(), WrapAsQImage(std::as_const(surface)));
+}
+
+void ClassWindowWidget::resizeEvent(QResizeEvent*) {
+  const QSize client = contentsRect().size();
+  if (client.width() == surface.Width() && client.height() == surface.Height()) return;
+  // Keep what overlaps, fill the rest with the background.
+  Surface resized(client.width(), client.height(), windowClass.background);
+  for (std::int32_t y = 0; y < std::min(resized.Height(), surface.Height()); ++y) {
+    std::copy_n(surface.Row(y), std::min(resized.Width(), surface.Width()), resized.Row(y));
+  }
+  surface = std::move(resized);
+  WatchSurface();
+}
+
+void ClassWindowWidget::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (pendingPaint) Invalidate(false);
+}
+
+void ClassWindowWidget::AskForCursor() {
+  CursorTarget() = this;
+  bool chosen = false;
+  if (windowClass.onSetCursor) {
+    Busy busy(handlersRunning);
+    HandlerScope scope;
+    chosen = windowClass.onSetCursor(HandleOf(this));
+  }
+  if (!chosen) setCursor(Qt::ArrowCursor);
+}
+
+void ClassWindowWidget::enterEvent(QEnterEvent* e) {
+  QWidget::enterEvent(e);
+  if (!Paused()) AskForCursor();
+}
+
+void ClassWindowWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (Paused() || destroyed) return;
+  AskForCursor();
+  if (destroyed || !windowClass.onMouseMove) return;
+  const QPoint client = e->position().toPoint() - ClientOrigin(this);
+  Busy busy(handlersRunning);
+  HandlerScope scope;
+  windowClass.onMouseMove(HandleOf(this), Point{client.x(), client.y()});
+}
+
+void ClassWindowWidget::DestroyTree() {
+  if (destroyed) return;
+  destroyed = true;
+  if (windowClass.onDestroy) {
+    Busy busy(handlersRunning);
+    HandlerScope scope;
+    windowClass.onDestroy(HandleOf(this));
+  }
+  DestroyClassWindowsIn(this);
+  surface.SetChangeListener({});
+  hide();
+  setParent(nullptr);  // out of the dialog at once, whenever Qt deletes it
+  if (handlersRunning > 0) {
+    deleteLater();
+  } else {
+    delete this;
+  }
+}
+
+void DestroyClassWindowsIn(QWidget* widget) {
+  const auto children =
+      widget->findChildren<ClassWindowWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (ClassWindowWidget* child : children) child->DestroyTree();
+  for (QWidget* other : widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (qobject_cast<ClassWindowWidget*>(other) == nullptr) DestroyClassWindowsIn(other);
+  }
+}
+
+}  // namespace detail
+
+bool RegisterWindowClass(WindowClass windowClass) {
+  if (windowClass.name.empty()) return false;
+  auto& classes = detail::Classes();
+  if (classes.count(windowClass.name) != 0) return false;
+  std::string name = windowClass.name;
+  classes.emplace(std::move(name), std::move(windowClass));
+  return true;
+}
+
+void UnregisterWindowClass(std::string_view name) {
+  auto& classes = detail::Classes();
+  const auto it = classes.find(name);
+  if (it != classes.end()) classes.erase(it);
+}
+
+Window CreateWindowOfClass(std::string_view className, std::string_view title, Window parent,
+                           Rect place, WindowFlag flags, std::int32_t id) {
+  detail::EnsureInitialised();
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return {};
+  const auto& classes = detail::Classes();
+  const auto it = classes.find(className);
+  if (it == classes.end()) return {};
+  const detail::WindowRecord* parentRecord = detail::Find(parent);
+  if (parent.IsValid() && parentRecord == nullptr) return {};
+  QWidget* parentWidget = parentRecord != nullptr ? parentRecord->widget.data() : nullptr;
+  const auto bits = static_cast<std::uint32_t>(flags);
+  auto* widget = new detail::ClassWindowWidget(
+      it->second, (bits & static_cast<std::uint32_t>(WindowFlag::Border)) != 0, parentWidget);
+  widget->setWindowTitle(QString::fromLatin1(title.data(), static_cast<int>(title.size())));
+  const QPoint origin = parentWidget != nullptr ? detail::ClientOrigin(parentWidget) : QPoint();
+  widget->setGeometry(QRect(origin + QPoint(place.left, place.top),
+                            QSize(static_cast<int>(std::max<std::int64_t>(0, place.Width())),
+                                  static_cast<int>(std::max<std::int64_t>(0, place.Height())))));
+  const Window handle =
+      detail::Register(widget, detail::WindowRole::ClassWindow, ControlKind::Window, id);
+  const QPointer<detail::ClassWindowWidget> alive(widget);
+  widget->RunCreate();
+  if (!alive || detail::Find(handle) == nullptr) return {};  // destroyed by its create handler
+  if ((bits & static_cast<std::uint32_t>(WindowFlag::Visible)) != 0) {
+    widget->show();
+    widget->Invalidate(true);
+  }
+  return handle;
+}
+
+Point Cursor::HotSpot() const {
+  return shape ? shape->hotSpot : Point{};
+}
+std::int32_t Cursor::Width() const {
+  return shape ? shape->width : 0;
+}
+std::int32_t Cursor::Height() const {
+  return shape ? shape->height : 0;
+}
+
+Cursor LoadCursorResource(std::string_view name) {
+  Cursor cursor;
+  const QString path = QStringLiteral(":/cursors/%1.png")
+                           .arg(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+  const QImage image(path);
+  if (image.isNull() || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    return cursor;
+  }
+  // The hot spot travels in the image as the text "x,y"; a missing one means the corner.
+  const QStringList parts = image.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
+  Point hotSpot;
+  if (parts.size() == 2) hotSpot = Point{parts[0].trimmed().toInt(), parts[1].trimmed().toInt()};
+  auto shape = std::make_shared<CursorShape>();
+  shape->cursor = QCursor(QPixmap::fromImage(image), hotSpot.x, hotSpot.y);
+  shape->hotSpot = hotSpot;
+  shape->width = image.width();
+  shape->height = image.height();
+  cursor.shape = std::move(shape);
+  return cursor;
+}
+
+void SetCursor(const Cursor& cursor) {
+  detail::ClassWindowWidget* target = detail::CursorTarget();
+  if (target == nullptr) return;
+  target->ShowCursorShape(cursor.shape ? cursor.shape->cursor : QCursor(Qt::ArrowCursor));
+}
+
+}  // namespace platform

@@ -1,0 +1,255 @@
+// The control widgets: painting, focus and command reporting of each kind.
+#include "platform/window/controls.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QValidator>
+
+#include "platform/draw/qimage_bridge.h"
+
+namespace platform::detail {
+namespace {
+
+// Typed and pasted letters become lower case; texts set by the program stay as they are.
+class LowerCaseValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toLower();
+    return Acceptable;
+  }
+};
+
+QColor ToQColor(Colour colour) {
+  return QColor(colour.red, colour.green, colour.blue);
+}
+
+Qt::BrushStyle HatchPattern(HatchStyle hatch) {
+  switch (hatch) {
+    case HatchStyle::Horizontal:
+      return Qt::HorPattern;
+    case HatchStyle::Vertical:
+      return Qt::VerPattern;
+    case HatchStyle::ForwardDiagonal:
+      return Qt::FDiagPattern;
+    case HatchStyle::BackwardDiagonal:
+      return Qt::BDiagPattern;
+    case HatchStyle::Cross:
+      return Qt::CrossPattern;
+    case HatchStyle::DiagonalCross:
+      return Qt::DiagCrossPattern;
+  }
+  return Qt::SolidPattern;
+}
+
+void FillWithBrush(QPainter& painter, const QRect& area, const Brush& brush) {
+  switch (brush.kind) {
+    case BrushKind::Solid:
+      painter.fillRect(area, ToQColor(brush.colour));
+      break;
+    case BrushKind::Hatched:
+      painter.fillRect(area, QBrush(ToQColor(brush.colour), HatchPattern(brush.hatch)));
+      break;
+    case BrushKind::None:
+      break;
+  }
+}
+
+Qt::Alignment HorizontalAlignment(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::RightText:
+      return Qt::AlignRight;
+    case ControlKind::CentredText:
+      return Qt::AlignHCenter;
+    default:
+      return Qt::AlignLeft;
+  }
+}
+
+// Top and left edges dark, bottom and right light: a surface pressed into the dialog.
+void DrawSunkenEdge(QPainter& painter, const QRect& r) {
+  painter.setPen(QColor(128, 128, 128));
+  painter.drawLine(r.topLeft(), r.topRight());
+  painter.drawLine(r.topLeft(), r.bottomLeft());
+  painter.setPen(Qt::white);
+  painter.drawLine(r.bottomLeft(), r.bottomRight());
+  painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+int EdgeWidth(ControlFlag flags) {
+  return (HasFlag(flags, ControlFlag::Border) ? 1 : 0) +
+         (HasFlag(flags, ControlFlag::Sunken) ? 1 : 0);
+}
+
+// Draws the border (outside) and sunken edge (inside it) of a static control; returns the rest.
+QRect DrawEdges(QPainter& painter, QRect r, ControlFlag flags) {
+  if (HasFlag(flags, ControlFlag::Border)) {
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    r.adjust(1, 1, -1, -1);
+  }
+  if (HasFlag(flags, ControlFlag::Sunken)) {
+    DrawSunkenEdge(painter, r);
+    r.adjust(1, 1, -1, -1);
+  }
+  return r;
+}
+
+// Sends focus gained and lost of the control it watches.
+class FocusReporter : public QObject {
+ public:
+  FocusReporter(QObject* watched, const CommandSink& sink) : QObject(watched), commandSink(sink) {
+    watched->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) commandSink(Notification::FocusGained);
+    if (event->type() == QEvent::FocusOut) commandSink(Notification::FocusLost);
+    return false;
+  }
+
+ private:
+  CommandSink commandSink;
+};
+
+}  // namespace
+
+StaticText::StaticText(ControlKind k, ControlFlag f, QWidget* parent)
+    : QFrame(parent), kind(k), flags(f) {
+  const int edge = EdgeWidth(flags);
+  setContentsMargins(edge, edge, edge, edge);
+  // Static texts let clicks through to what lies beneath, as on the platform.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void StaticText::SetText(const QString& newText) {
+  text = newText;
+  update();
+}
+
+void StaticText::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  StaticTextColours colours;
+  const bool answered = colourSource && colourSource(colours);
+  if (answered) FillWithBrush(painter, rect(), colours.background);
+  const QRect inside = DrawEdges(painter, rect(), flags);
+  painter.setFont(font());
+  const QColor textColour = !isEnabled() ? palette().color(QPalette::Disabled, QPalette::WindowText)
+                            : answered   ? ToQColor(colours.text)
+                                         : palette().color(QPalette::WindowText);
+  // One line that fits sits in the middle of the control; longer texts wrap from the top.
+  const bool oneLine = !text.contains(QLatin1Char('\n')) &&
+                       painter.fontMetrics().horizontalAdvance(text) <= inside.width();
+  const int flagsForText = static_cast<int>(HorizontalAlignment(kind)) |
+                           (oneLine ? Qt::AlignVCenter : Qt::AlignTop | Qt::TextWordWrap);
+  if (answered && !colours.transparentText) {
+    const QRect cell = painter.boundingRect(inside, flagsForText, text);
+    painter.fillRect(cell, Qt::white);
+  }
+  painter.setPen(textColour);
+  painter.drawText(inside, flagsForText, text);
+}
+
+EditField::EditField(ControlFlag flags, QWidget* parent) : QLineEdit(parent) {
+  if (HasFlag(flags, ControlFlag::LowerCase)) setValidator(new LowerCaseValidator(this));
+  SetReadOnlyLook(HasFlag(flags, ControlFlag::ReadOnly));
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (commandSink) commandSink(Notification::TextChanged);
+  });
+}
+
+void EditField::SetCommandSink(CommandSink sink) {
+  commandSink = std::move(sink);
+  new FocusReporter(this, commandSink);
+}
+
+void EditField::SetProgramText(const QString& newText) {
+  setText(newText);
+  setCursorPosition(0);
+  if (commandSink) commandSink(Notification::TextChanged);
+}
+
+void EditField::SetReadOnlyLook(bool readOnly) {
+  setReadOnly(readOnly);
+  // A read-only field shows the dialog's face colour behind its text, so it reads as frozen.
+  QPalette colours = palette();
+  const QPalette standard = parentWidget() != nullptr ? parentWidget()->palette() : QPalette();
+  colours.setColor(QPalette::Base,
+                   readOnly ? standard.color(QPalette::Window) : standard.color(QPalette::Base));
+  setPalette(colours);
+}
+
+PushButton::PushButton(const QString& text, bool isDefault, QWidget* parent)
+    : QPushButton(text, parent), defaultButton(isDefault) {
+  // The dialog decides what Enter presses; a focused default button still takes it itself.
+  setAutoDefault(false);
+  setDefault(isDefault);
+}
+
+ProgramRadioButton::ProgramRadioButton(const QString& text, QWidget* parent)
+    : QRadioButton(text, parent) {
+  setAutoExclusive(false);
+}
+
+ListBox::ListBox(ControlFlag flags, QWidget* parent) : QListWidget(parent) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSortingEnabled(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(HasFlag(flags, ControlFlag::VerticalScroll) ? Qt::ScrollBarAsNeeded
+                                                                         : Qt::ScrollBarAlwaysOff);
+  setUniformItemSizes(true);
+  connect(this, &QListWidget::currentRowChanged, this, [this] {
+    if (!programSelecting && commandSink) commandSink(Notification::SelectionChanged);
+  });
+}
+
+void ListBox::SetCommandSink(CommandSink sink) {
+  commandSink = std::move(sink);
+  new FocusReporter(this, commandSink);
+}
+
+bool ListBox::SelectFromProgram(int row) {
+  programSelecting = true;
+  const bool inRange = row >= 0 && row < count();
+  if (inRange) {
+    setCurrentRow(row);
+  } else {
+    setCurrentRow(-1);
+    clearSelection();
+  }
+  programSelecting = false;
+  return inRange;
+}
+
+BitmapView::BitmapView(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BitmapView::SetImage(const QImage& newImage) {
+  image = newImage;
+  update();
+}
+
+void BitmapView::paintEvent(QPaintEvent*) {
+  if (image.isNull()) return;
+  QPainter painter(this);
+  const QPoint corner((width() - image.width()) / 2, (height() - image.height()) / 2);
+  painter.drawImage(corner, image);
+}
+
+GrayFrame::GrayFrame(ControlFlag f, QWidget* parent) : QWidget(parent), flags(f) {
+  const int edge = EdgeWidth(flags);
+  setContentsMargins(edge, edge, edge, edge);
+}
+
+void GrayFrame::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColor(128, 128, 128));
+  DrawEdges(painter, rect(), flags);
+}
+
+QImage ImageOfSurface(const Surface& surface) {
+  return surface.IsEmpty() ? QImage() : WrapAsQImage(surface).copy();
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,67 @@
+// Inside the window layer: the widget of a modal dialog built from a template, which routes its
+// controls' commands, colour requests and keys to the handler.
+#pragma once
+
+#include <QDialog>
+#include <QEventLoop>
+#include <QHash>
+#include <QPointer>
+#include <optional>
+
+#include "platform/window/dialog.h"
+
+namespace platform::detail {
+
+class DialogWidget : public QDialog {
+  Q_OBJECT
+ public:
+  DialogWidget(const DialogTemplate& dialogTemplate, DialogHandler handler, QWidget* owner);
+
+  Window Handle() const { return handle; }
+  QWidget* ControlWidget(std::int32_t id) const { return controls.value(id).data(); }
+
+  // Builds every control of the template, in template order.
+  void BuildControls();
+  // Places the dialog as its style asks, at its template size.
+  void PlaceInitially();
+  // Sends Init; true when the platform is to give the focus.
+  bool SendInit();
+  // Shows the dialog and runs its modal loop until end (at once when it already ended).
+  void RunLoop(bool platformFocus);
+  std::int32_t Result() const { return result; }
+
+  void End(std::int32_t value);
+  // Sends a control's command unless the control is hidden or disabled, or input is held back.
+  void SendCommand(std::int32_t id, Notification notification);
+  bool RequestColours(std::int32_t id, StaticTextColours& colours);
+
+  // Moves and sizes the whole window (frame included); re-applied once the frame is known.
+  void PlaceFrame(const QRect& frame);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  bool event(QEvent* event) override;
+
+ private:
+  bool Deliver(const DialogMessage& message);
+  QWidget* BuildControl(const ControlTemplate& control);
+  void SendCancel();
+  void PressDefaultButton();
+  void GiveFirstFocus();
+  bool Deliverable(const QWidget* control) const;
+
+  std::span<const ControlTemplate> templateControls;
+  DialogStyle style;
+  DialogHandler handler;
+  Window handle;
+  QHash<std::int32_t, QPointer<QWidget>> controls;
+  QEventLoop* loop = nullptr;
+  bool ended = false;
+  std::int32_t result = 0;
+  std::optional<QRect> requestedFrame;  // the last window rectangle asked for
+  QMargins placedWithMargins;           // the frame assumed when it was applied
+};
+
+}  // namespace platform::detail

@@ -1,0 +1,84 @@
+// The blocking pause that keeps windows drawn, the local date, bitmaps from the resources and
+// the main loop.
+#include "platform/window/system.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <thread>
+
+#include "platform/draw/bitmap_io.h"
+#include "platform/window/window_internal.h"
+
+namespace platform {
+namespace {
+
+struct MainLoopState {
+  QEventLoop* loop = nullptr;
+  bool quitPosted = false;
+  std::int32_t exitCode = 0;
+};
+
+MainLoopState& MainLoop() {
+  static MainLoopState state;
+  return state;
+}
+
+}  // namespace
+
+void sleepMs(std::int32_t ms) {
+  if (ms <= 0) return;
+  if (QCoreApplication::instance() == nullptr) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    return;
+  }
+  detail::PauseBegins();
+  detail::FlushScreen();
+  // Only window-system work runs meanwhile (exposure, repaints of what is already drawn); input
+  // stays queued for afterwards and the layer holds back commands and paint handlers.
+  QEventLoop pause;
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout, &pause, &QEventLoop::quit);
+  timer.start(ms);
+  pause.exec(QEventLoop::ExcludeUserInputEvents);
+  detail::PauseEnds();
+}
+
+LocalDate CurrentLocalDate() {
+  const QDate today = QDate::currentDate();
+  return LocalDate{today.day(), today.month(), today.year()};
+}
+
+Colour DialogFaceColour() {
+  return Colour{239, 239, 239};
+}
+
+// Transparent pixels of the artwork already carry the face colour, so dropping alpha suffices.
+Surface LoadBitmapResource(std::string_view name) {
+  return LoadBitmap(std::string(name)).value_or(Surface());
+}
+
+std::int32_t RunMessageLoop() {
+  MainLoopState& state = MainLoop();
+  if (!state.quitPosted && QCoreApplication::instance() != nullptr) {
+    QEventLoop loop;
+    state.loop = &loop;
+    loop.exec();
+    state.loop = nullptr;
+  }
+  state.quitPosted = false;
+  return state.exitCode;
+}
+
+void PostQuit(std::int32_t exitCode) {
+  MainLoopState& state = MainLoop();
+  state.quitPosted = true;
+  state.exitCode = exitCode;
+  if (state.loop != nullptr) state.loop->quit();
+}
+
+}  // namespace platform
