@@ -36,27 +36,29 @@ CopyCount CountCopied(const Surface& target, const Surface& source, int dx, int 
   return count;
 }
 
+struct LimitCase {
+  int imageWidth, imageHeight;  // the bitmap
+  int x, y, limitWidth, limitHeight;
+  int copiedWidth, copiedHeight;
+};
+
 TEST(BitBlt, CopiesOnlyWhatBothSurfacesHold) {
+  const std::vector<LimitCase> cases = {
+      {32, 32, 20, 10, 410, 370, 32, 32},    // a small image with room to spare: all of it
+      {410, 370, 5, 7, 100, 100, 100, 100},  // a large image limited: its top-left corner
+  };
   const platform::Colour white = platform::colours::White;
-  {
-    // A 32 x 32 image copied with room for 410 x 370 copies its 32 x 32 pixels.
-    const Surface image = drawtest::NumberedSurface(32, 32, 0x400000);
+  for (const LimitCase& c : cases) {
+    const Surface image = drawtest::NumberedSurface(c.imageWidth, c.imageHeight, 0x400000);
     Surface window(440, 400, white);
-    DeviceContext(window).BitBlt(20, 10, 410, 370, image, 0, 0);
-    const CopyCount count = CountCopied(window, image, 20, 10, white);
-    EXPECT_EQ(count.copied, 32 * 32);
-    EXPECT_EQ(count.untouched, 440 * 400 - 32 * 32);
-  }
-  {
-    // A 410 x 370 image limited to 100 x 100 copies its top-left 100 x 100.
-    const Surface image = drawtest::NumberedSurface(410, 370, 0x400000);
-    Surface window(440, 400, white);
-    DeviceContext(window).BitBlt(5, 7, 100, 100, image, 0, 0);
-    const CopyCount count = CountCopied(window, image, 5, 7, white);
-    EXPECT_EQ(count.copied, 100 * 100);
-    EXPECT_EQ(count.untouched, 440 * 400 - 100 * 100);
-    EXPECT_EQ(window.PixelAt(104, 106), image.PixelAt(99, 99));
-    EXPECT_EQ(window.PixelAt(105, 106), white);
+    DeviceContext(window).BitBlt(c.x, c.y, c.limitWidth, c.limitHeight, image, 0, 0);
+    const CopyCount count = CountCopied(window, image, c.x, c.y, white);
+    EXPECT_EQ(count.copied, c.copiedWidth * c.copiedHeight) << c.imageWidth;
+    EXPECT_EQ(count.untouched, 440 * 400 - c.copiedWidth * c.copiedHeight) << c.imageWidth;
+    const int right = c.x + c.copiedWidth, bottom = c.y + c.copiedHeight;
+    EXPECT_EQ(window.PixelAt(right - 1, bottom - 1),
+              image.PixelAt(c.copiedWidth - 1, c.copiedHeight - 1));
+    EXPECT_EQ(window.PixelAt(right, bottom - 1), white);
   }
 }
 

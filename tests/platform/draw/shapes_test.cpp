@@ -23,62 +23,52 @@ using platform::Surface;
 
 constexpr platform::Colour black = platform::colours::Black;
 
+// A circle of radius 3 at (4, 4): the box (1, 1)-(7, 7) without its right and bottom edges.
+const Rows thinCircle = {
+    "........",  //
+    "..####..",  //
+    ".#oooo#.",  //
+    ".#oooo#.",  //
+    ".#oooo#.",  //
+    ".#oooo#.",  //
+    "..####..",  //
+    "........",
+};
+
 struct ShapeCase {
   const char* name;
   Pen pen;
-  int left, top, right, bottom, cornerWidth, cornerHeight;  // corner 0: an ellipse
+  Rect box;  // as given to Ellipse
   Rows expected;
 };
 
-TEST(Shapes, OutlineWithThePenInsideWithTheBrush) {
+TEST(Shapes, EllipseOutlineWithThePenInsideWithTheBrush) {
   const std::vector<ShapeCase> cases = {
-      {"circle of radius 3, one-pixel pen: right and bottom edges are outside",
-       Pen{PenStyle::Solid, 1, black},
-       1,
-       1,
-       7,
-       7,
-       0,
-       0,
-       {"........", "..####..", ".#oooo#.", ".#oooo#.", ".#oooo#.", ".#oooo#.", "..####..",
-        "........"}},
-      {"the same with a two-pixel pen (the zero mark)",
+      {"one-pixel pen", Pen{PenStyle::Solid, 1, black}, Rect{1, 1, 7, 7}, thinCircle},
+      {"a width 0 pen draws one pixel wide", Pen{PenStyle::InsideFrame, 0, black}, Rect{1, 1, 7, 7},
+       thinCircle},
+      {"a box given right to left and bottom to top", Pen{PenStyle::Solid, 1, black},
+       Rect{7, 7, 1, 1}, thinCircle},
+      {"a two-pixel pen, as the zero mark uses",
        Pen{PenStyle::Solid, 2, black},
-       1,
-       1,
-       7,
-       7,
-       0,
-       0,
-       {"........", "..####..", ".######.", ".##oo##.", ".##oo##.", ".######.", "..####..",
-        "........"}},
-      {"a width 0 pen draws one pixel wide",
-       Pen{PenStyle::InsideFrame, 0, black},
-       1,
-       1,
-       7,
-       7,
-       0,
-       0,
-       {"........", "..####..", ".#oooo#.", ".#oooo#.", ".#oooo#.", ".#oooo#.", "..####..",
-        "........"}},
-      {"boxes given right to left and bottom to top are the same box",
-       Pen{PenStyle::Solid, 1, black},
-       7,
-       7,
-       1,
-       1,
-       0,
-       0,
-       {"........", "..####..", ".#oooo#.", ".#oooo#.", ".#oooo#.", ".#oooo#.", "..####..",
-        "........"}},
+       Rect{1, 1, 7, 7},
+       {
+           "........",  //
+           "..####..",  //
+           ".######.",  //
+           ".##oo##.",  //
+           ".##oo##.",  //
+           ".######.",  //
+           "..####..",  //
+           "........",
+       }},
   };
   for (const ShapeCase& c : cases) {
     Surface surface(8, 8, platform::colours::White);
     DeviceContext dc(surface);
     dc.SelectPen(c.pen);
     dc.SelectBrush(Brush::SolidBrush(drawtest::Yellow));
-    dc.Ellipse(c.left, c.top, c.right, c.bottom);
+    dc.Ellipse(c.box.left, c.box.top, c.box.right, c.box.bottom);
     EXPECT_EQ(PictureOf(surface), c.expected) << c.name;
   }
 }
