@@ -1,0 +1,102 @@
+// A viewport on white test surfaces: the backing bitmap and the window, with every record of
+// the plot engine back at its start values.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/draw/device_context.h"
+#include "platform/draw/surface.h"
+#include "plot/analysis_inputs.h"
+#include "plot/dialog_link.h"
+#include "plot/overlays.h"
+#include "plot/plot_state.h"
+
+namespace plottest {
+
+class ViewportTest : public ::testing::Test {
+ protected:
+  void SetUpViewport(std::int32_t width, std::int32_t height) {
+    bitmap = platform::Surface(width, height, platform::colours::White);
+    window = platform::Surface(width, height, platform::colours::White);
+    drawDc = platform::DeviceContext(bitmap);
+    windowDc = platform::DeviceContext(window);
+    plot::ResetPlotStates();
+    plot::ResetAnalysisInputs();
+    plot::ResetOverlaySettings();
+    plot::SetDialogLink(nullptr);
+    plot::PlotState& s = State();
+    s.drawDc = &drawDc;
+    s.windowDc = &windowDc;
+    plot::SetupViewport(1);
+    s.outerRect = plot::PixelRect{0, 0, width, height};
+  }
+  void SetUp() override { SetUpViewport(440, 370); }
+  void TearDown() override { plot::SetDialogLink(nullptr); }
+
+  static plot::PlotState& State() { return plot::PlotStateOf(1); }
+
+  // Pixels of `surface` in column x (rows top..bottom) that have `colour`.
+  static int CountInColumn(const platform::Surface& surface, int x, int top, int bottom,
+                           platform::Colour colour) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y) count += surface.PixelAt(x, y) == colour;
+    return count;
+  }
+  static int CountInRow(const platform::Surface& surface, int y, int left, int right,
+                        platform::Colour colour) {
+    int count = 0;
+    for (int x = left; x <= right; ++x) count += surface.PixelAt(x, y) == colour;
+    return count;
+  }
+  static int CountColour(const platform::Surface& surface, platform::Colour colour) {
+    return CountInRowRange(surface, 0, surface.Height() - 1, colour);
+  }
+  static int CountInRowRange(const platform::Surface& surface, int top, int bottom,
+                             platform::Colour colour) {
+    int count = 0;
+    for (int y = top; y <= bottom; ++y)
+      count += CountInRow(surface, y, 0, surface.Width() - 1, colour);
+    return count;
+  }
+
+  platform::Surface bitmap;
+  platform::Surface window;
+  platform::DeviceContext drawDc;
+  platform::DeviceContext windowDc;
+};
+
+// Records what the engine tells the dialog; the stage starts at drawing.
+class RecordingDialog final : public plot::DialogLink {
+ public:
+  void ShowResultLines(std::string_view first, std::string_view second) override {
+    resultLines.emplace_back(std::string(first) + "|" + std::string(second));
+  }
+  const platform::Surface* SingularityPicture() const override {
+    return picture.IsEmpty() ? nullptr : &picture;
+  }
+  void ShowRangeReadout() override {
+    readouts.push_back({plot::AnalysisInputs.ymin, plot::AnalysisInputs.ymax});
+  }
+  bool StageIsDrawing() const override { return drawing; }
+  void SetStageDrawn() override {
+    drawing = false;
+    events.push_back("drawn");
+  }
+  void EnableDrawButton() override { events.push_back("draw button"); }
+  void EnableNewButton() override { events.push_back("new button"); }
+
+  struct Range {
+    double ymin, ymax;
+  };
+  std::vector<std::string> resultLines;
+  std::vector<Range> readouts;
+  std::vector<std::string> events;
+  bool drawing = true;
+  platform::Surface picture;
+};
+
+}  // namespace plottest

@@ -1,0 +1,230 @@
+// Curve tracing and the ordinate-limit search on real formulas: flat and fault-free ranges,
+// the singularity notice and gray fault bands, no valid point, manual limits, curves leaving
+// the plot area, families and what the dialog is told.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "interpreter/compiler.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/interp.h"
+#include "plot/frame.h"
+#include "plot/tracing.h"
+#include "tests/plot/plot_fixture.h"
+
+namespace {
+
+using platform::Colour;
+using platform::colours::White;
+
+const Colour Red{255, 0, 0};
+const Colour GridGray{160, 160, 164};
+
+class TracingTest : public plottest::ViewportTest {
+ protected:
+  void SetUp() override {
+    ViewportTest::SetUp();
+    plot::SetDialogLink(&dialog);
+    plot::AnalysisInputs.manualYScale = false;
+  }
+
+  // What the graph window and the single-function run do before tracing.
+  void Prepare(const std::string& formula, double a, double b, const std::string& variables = "x") {
+    interpreter::InitInterpreter();
+    interpreter::PrepareFormulaText(formula, variables);
+    ASSERT_EQ(interpreter::ProgramStatus, 0) << formula;
+    plot::SetXWindow(1, a, b);
+    plot::PlotState& s = State();
+    s.titleText = formula;
+    s.titleSegmentCount = 1;
+    s.titleSegmentLength[1] = static_cast<int>(formula.size());
+    s.titleSegmentColour[1] = 14;
+    s.markerColour[1] = 4;
+  }
+  void DrawPicture(const std::string& formula, double a, double b) {
+    Prepare(formula, a, b);
+    plot::DrawFrameWithLimits(1);
+    ASSERT_EQ(State().noValidPoint, 0);
+    plot::TraceCurve(1);
+  }
+  // Search only: fonts and layout give the plot area the search samples over.
+  std::pair<double, double> Limits(const std::string& formula, double a, double b) {
+    Prepare(formula, a, b);
+    plot::CreateFrameFonts(1);
+    plot::LayoutPlotArea(1);
+    double low = -77, high = 77;
+    State().noValidPoint = 0;
+    plot::FindOrdinateLimits(1, low, high);
+    return {low, high};
+  }
+  bool ColumnIsFault(int x) const {
+    const plot::PixelRect& p = State().plotRect;
+    return CountInColumn(bitmap, x, p.top, p.bottom, GridGray) == p.bottom - p.top + 1;
+  }
+
+  plottest::RecordingDialog dialog;
+};
+
+TEST_F(TracingTest, ConstantFunctionsShowAsABandAroundTheirValue) {
+  struct Case {
+    std::string formula;
+    double low, high;
+  };
+  const std::vector<Case> cases = {
+      {"5", 4.75, 5.25}, {"0", -0.1, 0.1}, {"-5", -5.25, -4.75}, {"x", -0.005, 1.005}};
+  for (const Case& c : cases) {
+    const auto [low, high] = Limits(c.formula, 0.0, 1.0);
+    EXPECT_DOUBLE_EQ(low, c.low) << c.formula;
+    EXPECT_DOUBLE_EQ(high, c.high) << c.formula;
+  }
+  EXPECT_TRUE(dialog.resultLines.empty()) << "no notice without failed samples";
+}
+
+TEST_F(TracingTest, ReciprocalNeverHitsZeroAndSpansItsLargestSamples) {
+  const auto [low, high] = Limits("1/x", -2.0, 2.0);
+  const plot::PixelRect& p = State().plotRect;
+  const int n = (p.right - p.left + 1) * 10;
+  ASSERT_EQ(n % 2, 0);
+  const double dx = 4.0 / (n - 1);
+  double minimum = 1e300, maximum = -1e300;
+  for (int i = 0; i < n; ++i) {
+    const double y = 1.0 / (i * dx - 2.0);
+    minimum = std::min(minimum, y);
+    maximum = std::max(maximum, y);
+  }
+  EXPECT_DOUBLE_EQ(high, maximum + 0.005 * (maximum - minimum));
+  EXPECT_DOUBLE_EQ(low, minimum - 0.005 * (maximum - minimum));
+  EXPECT_TRUE(dialog.resultLines.empty());
+}
+
+TEST_F(TracingTest, LogarithmShowsTheNoticeAGrayLeftHalfAndAClippedRange) {
+  const Colour marker{1, 2, 3};
+  dialog.picture = platform::Surface(8, 8, marker);
+  window.Fill({9, 9, 9});
+  DrawPicture("ln(x)", -2.0, 2.0);
+
+  ASSERT_EQ(dialog.resultLines.size(), 1u);
+  EXPECT_EQ(dialog.resultLines[0],
+            "Your function has computational problems|within the interval. Wait, please...");
+  EXPECT_EQ(window.PixelAt(20, 0), marker) << "BSING at (20, 0)";
+  EXPECT_EQ(window.PixelAt(27, 7), marker);
+  EXPECT_EQ(window.PixelAt(0, 0), White) << "cleared";
+  EXPECT_EQ(window.PixelAt(438, 368), White);
+  EXPECT_EQ(window.PixelAt(439, 369), (Colour{9, 9, 9})) << "right and bottom edges excluded";
+
+  const plot::PlotState& s = State();
+  EXPECT_NEAR(s.yTop, std::log(2.0) + 0.005 * (s.yTop - s.yBottom) / 1.01, 1e-9);
+  EXPECT_GT(s.yBottom, std::log(4.0 / (10 * (s.plotRect.right - s.plotRect.left + 1))))
+      << "part of the descent next to 0 lies below the picture";
+  const int zeroColumn = plot::WorldToDevice(0.0, 0.0, 1).x;
+  for (int x = s.plotRect.left; x < zeroColumn - 1; ++x) ASSERT_TRUE(ColumnIsFault(x)) << x;
+  for (int x = zeroColumn + 2; x <= s.plotRect.right; ++x) ASSERT_FALSE(ColumnIsFault(x)) << x;
+  EXPECT_GT(CountColour(bitmap, Red), 300) << "the curve on the right half";
+  // A fault line covers exactly the rows top ... bottom.
+  EXPECT_EQ(bitmap.PixelAt(s.plotRect.left + 1, s.plotRect.top - 1), White);
+  EXPECT_EQ(bitmap.PixelAt(s.plotRect.left + 1, s.plotRect.bottom + 1), White);
+}
+
+TEST_F(TracingTest, FunctionFailingEverywhereSetsNoValidPoint) {
+  const auto [low, high] = Limits("ln(-1-x*x)", -2.0, 2.0);
+  EXPECT_EQ(State().noValidPoint, 1);
+  EXPECT_EQ(low, -77);
+  EXPECT_EQ(high, 77);
+  State().noValidPoint = 0;
+  plot::DrawFrameWithLimits(1);
+  EXPECT_EQ(State().noValidPoint, 1) << "the frame clears it, the search sets it again";
+}
+
+TEST_F(TracingTest, ManualLimitsAreReturnedAsTheyStand) {
+  plot::AnalysisInputs.manualYScale = true;
+  plot::AnalysisInputs.ymin = -3.0;
+  plot::AnalysisInputs.ymax = 7.0;
+  const auto [low, high] = Limits("ln(x)", -2.0, 2.0);
+  EXPECT_EQ(low, -3.0);
+  EXPECT_EQ(high, 7.0);
+  EXPECT_TRUE(dialog.resultLines.empty());
+}
+
+TEST_F(TracingTest, CurveLeavingTheTopIsCutAtTheEdgeAndResumes) {
+  plot::AnalysisInputs.manualYScale = true;
+  plot::AnalysisInputs.ymin = 0.0;
+  plot::AnalysisInputs.ymax = 1.0;
+  DrawPicture("1.2-x*x", -1.0, 1.0);  // above 1 for |x| < sqrt(0.2)
+  const plot::PixelRect& p = State().plotRect;
+  // Below the red title line (rows 1 to 14), a two-pixel pen along the top edge reaches T - 1.
+  EXPECT_EQ(CountInRowRange(bitmap, 15, p.top - 2, Red), 0) << "nothing above the plot area";
+  const int exitColumn = plot::WorldToDevice(-std::sqrt(0.2), 1.0, 1).x;
+  const int entryColumn = plot::WorldToDevice(std::sqrt(0.2), 1.0, 1).x;
+  auto redNearTop = [&](int column) {
+    int found = 0;
+    for (int x = column - 2; x <= column + 2; ++x)
+      found += CountInColumn(bitmap, x, p.top, p.top + 2, Red);
+    return found;
+  };
+  EXPECT_GT(redNearTop(exitColumn), 0);
+  EXPECT_GT(redNearTop(entryColumn), 0);
+  for (int x = exitColumn + 3; x <= entryColumn - 3; ++x) {
+    ASSERT_EQ(CountInColumn(bitmap, x, 0, bitmap.Height() - 1, Red), 0) << x;
+  }
+  EXPECT_GT(CountInColumn(bitmap, p.left + 1, p.top, p.bottom, Red), 0) << "visible ends drawn";
+}
+
+TEST_F(TracingTest, TraceEndsTheDrawingStageAndRefreshesTheRangeReadout) {
+  struct Case {
+    bool drawing;
+    int zero, integral;
+    std::vector<std::string> events;
+  };
+  const std::vector<Case> cases = {
+      {true, 1, 0, {"drawn", "draw button", "new button"}},
+      {true, 0, 1, {"drawn", "draw button", "new button"}},
+      {true, 0, 0, {"drawn", "new button"}},
+      {false, 1, 0, {}},
+  };
+  for (const Case& c : cases) {
+    dialog.events.clear();
+    dialog.readouts.clear();
+    dialog.drawing = c.drawing;
+    plot::AnalysisInputs.zeroChecked = c.zero;
+    plot::AnalysisInputs.integralChecked = c.integral;
+    DrawPicture("x*x", -1.0, 2.0);
+    EXPECT_EQ(dialog.events, c.events);
+    ASSERT_EQ(dialog.readouts.size(), 1u);
+    EXPECT_EQ(dialog.readouts[0].ymin, State().yBottom);
+    EXPECT_EQ(dialog.readouts[0].ymax, State().yTop);
+    EXPECT_EQ(plot::AnalysisInputs.ymin, State().yBottom);
+  }
+}
+
+TEST_F(TracingTest, FamilyMemberUsesTheCurrentParameterWithoutFaultLinesOrStageChange) {
+  plot::analysisMode = 2;
+  plot::AnalysisInputs.pCurrent = 5.0;
+  Prepare("p+ln(x)*0", -1.0, 1.0, "xp");
+  plot::CreateFrameFonts(1);
+  plot::LayoutPlotArea(1);
+  double low = 0, high = 0;
+  plot::FindOrdinateLimitsQuiet(1, low, high);
+  EXPECT_DOUBLE_EQ(low, 4.75);
+  EXPECT_DOUBLE_EQ(high, 5.25);
+  EXPECT_TRUE(dialog.resultLines.empty()) << "the quiet search shows no notice";
+
+  plot::SetYWindow(1, low, high);
+  plot::ComputeMapping(1);
+  plot::TraceFamilyCurve(1);
+  EXPECT_EQ(CountColour(bitmap, GridGray), 0) << "no fault lines for family members";
+  EXPECT_GT(CountColour(bitmap, Red), 100);
+  EXPECT_TRUE(dialog.events.empty());
+  EXPECT_EQ(dialog.readouts.size(), 1u);
+}
+
+TEST_F(TracingTest, RowVisibleIncludesBothEdges) {
+  State().plotRect = plot::PixelRect{10, 20, 100, 200};
+  EXPECT_FALSE(plot::RowVisible(1, 19));
+  EXPECT_TRUE(plot::RowVisible(1, 20));
+  EXPECT_TRUE(plot::RowVisible(1, 200));
+  EXPECT_FALSE(plot::RowVisible(1, 201));
+}
+
+}  // namespace
