@@ -2,21 +2,24 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# curvimo_add_test(NAME SOURCES ... LIBS ... [GUI])
-# A GUI test gets a QApplication on the offscreen platform (tests/support/gui_test_main.cpp).
-function(curvimo_add_test name)
-  cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
-  if(T_GUI)
-    target_link_libraries(${name} PRIVATE ${T_LIBS} curvimo_gui_test_main GTest::gtest)
-  else()
-    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+# curvimo_add_test(name SOURCES ... LIBS ... [GUI]), or with `NAME name`.
+# A GUI test gets a QApplication on the offscreen platform (tests/support/gui_test_main.cpp),
+# (which also switches leak checking off: Qt's own caches are not freed at exit).
+function(curvimo_add_test)
+  cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_NAME)
+    list(GET T_UNPARSED_ARGUMENTS 0 T_NAME)
   endif()
-  gtest_discover_tests(${name}
+  add_executable(${T_NAME} ${T_SOURCES})
+  if(T_GUI)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} curvimo_gui_test_main GTest::gtest)
+  else()
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
-               TIMEOUT 300)
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
 endfunction()
 
 # curvimo_subdirectories(): add every listed subsystem folder of the current directory
