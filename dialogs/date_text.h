@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace app {
+namespace dialogs {
 
 // Day (1-31), month (1-12) and full year to the 11-character date text.
 std::string MakeDateText(int day, int month, int year);
@@ -11,4 +11,4 @@ std::string MakeDateText(int day, int month, int year);
 // The date text built at start-up; empty before.
 extern std::string dateText;
 
-}  // namespace app
+}  // namespace dialogs

@@ -1,10 +1,10 @@
 // Building the date text from the local date.
-#include "app/shell/date_text.h"
+#include "dialogs/date_text.h"
 
 #include <array>
 #include <cstdio>
 
-namespace app {
+namespace dialogs {
 
 std::string dateText;
 
@@ -18,4 +18,4 @@ std::string MakeDateText(int day, int month, int year) {
   return text.data();
 }
 
-}  // namespace app
+}  // namespace dialogs

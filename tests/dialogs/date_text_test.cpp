@@ -1,5 +1,5 @@
 // The date text: two-digit day, English month, two-digit year, two blanks.
-#include "app/shell/date_text.h"
+#include "dialogs/date_text.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ TEST(DateText, FormsOfTheDate) {
       {29, 2, 2024, "29-Feb-24  "}, {9, 9, 2105, "09-Sep-05  "},
   };
   for (const Case& c : cases) {
-    const std::string text = app::MakeDateText(c.day, c.month, c.year);
+    const std::string text = dialogs::MakeDateText(c.day, c.month, c.year);
     EXPECT_EQ(text, c.text) << c.day << "." << c.month << "." << c.year;
     EXPECT_EQ(text.size(), 11u);  // 12 with the terminator
   }

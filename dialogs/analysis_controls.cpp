@@ -1,0 +1,221 @@
+// Collecting the analysis dialogs' controls, showing their groups and laying them out.
+#include "dialogs/analysis_controls.h"
+
+#include <array>
+
+#include "app/graph/graph_state.h"
+#include "app/graph/readouts.h"  // NOLINT
+#include "dialogs/method_state.h"
+#include "plot/analysis_inputs.h"
+#include "resources/dialog_templates.h"
+
+namespace dialogs {
+
+bool markersSuppressed = false;
+
+namespace {
+
+DialogControlsRecord simpleControls;
+DialogControlsRecord familyControls;
+
+// The rectangles a layout may need: group boxes, markers, Draw and Exit.
+constexpr std::array<std::int32_t, 13> kCapturedControls = {ctl::ExpressionGroup,
+                                                            ctl::AbscissaGroup,
+                                                            ctl::ParameterGroup,
+                                                            ctl::OrdinateGroup,
+                                                            ctl::CheckGroup,
+                                                            ctl::ResultsGroup,
+                                                            ctl::ExpressionMarker,
+                                                            ctl::AbscissaMarker,
+                                                            ctl::ParameterMarker,
+                                                            ctl::OrdinateMarker,
+                                                            ctl::CheckMarker,
+                                                            ctl::Draw,
+                                                            ctl::Exit};
+
+platform::Rect ClientRectOf(const platform::Dialog& dialog, const platform::Window& control) {
+  const platform::Rect screen = control.WindowRect();
+  const platform::Point topLeft = dialog.ScreenToClient({screen.left, screen.top});
+  const platform::Point bottomRight = dialog.ScreenToClient({screen.right, screen.bottom});
+  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+void PlaceAt(platform::Window window, std::int32_t x, std::int32_t y,
+             const platform::Rect& sizeOf) {
+  window.SetPosition(x, y, RectWidth(sizeOf), RectHeight(sizeOf));
+}
+
+struct DefaultText {
+  std::int32_t control;
+  const char* single;  // nullptr: not in that dialog
+  const char* family;
+};
+
+constexpr DefaultText kDefaults[] = {
+    {1050, "sin(3.14*x)", "p*x^2"}, {1005, "-2.0", "-2.0"}, {1006, "2.0", "2.0"},
+    {1025, "-2.0", "-2.0"},         {1026, "2.0", "2.0"},   {6, nullptr, "0.0"},
+    {7, nullptr, "10.0"},           {1037, nullptr, "1.0"}, {1106, "0.0001", nullptr},
+    {1107, "0.0001", nullptr},      {1108, "500", nullptr}, {1131, "0.0001", nullptr},
+    {1132, "0.0001", nullptr},      {1133, "2", nullptr},
+};
+
+void SetTexts(const DialogControlsRecord& controls, std::initializer_list<std::int32_t> ids,
+              const char* text) {
+  for (std::int32_t id : ids) controls.Item(id).SetText(text);
+}
+
+// What some groups do after their members were shown or hidden.
+void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord& controls) {
+  switch (group) {
+    case ControlGroup::Parameters: {
+      // The sweep radio pair follows the sweep mode, whether the group is shown or hidden.
+      const bool automatic = app::autoRefresh;
+      controls.Item(ctl::AutomaticRefresh).SetCheck(automatic);
+      controls.Item(ctl::StepByStep).SetCheck(!automatic);
+      controls.Item(ctl::SetDelay).Show(automatic);
+      break;
+    }
+    case ControlGroup::ZeroFinding:
+      SetTexts(controls, {1109, 1111, 1120, 1122}, "");
+      SetTexts(controls, {1113, 1114}, " ");
+      ForgetPointMarks();
+      break;
+    case ControlGroup::Integration:
+      SetTexts(controls, {1134, 1135}, "");
+      SetTexts(controls, {1139, 1140}, " ");
+      ForgetPointMarks();
+      break;
+    case ControlGroup::Singularity:
+      if (MethodParameters.singularCount == 0) controls.Item(ctl::SingularityOk).Enable(false);
+      break;
+    case ControlGroup::PictureArea:
+      if (!visible) break;
+      if (plot::AnalysisInputs.manualYScale) app::showRangeReadout();
+      if (CurrentAnalysisDialog() == AnalysisDialog::Funpar) {
+        app::showParameterReadout(plot::AnalysisInputs.p_init);
+        if (!app::autoRefresh) {
+          controls.Item(ctl::Prev).Show(true);
+          controls.Item(ctl::Next).Show(true);
+          controls.Item(ctl::Prev).Enable(false);
+        }
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+platform::Window DialogControlsRecord::Item(std::int32_t control) const {
+  const auto found = windows.find(control);
+  return found == windows.end() ? platform::Window{} : found->second;
+}
+
+platform::Rect DialogControlsRecord::Captured(std::int32_t control) const {
+  const auto found = captured.find(control);
+  return found == captured.end() ? platform::Rect{} : found->second;
+}
+
+DialogControlsRecord& DialogControls(AnalysisDialog dialog) {
+  return dialog == AnalysisDialog::Funpar ? familyControls : simpleControls;
+}
+
+AnalysisDialog CurrentAnalysisDialog() {
+  return plot::analysisMode == 2 ? AnalysisDialog::Funpar : AnalysisDialog::Funsimp;
+}
+
+DialogControlsRecord& CurrentDialogControls() {
+  return DialogControls(CurrentAnalysisDialog());
+}
+
+std::int32_t RectWidth(const platform::Rect& r) {
+  return r.right - r.left + 1;
+}
+std::int32_t RectHeight(const platform::Rect& r) {
+  return r.bottom - r.top + 1;
+}
+
+void CollectDialogControls(platform::Dialog dialog, AnalysisDialog kind) {
+  DialogControlsRecord& record = DialogControls(kind);
+  record = DialogControlsRecord{};
+  record.dialog = dialog;
+  const char* name = kind == AnalysisDialog::Funpar ? "FUNPAR" : "FUNSIMP";
+  if (const platform::DialogTemplate* tmpl = resources::FindDialogTemplate(name)) {
+    for (const platform::ControlTemplate& control : tmpl->controls) {
+      record.windows[control.id] = dialog.Control(control.id);
+    }
+  }
+  record.windowRect = dialog.WindowRect();
+  for (std::int32_t id : kCapturedControls) {
+    platform::Window window = record.Item(id);
+    if (window) record.captured[id] = ClientRectOf(dialog, window);
+  }
+  record.frameClient = record.Item(ctl::PictureFrame).ClientRect();
+}
+
+void FillDefaults(AnalysisDialog kind) {
+  const DialogControlsRecord& controls = DialogControls(kind);
+  for (const DefaultText& entry : kDefaults) {
+    const char* text = kind == AnalysisDialog::Funpar ? entry.family : entry.single;
+    if (text != nullptr) controls.Item(entry.control).SetText(text);
+  }
+}
+
+void ShowGroup(ControlGroup group, bool visible) {
+  DialogControlsRecord& controls = CurrentDialogControls();
+  for (const GroupMember& member : GroupMembers(CurrentAnalysisDialog(), group)) {
+    if (member.role == MemberRole::Marker && markersSuppressed) continue;
+    // With auto-detection the limits stay hidden when their group is shown.
+    const bool shown =
+        visible && !(member.role == MemberRole::Limit && !plot::AnalysisInputs.manualYScale);
+    controls.Item(member.control).Show(shown);
+  }
+  ApplyExtraRule(group, visible, controls);
+}
+
+void FitDialogToGroup(std::int32_t groupBox, std::int32_t marker, bool placeDraw) {
+  DialogControlsRecord& controls = CurrentDialogControls();
+  const platform::Rect g = controls.Captured(groupBox);
+  const platform::Rect m = controls.Captured(marker);
+  const platform::Rect e = controls.Captured(ctl::Exit);
+  const platform::Rect d = controls.Captured(ctl::Draw);
+  PlaceAt(controls.Item(ctl::Exit), g.left, g.bottom + 8, e);
+  controls.dialog.SetPosition(0, 0, m.right + 20, g.bottom + RectHeight(e) + 40);
+  if (placeDraw) {
+    platform::Window draw = controls.Item(ctl::Draw);
+    PlaceAt(draw, g.left + RectWidth(e) + 30, g.bottom + 8, d);
+    draw.Show(true);
+  }
+}
+
+void RestoreFullLayout() {
+  DialogControlsRecord& controls = CurrentDialogControls();
+  const platform::Rect w = controls.windowRect;
+  controls.dialog.SetPosition(0, 0, w.right + 1, w.bottom + 1);
+  const platform::Rect e = controls.Captured(ctl::Exit);
+  PlaceAt(controls.Item(ctl::Exit), e.left, e.top, e);
+  const bool family = CurrentAnalysisDialog() == AnalysisDialog::Funpar;
+  for (std::int32_t marker : {ctl::ExpressionMarker, ctl::AbscissaMarker, ctl::OrdinateMarker,
+                              family ? ctl::ParameterMarker : ctl::CheckMarker}) {
+    controls.Item(marker).Show(false);
+  }
+  const platform::Rect d = controls.Captured(ctl::Draw);
+  platform::Window draw = controls.Item(ctl::Draw);
+  PlaceAt(draw, d.left, d.top, d);
+  draw.Show(true);
+  draw.SetText(family ? "All in one..." : "Select method");
+  draw.Enable(false);
+}
+
+void SetMarker(std::int32_t marker, MarkerImage image) {
+  CurrentDialogControls().Item(marker).SetImage(MarkerPicture(marker, image));
+}
+
+void ResetDialogControls() {
+  simpleControls = DialogControlsRecord{};
+  familyControls = DialogControlsRecord{};
+  markersSuppressed = false;
+}
+
+}  // namespace dialogs

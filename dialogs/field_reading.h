@@ -1,0 +1,15 @@
+// Reading numbers from the dialogs' edit fields through the fixed field buffers.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window/dialog.h"
+
+namespace dialogs {
+
+// True with the value read; false (value unchanged) when the field is empty or not a number.
+bool ReadRealField(const platform::Dialog& dialog, std::int32_t control, double& value);
+bool ReadIntegerField(const platform::Dialog& dialog, std::int32_t control, std::int32_t& value);
+bool ReadRealWindow(const platform::Window& field, double& value);
+
+}  // namespace dialogs

@@ -1,0 +1,98 @@
+// The whole program on the offscreen platform: start-up state, the start dialog on top of the
+// hidden main window, Exit ending the message loop with 0 and releasing the resources; and the
+// program going on when the log file cannot be opened.
+#include "app/shell/startup.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/graph/graph_window.h"
+#include "app/shell/log_file.h"
+#include "dialog_driver.h"
+#include "dialogs/date_text.h"
+#include "dialogs/help_tables.h"
+#include "dialogs/marker_images.h"
+#include "dialogs/start_dialog.h"
+#include "interpreter/interp.h"
+#include "platform/window/system.h"
+#include "plot/palette.h"
+#include "plot/plot_state.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Runs each test in a folder of its own, where the program writes its log file.
+class StartupTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ =
+        fs::temp_directory_path() / ("curvimo-startup-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    app::logFile.Close();
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  fs::path old_, dir_;
+};
+
+TEST_F(StartupTest, InitialiseBuildsTheGlobalState) {
+  interpreter::ProgramStatus = 5;
+  dialogs::ResetHelpTables();
+  dialogs::dateText.clear();
+  app::Initialise();
+  EXPECT_EQ(interpreter::ProgramStatus, 0);
+  EXPECT_TRUE(fs::exists("kvel.log"));
+  EXPECT_TRUE(app::logFile.IsOpen());
+  EXPECT_EQ(dialogs::functionHelp[14].listText, "exp");
+  EXPECT_FALSE(dialogs::methodDescriptions[3].empty());
+  const platform::LocalDate today = platform::CurrentLocalDate();
+  EXPECT_EQ(dialogs::dateText, dialogs::MakeDateText(today.day, today.month, today.year));
+  EXPECT_EQ(plot::PaletteColour(21), (platform::Colour{200, 24, 24}));
+  EXPECT_EQ(dialogs::MarkerPicture(1012, dialogs::MarkerImage::Accepted).Width(), 32);
+  EXPECT_EQ(app::graphResources.waitPicture.Width(), 410);
+  EXPECT_FALSE(app::graphResources.selectCursor.IsNull());
+  plot::PlotStateOf(1);  // the one viewport exists
+  app::ReleaseStartupResources();
+  EXPECT_TRUE(dialogs::MarkerPicture(1012, dialogs::MarkerImage::Accepted).IsEmpty());
+  EXPECT_TRUE(app::graphResources.waitPicture.IsEmpty());
+}
+
+// The start dialog is the program: Exit ends it with 0, and the main window's end releases
+// what start-up loaded.
+TEST_F(StartupTest, ExitEndsTheProgramWithZero) {
+  bool shown = false;
+  dialog_driver::OnNextDialog([&](platform::Dialog start) {
+    shown = true;
+    EXPECT_EQ(start.Control(1072).Text(), "Curvimo");
+    EXPECT_EQ(start.WindowRect().left, 0);
+    EXPECT_EQ(start.WindowRect().top, 0);
+    EXPECT_FALSE(dialogs::startDialog.aboutExpanded);
+    dialog_driver::Click(start, 1);
+  });
+  EXPECT_EQ(app::RunProgram(), 0);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(app::graphResources.singularityPicture.IsEmpty());
+  EXPECT_TRUE(fs::exists("kvel.log"));
+}
+
+TEST_F(StartupTest, RunsWithoutItsLogFile) {
+  fs::create_directories("kvel.log");  // a folder where the file would be: it cannot open
+  testing::internal::CaptureStderr();
+  dialog_driver::OnNextDialog([](platform::Dialog start) { dialog_driver::Click(start, 1); });
+  EXPECT_EQ(app::RunProgram(), 0);
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot open the log file kvel.log"), std::string::npos) << err;
+  EXPECT_FALSE(app::logFile.IsOpen());
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The dialog driver over the window layer's dialog widgets.
+#include "dialog_driver.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/window/dialog_widget.h"
+#include "platform/window/window_internal.h"
+
+namespace dialog_driver {
+namespace {
+
+using platform::detail::DialogWidget;
+
+QList<DialogWidget*> OpenDialogs() {
+  QList<DialogWidget*> open;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<DialogWidget*>(widget);
+    if (dialog != nullptr && dialog->isVisible()) open.append(dialog);
+  }
+  return open;
+}
+
+DialogWidget* WidgetOf(platform::Dialog dialog) {
+  const platform::detail::WindowRecord* record = platform::detail::Find(dialog);
+  return record != nullptr ? qobject_cast<DialogWidget*>(record->widget.data()) : nullptr;
+}
+
+QWidget* ControlOf(platform::Dialog dialog, std::int32_t control) {
+  DialogWidget* widget = WidgetOf(dialog);
+  return widget != nullptr ? widget->ControlWidget(control) : nullptr;
+}
+
+}  // namespace
+
+void OnNextDialog(std::function<void(platform::Dialog)> step) {
+  QSet<DialogWidget*> before;
+  for (DialogWidget* dialog : OpenDialogs()) before.insert(dialog);
+  auto* timer = new QTimer;
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  QObject::connect(timer, &QTimer::timeout, [timer, before, clock, step = std::move(step)] {
+    for (DialogWidget* dialog : OpenDialogs()) {
+      if (before.contains(dialog)) continue;
+      timer->stop();
+      timer->deleteLater();
+      step(platform::Dialog(dialog->Handle()));
+      return;
+    }
+    if (clock->elapsed() > 5000) {
+      timer->stop();
+      timer->deleteLater();
+      ADD_FAILURE() << "the expected dialog did not open";
+      for (DialogWidget* dialog : OpenDialogs()) dialog->End(-1);
+    }
+  });
+  timer->start(1);
+}
+
+void Click(platform::Dialog dialog, std::int32_t control) {
+  QWidget* widget = ControlOf(dialog, control);
+  ASSERT_NE(widget, nullptr) << "no control " << control;
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+void PressKey(platform::Dialog dialog, Qt::Key key) {
+  DialogWidget* widget = WidgetOf(dialog);
+  ASSERT_NE(widget, nullptr);
+  QWidget* target = widget->focusWidget() != nullptr ? widget->focusWidget() : widget;
+  QTest::keyClick(target, key);
+}
+
+void SelectListEntry(platform::Dialog dialog, std::int32_t control, std::int32_t index) {
+  auto* list = qobject_cast<QListWidget*>(ControlOf(dialog, control));
+  ASSERT_NE(list, nullptr) << "no list " << control;
+  QListWidgetItem* item = list->item(index);
+  ASSERT_NE(item, nullptr);
+  const QRect place = list->visualItemRect(item);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, place.center());
+}
+
+void TypeText(platform::Dialog dialog, std::int32_t control, const char* text) {
+  auto* edit = qobject_cast<QLineEdit*>(ControlOf(dialog, control));
+  ASSERT_NE(edit, nullptr) << "no edit field " << control;
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, text);
+}
+
+platform::StaticTextColours ColoursOf(platform::Dialog dialog, std::int32_t control) {
+  platform::StaticTextColours colours;
+  if (DialogWidget* widget = WidgetOf(dialog)) widget->RequestColours(control, colours);
+  return colours;
+}
+
+bool Visible(platform::Dialog dialog, std::int32_t control) {
+  QWidget* widget = ControlOf(dialog, control);
+  return widget != nullptr && widget->isVisible();
+}
+
+}  // namespace dialog_driver
