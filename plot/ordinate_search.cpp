@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 #include <vector>
 
 namespace plot {
@@ -63,7 +62,8 @@ RangeGrowth ExtentOfValidValues(const Samples& s) {
   return range;
 }
 
-// Counts the valid values in low..high by binary search over them, sorted once.
+// Counts the valid values in low..high over the values sorted once. The range only grows, so
+// the two ends move outwards and every value is passed at most once.
 class SortedCoverage {
  public:
   explicit SortedCoverage(const Samples& s) {
@@ -74,16 +74,48 @@ class SortedCoverage {
     std::sort(values.begin(), values.end());
   }
 
-  std::int64_t CountWithin(double low, double high) const {
-    if (std::isnan(low) || std::isnan(high) || low > high) return 0;
-    const auto first = std::lower_bound(values.begin(), values.end(), low);
-    const auto last = std::upper_bound(first, values.end(), high);
-    return last - first;
+  // low..high must hold every range asked before (or be NaN, which covers nothing).
+  std::int64_t CountWithin(double low, double high) {
+    if (std::isnan(low) || std::isnan(high)) return 0;
+    if (!started) {
+      first = static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), low) -
+                                       values.begin());
+      last = static_cast<std::size_t>(std::upper_bound(values.begin(), values.end(), high) -
+                                      values.begin());
+      started = true;
+    }
+    while (first > 0 && values[first - 1] >= low) --first;
+    while (last < values.size() && values[last] <= high) ++last;
+    return last > first ? static_cast<std::int64_t>(last - first) : 0;
   }
 
  private:
   std::vector<double> values;
+  std::size_t first = 0;  // first value >= low
+  std::size_t last = 0;   // first value > high
+  bool started = false;
 };
+
+struct Pair {
+  double delta;
+  std::size_t index;
+};
+
+// The valid pairs in taking order. NaN deltas go last without entering the numeric sort.
+std::vector<Pair> PairsInTakingOrder(const Samples& s) {
+  std::vector<Pair> pairs;
+  pairs.reserve(s.sampleY.size());
+  for (std::size_t i = 0; i + 1 < s.sampleY.size(); ++i) {
+    if (Valid(s, i) && Valid(s, i + 1)) pairs.push_back({PairDelta(s, i), i});
+  }
+  const auto nanStart = std::stable_partition(pairs.begin(), pairs.end(),
+                                              [](const Pair& p) { return !std::isnan(p.delta); });
+  std::sort(pairs.begin(), nanStart, [](const Pair& a, const Pair& b) {
+    return a.delta != b.delta ? a.delta < b.delta : a.index > b.index;
+  });
+  std::reverse(nanStart, pairs.end());  // they were in increasing index order
+  return pairs;
+}
 
 }  // namespace
 
@@ -113,34 +145,18 @@ void WidenOrdinateRange(double& low, double& high) {
 }
 
 RangeGrowth GrowOrdinateRange(const Samples& s) {
-  const std::size_t n = s.sampleY.size();
-  std::vector<double> delta(n > 0 ? n - 1 : 0);
-  std::vector<std::size_t> pairs;
-  pairs.reserve(delta.size());
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    if (Valid(s, i) && Valid(s, i + 1)) {
-      delta[i] = PairDelta(s, i);
-      pairs.push_back(i);
-    }
-  }
+  const std::vector<Pair> pairs = PairsInTakingOrder(s);
   if (pairs.empty()) return ExtentOfValidValues(s);
-
-  // A heap rather than a full sort: the search usually stops long before the last pair.
-  const auto later = [&delta](std::size_t a, std::size_t b) {
-    return PairPrecedes(delta[b], b, delta[a], a);
-  };
-  std::priority_queue<std::size_t, std::vector<std::size_t>, decltype(later)> queue(
-      later, std::move(pairs));
-  const SortedCoverage coverage(s);
+  SortedCoverage coverage(s);
   const std::int64_t validCount = ValidCount(s);
   const std::int64_t required = RequiredCoverage(validCount);
 
-  RangeGrowth range = StartFromPair(s, queue.top());
-  queue.pop();
+  RangeGrowth range = StartFromPair(s, pairs[0].index);
   if (coverage.CountWithin(range.low, range.high) >= required) return range;
-  for (std::int64_t step = 0; step < validCount - 2 && !queue.empty(); ++step) {
-    TakePair(s, queue.top(), range);
-    queue.pop();
+  const std::int64_t growthSteps =
+      std::min<std::int64_t>(validCount - 2, static_cast<std::int64_t>(pairs.size()) - 1);
+  for (std::int64_t step = 0; step < growthSteps; ++step) {
+    TakePair(s, pairs[static_cast<std::size_t>(step) + 1].index, range);
     if (coverage.CountWithin(range.low, range.high) >= required) break;
   }
   return range;

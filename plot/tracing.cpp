@@ -200,6 +200,14 @@ void TraceFamilyCurve(int vp) {
   Trace(vp, false);
 }
 
+SampleTally TallySamples(int vp) {
+  const SampleArrays samples = SampleFormula(vp);
+  const auto& faults = samples.sampleFault;
+  return SampleTally{
+      static_cast<std::int64_t>(faults.size()),
+      static_cast<std::int64_t>(faults.size()) - std::count(faults.begin(), faults.end(), 0)};
+}
+
 bool RowVisible(int vp, std::int32_t py) {
   const PixelRect& p = PlotStateOf(vp).plotRect;
   return p.top <= py && py <= p.bottom;

@@ -24,6 +24,14 @@ void FindOrdinateLimitsQuiet(int vp, double& low, double& high);
 void TraceCurve(int vp);
 // Draws one family member: no fault lines, the dialog's stage untouched.
 void TraceFamilyCurve(int vp);
+// How many samples a curve over the current x window takes and how many of them fail, sampled
+// as the tracers sample (for reports such as curvimo-cli's).
+struct SampleTally {
+  std::int64_t samples = 0;
+  std::int64_t failed = 0;
+};
+SampleTally TallySamples(int vp);
+
 // top <= py <= bottom of the plot area.
 bool RowVisible(int vp, std::int32_t py);
 
