@@ -174,6 +174,7 @@ void ClassWindowWidget::DestroyTree() {
     windowClass.onDestroy(HandleOf(this));
   }
   DestroyClassWindowsIn(this);
+  Unregister(this);
   surface.SetChangeListener({});
   hide();
   setParent(nullptr);  // out of the dialog at once, whenever Qt deletes it

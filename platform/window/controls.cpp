@@ -164,7 +164,11 @@ void EditField::SetCommandSink(CommandSink sink) {
 }
 
 void EditField::SetProgramText(const QString& newText) {
+  // Only typing is lowered: the program's own texts ("???????") stay as written.
+  const QValidator* typing = validator();
+  setValidator(nullptr);
   setText(newText);
+  setValidator(typing);
   setCursorPosition(0);
   if (commandSink) commandSink(Notification::TextChanged);
 }
@@ -206,6 +210,18 @@ ListBox::ListBox(ControlFlag flags, QWidget* parent) : QListWidget(parent) {
 void ListBox::SetCommandSink(CommandSink sink) {
   commandSink = std::move(sink);
   new FocusReporter(this, commandSink);
+}
+
+void ListBox::AddFromProgram(const QString& text) {
+  programSelecting = true;
+  addItem(text);
+  programSelecting = false;
+}
+
+void ListBox::ResetFromProgram() {
+  programSelecting = true;
+  clear();
+  programSelecting = false;
 }
 
 bool ListBox::SelectFromProgram(int row) {

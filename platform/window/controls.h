@@ -79,6 +79,8 @@ class ListBox : public QListWidget {
  public:
   ListBox(ControlFlag flags, QWidget* parent);
   void SetCommandSink(CommandSink sink);
+  void AddFromProgram(const QString& text);
+  void ResetFromProgram();
   bool SelectFromProgram(int row);
 
  private:

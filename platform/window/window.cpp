@@ -188,12 +188,12 @@ void Window::SetImage(const Surface& image) const {
 std::int32_t Window::AddString(std::string_view text) const {
   auto* list = As<detail::ListBox>(*this);
   if (list == nullptr) return -1;
-  list->addItem(FromLatin1(text));
+  list->AddFromProgram(FromLatin1(text));
   return list->count() - 1;
 }
 
 void Window::ResetContent() const {
-  if (auto* list = As<detail::ListBox>(*this)) list->clear();
+  if (auto* list = As<detail::ListBox>(*this)) list->ResetFromProgram();
 }
 
 bool Window::SetCurrentSelection(std::int32_t index) const {

@@ -16,13 +16,13 @@ namespace platform {
 
 // The handlers of a class; an empty handler does the platform's default.
 struct WindowClass {
-  std::string name;
-  Colour background = colours::White;       // what an erasing invalidate fills the surface with
-  std::function<void(Window)> onCreate;     // before CreateWindowOfClass returns
-  std::function<void(Window)> onPaint;      // one queued paint; draws on ScreenSurface()
-  std::function<bool(Window)> onSetCursor;  // before each mouse move; true: it called SetCursor
-  std::function<void(Window, Point client)> onMouseMove;  // client pixels
-  std::function<void(Window)> onDestroy;                  // the window is still valid here
+  std::string name{};
+  Colour background = colours::White;         // what an erasing invalidate fills the surface with
+  std::function<void(Window)> onCreate{};     // before CreateWindowOfClass returns
+  std::function<void(Window)> onPaint{};      // one queued paint; draws on ScreenSurface()
+  std::function<bool(Window)> onSetCursor{};  // before each mouse move; true: it called SetCursor
+  std::function<void(Window, Point client)> onMouseMove{};  // client pixels
+  std::function<void(Window)> onDestroy{};                  // the window is still valid here
 };
 
 // False when the name is empty or already registered.

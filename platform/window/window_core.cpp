@@ -58,6 +58,10 @@ const WindowRecord* Find(Window window) {
   return &it->second;
 }
 
+void Unregister(const QWidget* widget) {
+  State().windows.erase(HandleOf(widget).Serial());
+}
+
 Window HandleOf(const QWidget* widget) {
   if (widget == nullptr) return {};
   const QVariant serial = widget->property(serialProperty);

@@ -30,7 +30,9 @@ struct WindowRecord {
 // Gives the widget a handle; the entry goes when the widget is destroyed.
 Window Register(QWidget* widget, WindowRole role, ControlKind kind, std::int32_t id);
 const WindowRecord* Find(Window window);  // null for a null or stale handle
-Window HandleOf(const QWidget* widget);   // null when the widget has none
+// The handle goes null at once, before Qt deletes the widget.
+void Unregister(const QWidget* widget);
+Window HandleOf(const QWidget* widget);  // null when the widget has none
 
 // Where a widget's client area starts inside it (past its border).
 QPoint ClientOrigin(const QWidget* widget);

@@ -1,0 +1,126 @@
+// The keys and the close box of a dialog: Escape and close send command 2, Enter the default
+// button's command, and the dialog stays open until its handler ends it; the dialog's focus.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/window/dialog.h"
+#include "test_template.h"
+#include "window_test_support.h"
+
+namespace window_test {
+namespace {
+
+using platform::Dialog;
+using platform::DialogMessage;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class DialogKeysTest : public testing::Test {
+ protected:
+  void SetUp() override { RegisterChildClass({}); }
+};
+
+TEST_F(DialogKeysTest, EscapeAndTheCloseBoxSendCommandTwoAndCloseNothing) {
+  Recorder recorder;
+  bool stillOpen = false;
+  RunScripted(everyKind, recorder.Handler(), [&](Dialog dialog) {
+    QWidget* widget = WidgetOf(dialog);
+    QTest::keyClick(As<QLineEdit>(dialog.Control(plainEdit)), Qt::Key_Escape);
+    widget->close();
+    stillOpen = widget->isVisible();
+    dialog.end(0);
+  });
+  EXPECT_TRUE(stillOpen);
+  EXPECT_THAT(ClicksOnly(recorder.commands), ElementsAre("command 2 clicked", "command 2 clicked"));
+}
+
+TEST_F(DialogKeysTest, EscapeIsHeldBackWhileControlTwoIsDisabled) {
+  Recorder recorder;
+  RunScripted(everyKind, recorder.Handler(), [&](Dialog dialog) {
+    dialog.Control(cancelButton).Enable(false);
+    QTest::keyClick(WidgetOf(dialog), Qt::Key_Escape);
+    dialog.end(0);
+  });
+  EXPECT_THAT(ClicksOnly(recorder.commands), IsEmpty());
+}
+
+TEST_F(DialogKeysTest, EnterPressesTheDefaultButtonOrTheFocusedOne) {
+  Recorder recorder;
+  RunScripted(everyKind, recorder.Handler(), [&](Dialog dialog) {
+    QTest::keyClick(As<QLineEdit>(dialog.Control(plainEdit)), Qt::Key_Return);
+    // A hidden default button is not pressed.
+    dialog.Control(okButton).Show(false);
+    QTest::keyClick(As<QLineEdit>(dialog.Control(plainEdit)), Qt::Key_Enter);
+    dialog.Control(okButton).Show(true);
+    auto* exit = As<QPushButton>(dialog.Control(cancelButton));
+    exit->setFocus();
+    QTest::keyClick(exit, Qt::Key_Return);
+    dialog.end(0);
+  });
+  EXPECT_THAT(ClicksOnly(recorder.commands), ElementsAre("command 1 clicked", "command 2 clicked"));
+}
+
+TEST_F(DialogKeysTest, WithoutControlTwoEscapeStillSendsCommandTwo) {
+  static constexpr platform::ControlTemplate noticeControls[] = {
+      {1, ControlKind::DefaultPushButton, "OK", 75, 34, 50, 14},
+      {-1, ControlKind::CentredText, "Be accurate, please...", 40, 14, 130, 16},
+  };
+  static constexpr DialogTemplate notice{
+      "NOTICE",
+      "Warning",
+      175,
+      50,
+      DialogStyle::Caption | DialogStyle::CloseBox | DialogStyle::Centred | DialogStyle::KeptOnTop,
+      {"Sans", 8},
+      noticeControls};
+  Recorder recorder;
+  RunScripted(notice, recorder.Handler(), [&](Dialog dialog) {
+    QTest::keyClick(WidgetOf(dialog), Qt::Key_Escape);
+    QTest::keyClick(WidgetOf(dialog), Qt::Key_Return);
+    dialog.end(0);
+  });
+  EXPECT_THAT(ClicksOnly(recorder.commands), ElementsAre("command 2 clicked", "command 1 clicked"));
+}
+
+TEST_F(DialogKeysTest, InitComesFirstAndTheActivatedDialogHearsOfItsFocus) {
+  std::vector<std::string> messages;
+  auto handler = [&](Dialog& dialog, const DialogMessage& message) {
+    if (message.kind == DialogMessage::Kind::StaticColour) return false;
+    messages.push_back(Describe(message));
+    // The handler passes the focus on, as the help dialog does with its list.
+    if (message.kind == DialogMessage::Kind::FocusGained) dialog.Control(listBox).SetFocus();
+    return message.kind == DialogMessage::Kind::Init;
+  };
+  bool listHasFocus = false;
+  RunScripted(everyKind, handler, [&](Dialog dialog) {
+    QWidget* widget = WidgetOf(dialog);
+    widget->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(widget));
+    QApplication::processEvents();
+    listHasFocus = dialog.Control(listBox).HasFocus();
+    dialog.end(0);
+  });
+  ASSERT_FALSE(messages.empty());
+  EXPECT_EQ(messages.front(), "init");
+  EXPECT_THAT(messages, Contains("focus"));
+  EXPECT_TRUE(listHasFocus);
+}
+
+TEST_F(DialogKeysTest, ThePlatformFocusesTheFirstControlWhenInitSaysSo) {
+  bool editHasFocus = false;
+  RunScripted(everyKind, {}, [&](Dialog dialog) {
+    editHasFocus = dialog.Control(lowerCaseEdit).HasFocus();
+    dialog.end(0);
+  });
+  EXPECT_TRUE(editHasFocus);
+}
+
+}  // namespace
+}  // namespace window_test

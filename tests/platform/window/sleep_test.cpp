@@ -1,0 +1,85 @@
+// The blocking pause: nothing reaches the program while it lasts, and what was drawn stays.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/draw/device_context.h"
+#include "platform/draw/surface.h"
+#include "platform/window/dialog.h"
+#include "platform/window/system.h"
+#include "platform/window/window_class.h"
+#include "test_template.h"
+#include "window_test_support.h"
+
+namespace window_test {
+namespace {
+
+using platform::Dialog;
+using platform::Window;
+using platform::WindowClass;
+using testing::ElementsAre;
+
+TEST(SleepTest, NothingIsDeliveredDuringThePause) {
+  std::vector<std::string> events;
+  RegisterChildClass(
+      WindowClass{.onPaint = [&](Window) { events.push_back("paint"); },
+                  .onMouseMove = [&](Window, platform::Point) { events.push_back("move"); }});
+  auto handler = [&](Dialog&, const platform::DialogMessage& message) {
+    if (message.kind == platform::DialogMessage::Kind::Command) events.push_back(Describe(message));
+    return message.kind == platform::DialogMessage::Kind::Init;
+  };
+  RunScripted(everyKind, handler, [&](Dialog dialog) {
+    ProcessEvents();
+    events.clear();
+    QWidget* child = WidgetOf(dialog.Control(childWindow));
+    auto* ok = As<QPushButton>(dialog.Control(okButton));
+    // While the pause runs: a click, a mouse move, a typed key, a repaint request, Escape.
+    QTimer::singleShot(5, ok, [&] {
+      ok->click();
+      QMouseEvent move(QEvent::MouseMove, QPointF(20, 20),
+                       QPointF(child->mapToGlobal(QPoint(20, 20))), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(child, &move);
+      dialog.Control(childWindow).invalidate();
+      WidgetOf(dialog)->close();
+      events.push_back("timer ran");
+    });
+    platform::sleepMs(40);
+    events.push_back("pause over");
+    ProcessEvents();
+    dialog.end(0);
+  });
+  // The held-back paint comes once the pause is over; input during it never reached the program.
+  EXPECT_THAT(events, ElementsAre("timer ran", "pause over", "paint"));
+}
+
+TEST(SleepTest, WindowsAlreadyDrawnStayOnScreenDuringThePause) {
+  QColor duringPause;
+  RegisterChildClass(WindowClass{.onPaint = [&](Window w) {
+    platform::DeviceContext dc(*w.ScreenSurface());
+    dc.FillRect(platform::Rect{0, 0, 30, 30},
+                platform::Brush::SolidBrush(platform::Colour{0, 0, 255}));
+    QWidget* widget = WidgetOf(w);
+    QTimer::singleShot(10, widget, [&, widget] {
+      const QPoint at = widget->mapTo(widget->window(), QPoint(10, 10));
+      duringPause = QGuiApplication::primaryScreen()
+                        ->grabWindow(widget->window()->winId(), at.x(), at.y(), 1, 1)
+                        .toImage()
+                        .pixelColor(0, 0);
+    });
+    platform::sleepMs(40);  // the pause of an automatic sweep, inside the paint handler
+  }});
+  RunScripted(everyKind, {}, [&](Dialog dialog) {
+    ProcessEvents();
+    dialog.end(0);
+  });
+  EXPECT_EQ(duringPause, QColor(0, 0, 255));
+}
+
+}  // namespace
+}  // namespace window_test
