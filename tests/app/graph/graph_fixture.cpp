@@ -36,6 +36,8 @@ constexpr int shownControls[] = {
     app::ctl::RangeHigh,    app::ctl::CursorX,      app::ctl::CursorY,
     app::ctl::MessageLine1, app::ctl::MessageLine2, app::ctl::PictureFrame};
 constexpr int familyControls[] = {app::ctl::Parameter, app::ctl::Prev, app::ctl::Next};
+// The stage markers, which the full layout of a drawing dialog hides.
+constexpr int stageMarkers[] = {1012, 1019, 1027, 1047, 8};
 
 }  // namespace
 
@@ -74,6 +76,7 @@ void GraphWindowTest::InDialog(int mode, const std::function<void(platform::Dial
     if (message.kind != platform::DialogMessage::Kind::Init) return false;
     app::analysisDialogWindows[mode] = dialog;
     for (int control : shownControls) dialog.Control(control).Show(true);
+    for (int control : stageMarkers) dialog.Control(control).Show(false);
     if (mode == 2) {
       for (int control : familyControls) dialog.Control(control).Show(true);
     }
