@@ -26,12 +26,14 @@ struct Pause {
   std::string readout;
   double next;
   std::int32_t ms;
+  bool pictureOnScreen;  // the window shows the finished picture while the sweep waits
 };
 std::vector<Pause> pauses;
 platform::Dialog pausingDialog;
 
 void RecordPause(std::int32_t ms) {
-  pauses.push_back({TextOf(pausingDialog, ctl::Parameter), plot::AnalysisInputs.pCurrent, ms});
+  pauses.push_back({TextOf(pausingDialog, ctl::Parameter), plot::AnalysisInputs.pCurrent, ms,
+                    ScreenShowsBitmap(app::CurrentGraphWindow()->Handle())});
 }
 
 class FamilyRunTest : public GraphWindowTest {
@@ -154,6 +156,7 @@ TEST_F(FamilyRunTest, SweepDrawsEveryStepAndEndsExactlyOnTheLastValue) {
         EXPECT_EQ(pauses[i].readout, app::ParameterReadoutText(c.pictures[i]));
         EXPECT_NEAR(pauses[i].next, c.pictures[i + 1], 1e-15);
         EXPECT_EQ(pauses[i].ms, 1000);
+        EXPECT_TRUE(pauses[i].pictureOnScreen);
       }
       EXPECT_EQ(plot::AnalysisInputs.pCurrent, c.pLast);
       EXPECT_EQ(TextOf(dialog, ctl::Parameter), app::ParameterReadoutText(c.pLast));
