@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "platform/window/class_window.h"
@@ -222,7 +223,6 @@ void DialogWidget::RunLoop(bool platformFocus) {
   show();
   raise();
   activateWindow();
-  if (requestedFrame) PlaceFrame(*requestedFrame);
   QEventLoop modalLoop;
   loop = &modalLoop;
   if (!ended) modalLoop.exec(QEventLoop::DialogExec);
@@ -318,34 +318,32 @@ void DialogWidget::reject() {
 }
 
 bool DialogWidget::event(QEvent* e) {
-  switch (e->type()) {
-    case QEvent::WindowActivate:
-      if (!Paused() && !ended) {
-        DialogMessage message;
-        message.kind = DialogMessage::Kind::FocusGained;
-        Deliver(message);
-      }
-      break;
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-      // Once shown the real frame is known; keep the window where it was asked to be.
-      if (requestedFrame && isVisible() && FrameMargins(this) != placedWithMargins) {
-        PlaceFrame(*requestedFrame);
-      }
-      break;
-    default:
-      break;
+  if (e->type() == QEvent::WindowActivate && !Paused() && !ended) {
+    DialogMessage message;
+    message.kind = DialogMessage::Kind::FocusGained;
+    Deliver(message);
   }
   return QDialog::event(e);
 }
 
+void DialogWidget::paintEvent(QPaintEvent* e) {
+  QDialog::paintEvent(e);
+  if (!windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+  // Without a title bar the dialog draws its own raised edge, so it stands out from the desktop.
+  QPainter painter(this);
+  const QRect r = rect().adjusted(0, 0, -1, -1);
+  painter.setPen(QColor(255, 255, 255));
+  painter.drawLine(r.topLeft(), r.topRight());
+  painter.drawLine(r.topLeft(), r.bottomLeft());
+  painter.setPen(QColor(96, 96, 96));
+  painter.drawLine(r.bottomLeft(), r.bottomRight());
+  painter.drawLine(r.topRight(), r.bottomRight());
+}
+
 void DialogWidget::PlaceFrame(const QRect& frame) {
-  requestedFrame = frame;
-  placedWithMargins = FrameMargins(this);
-  const QSize client(
-      std::max(0, frame.width() - placedWithMargins.left() - placedWithMargins.right()),
-      std::max(0, frame.height() - placedWithMargins.top() - placedWithMargins.bottom()));
+  const QMargins margins = FrameMargins(this);
+  const QSize client(std::max(0, frame.width() - margins.left() - margins.right()),
+                     std::max(0, frame.height() - margins.top() - margins.bottom()));
   setFixedSize(client);
   move(frame.topLeft());
 }

@@ -6,7 +6,6 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QPointer>
-#include <optional>
 
 #include "platform/window/dialog.h"
 
@@ -35,7 +34,7 @@ class DialogWidget : public QDialog {
   void SendCommand(std::int32_t id, Notification notification);
   bool RequestColours(std::int32_t id, StaticTextColours& colours);
 
-  // Moves and sizes the whole window (frame included); re-applied once the frame is known.
+  // Moves and sizes the whole window, frame included.
   void PlaceFrame(const QRect& frame);
 
  protected:
@@ -43,6 +42,7 @@ class DialogWidget : public QDialog {
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
   bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   bool Deliver(const DialogMessage& message);
@@ -60,8 +60,6 @@ class DialogWidget : public QDialog {
   QEventLoop* loop = nullptr;
   bool ended = false;
   std::int32_t result = 0;
-  std::optional<QRect> requestedFrame;  // the last window rectangle asked for
-  QMargins placedWithMargins;           // the frame assumed when it was applied
 };
 
 }  // namespace platform::detail

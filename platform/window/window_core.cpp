@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QStyleFactory>
-#include <QWindow>
 #include <unordered_map>
 #include <vector>
 
@@ -19,7 +18,6 @@ struct LayerState {
   int pauseDepth = 0;
   int paintDepth = 0;
   std::vector<QPointer<QWidget>> deferredPaints;
-  QMargins lastFrameMargins;  // of the last captioned window seen on screen
   bool initialised = false;
 };
 
@@ -74,11 +72,10 @@ QPoint ClientOrigin(const QWidget* widget) {
 
 QMargins FrameMargins(const QWidget* widget) {
   if (!widget->isWindow() || widget->windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
-  LayerState& state = State();
-  if (widget->isVisible() && widget->windowHandle() != nullptr) {
-    state.lastFrameMargins = widget->windowHandle()->frameMargins();
-  }
-  return state.lastFrameMargins;
+  // A fixed frame of a captioned dialog, whatever the window manager draws: the program sizes
+  // its dialogs from window rectangles, and the same sizes must give the same client areas on
+  // every desktop (and before the window is shown, when no real frame is known yet).
+  return QMargins(3, 22, 3, 3);
 }
 
 HandlerScope::HandlerScope() {

@@ -37,7 +37,7 @@ Window HandleOf(const QWidget* widget);  // null when the widget has none
 // Where a widget's client area starts inside it (past its border).
 QPoint ClientOrigin(const QWidget* widget);
 
-// The frame around a top-level widget's client area: measured once shown, estimated before.
+// The frame counted around a top-level widget's client area in its window rectangle.
 QMargins FrameMargins(const QWidget* widget);
 
 // Handlers run inside a scope so that drawing in them reaches the screen at once.
