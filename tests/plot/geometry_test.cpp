@@ -129,7 +129,7 @@ TEST_F(GeometryTest, TicksStepByTheTruncatedRealStepAndCarryNominalValues) {
 TEST_F(GeometryTest, SetupViewportRestoresDefaultsButKeepsWhatTheWindowFilledIn) {
   PlotState& s = State();
   s.outerRect = PixelRect{0, 0, 300, 200};
-  s.titleText = "x";
+  s.titleText.assign(1, 'x');  // assigning a literal trips a false -Wrestrict of GCC 12 at -O3
   s.titleSegmentColour[1] = 14;
   s.xTickCount = 3;
   s.frameLeft = false;

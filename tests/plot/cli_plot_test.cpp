@@ -1,0 +1,101 @@
+// curvimo-cli plot end to end: the printed window and counts, the PNG it writes, and the
+// system's texts and exit codes for refused input.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/draw/bitmap_io.h"
+
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  std::string output;  // stdout and stderr together
+};
+
+CliRun RunCli(const std::string& arguments) {
+  const std::string command = std::string(CURVIMO_CLI) + " plot " + arguments + " 2>&1";
+  CliRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string TempPng(const std::string& name) {
+  return ::testing::TempDir() + "curvimo_plot_" + name + ".png";
+}
+
+TEST(CliPlot, DrawsTheLogarithmWithItsFaultBandAndPrintsTheWindow) {
+  const std::string file = TempPng("ln");
+  const CliRun run = RunCli("'ln(x)' --from -2 --to 2 -o " + file);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("ymax = 0.7046"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("ymin = -1.6"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("samples = 3170\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("failed = 1585\n"), std::string::npos) << run.output;
+
+  const auto picture = platform::LoadImageFile(file);
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->Width(), 440);
+  EXPECT_EQ(picture->Height(), 370);
+  EXPECT_EQ(picture->PixelAt(0, 200), platform::colours::White);
+  EXPECT_EQ(picture->PixelAt(100, 200), (platform::Colour{160, 160, 164})) << "gray band";
+  int red = 0;
+  for (int y = 20; y < 370; ++y) {
+    for (int x = 220; x < 440; ++x) red += picture->PixelAt(x, y) == platform::Colour{255, 0, 0};
+  }
+  EXPECT_GT(red, 300) << "the curve on the right half";
+  std::remove(file.c_str());
+}
+
+TEST(CliPlot, ManualLimitsSizeAndParameterAreUsed) {
+  const std::string file = TempPng("manual");
+  const CliRun run =
+      RunCli("'p*x' --from 0 --to 1 --p 3 --ymin -1 --ymax 5 --size 300x200 -o " + file);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("ymin = -1\nymax = 5\n"), std::string::npos) << run.output;
+  const auto picture = platform::LoadImageFile(file);
+  ASSERT_TRUE(picture.has_value());
+  EXPECT_EQ(picture->Width(), 300);
+  EXPECT_EQ(picture->Height(), 200);
+  std::remove(file.c_str());
+}
+
+TEST(CliPlot, RefusedInputGetsTheSystemsTextAndExitCodeOne) {
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string text;
+  };
+  const std::string file = TempPng("refused");
+  const std::vector<Case> cases = {
+      {"'p*x' --from 0 --to 1", 1, "Undeclared variable - p"},
+      {"'sin(x' --from 0 --to 1", 1, "Mismatched parentheses..."},
+      {"'' --from 0 --to 1", 1, "What about expression?..."},
+      {"x --from 1 --to 1", 1, "Correct, please..."},
+      {"x --from abc --to 1", 1, "Correct, please..."},
+      {"x --from 0 --to 1 --ymin 2 --ymax 2", 1, "Correct..."},
+      {"'ln(-1-x*x)' --from 0 --to 1", 1, "Sorry, but your function lies out of selected"},
+      {"x --from 0", 2, "--from and --to are required"},
+      {"x --from 0 --to 1 --ymin 2", 2, "--ymin and --ymax go together"},
+      {"x --from 0 --to 1 --size 20x20", 2, "no room for a plot area"},
+      {"x --from 0 --to 1 --size 0x5", 2, "bad size"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.arguments + " -o " + file);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.text), std::string::npos) << c.arguments << "\n" << run.output;
+  }
+  std::remove(file.c_str());
+}
+
+}  // namespace
