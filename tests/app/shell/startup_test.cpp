@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "dialogs/marker_images.h"
 #include "dialogs/start_dialog.h"
 #include "interpreter/interp.h"
+#include "numerics/error_state.h"
 #include "platform/window/system.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
@@ -65,6 +67,22 @@ TEST_F(StartupTest, InitialiseBuildsTheGlobalState) {
   app::ReleaseStartupResources();
   EXPECT_TRUE(dialogs::MarkerPicture(1012, dialogs::MarkerImage::Accepted).IsEmpty());
   EXPECT_TRUE(app::graphResources.waitPicture.IsEmpty());
+}
+
+// The library's messages reach the log file through the unit that start-up attached to it.
+TEST_F(StartupTest, LibraryMessagesGoToTheLogFile) {
+  { std::ofstream("kvel.log") << "from an earlier run\n"; }
+  app::Initialise();
+  std::int32_t unit = app::kLogUnit;
+  numerics::UMACH(-3, unit);
+  numerics::ERSET(0, 1, 0);
+  numerics::RaiseError("DZBREN", numerics::kFatal, 1, "no convergence");
+  std::ifstream in("kvel.log");
+  std::string line, rest;
+  std::getline(in, line);
+  EXPECT_NE(line.find("DZBREN"), std::string::npos) << line;
+  EXPECT_FALSE(std::getline(in, rest)) << "the earlier content is gone: " << rest;
+  numerics::ResetLibraryState();
 }
 
 // The start dialog is the program: Exit ends it with 0, and the main window's end releases
