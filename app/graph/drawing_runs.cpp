@@ -1,6 +1,7 @@
 // The four drawing runs and the message lines and buttons they leave in the analysis dialog.
 #include "app/graph/drawing_runs.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/graph/control_numbers.h"
