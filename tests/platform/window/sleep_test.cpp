@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <gmock/gmock.h>
@@ -60,7 +61,9 @@ TEST(SleepTest, NothingIsDeliveredDuringThePause) {
 
 TEST(SleepTest, WindowsAlreadyDrawnStayOnScreenDuringThePause) {
   QColor duringPause;
+  bool exposed = false;
   RegisterChildClass(WindowClass{.onPaint = [&](Window w) {
+    if (!exposed) return;
     platform::DeviceContext dc(*w.ScreenSurface());
     dc.FillRect(platform::Rect{0, 0, 30, 30},
                 platform::Brush::SolidBrush(platform::Colour{0, 0, 255}));
@@ -75,9 +78,13 @@ TEST(SleepTest, WindowsAlreadyDrawnStayOnScreenDuringThePause) {
     platform::sleepMs(40);  // the pause of an automatic sweep, inside the paint handler
   }});
   RunScripted(everyKind, {}, [&](Dialog dialog) {
+    exposed = QTest::qWaitForWindowExposed(WidgetOf(dialog));
+    ProcessEvents();
+    dialog.Control(childWindow).invalidate();
     ProcessEvents();
     dialog.end(0);
   });
+  EXPECT_TRUE(exposed);
   EXPECT_EQ(duringPause, QColor(0, 0, 255));
 }
 
