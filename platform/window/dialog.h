@@ -27,7 +27,7 @@ enum class Notification : std::uint8_t {
 struct StaticTextColours {
   Colour text = colours::Black;
   bool transparentText = false;  // text drawn without a background of its own
-  Brush background = StockBrush(StockBrushKind::LightGray);  // fills the whole control
+  Brush background = Brush::SolidBrush({239, 239, 239});  // fills the control; the face colour
 };
 
 struct DialogMessage {
