@@ -1,0 +1,174 @@
+// curvimo-cli zero and integrate run as a program: results, the field defaults, every refusal
+// code, library failures with their texts on stdout and the library's messages on stderr.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+CliRun RunCli(const std::string& arguments) {
+  const std::string errFile = ::testing::TempDir() + "curvimo_cli_method_stderr.txt";
+  const std::string command = std::string(CURVIMO_CLI) + " " + arguments + " 2>" + errFile;
+  CliRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
+  const int status = pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream err(errFile);
+  std::stringstream text;
+  text << err.rdbuf();
+  run.err = text.str();
+  std::remove(errFile.c_str());
+  return run;
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+TEST(CliMethods, ResultsInFullPrecision) {
+  struct Case {
+    const char* args;
+    const char* expectedStart;
+    const char* countLine;
+  };
+  const Case cases[] = {
+      {"zero brent 'sin(3.14*x)' --a 0.5 --b 1.5", "zero = 1.0005", "evaluations = "},
+      {"zero muller 'sin(3.14*x)' --x0 0.9", "zero = 1.000", "iterations = "},
+      {"zero brent 'x-1' --a 1 --b 0", "zero = 1\nf = 0\nevaluations = 2\n",
+       ""},  // F(A) = 0, F(B) < 0
+      {"integrate qag 'exp(x)' --a 0 --b 1", "integral = 1.718281828459045",
+       "evaluations = 21\n"},  // IRULE 2 by default: one 21-point rule
+      {"integrate qag 'exp(x)' --a 0 --b 1 --irule 1", "integral = 1.718281828459045",
+       "evaluations = 15\n"},
+      {"integrate qagp 'ln(abs(x-1))' --a 0 --b 3 --points 1", "integral = -1.6137056388801",
+       "evaluations = 462\n"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 0) << c.args << "\n" << run.out << run.err;
+    EXPECT_TRUE(StartsWith(run.out, c.expectedStart)) << c.args << "\n" << run.out;
+    EXPECT_NE(run.out.find(c.countLine), std::string::npos) << c.args << "\n" << run.out;
+    EXPECT_EQ(run.err, "") << c.args;
+  }
+}
+
+TEST(CliMethods, JsonObjects) {
+  const CliRun ok = RunCli("integrate qag 'x*x' --a 0 --b 3 --json");
+  EXPECT_EQ(ok.exitCode, 0);
+  EXPECT_TRUE(StartsWith(ok.out, "{\"status\": 0, \"integral\": 9")) << ok.out;
+  EXPECT_NE(ok.out.find("\"evaluations\": 21}"), std::string::npos) << ok.out;
+  const CliRun refused = RunCli("zero brent 'x' --a 1 --b 2 --json");
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(
+      refused.out,
+      "{\"status\": 8, \"message\": \"The sign(F(left point))==sign(F(right point)) !!!\"}\n");
+}
+
+// Each parameter check in its order, with the status it leaves.
+TEST(CliMethods, RefusalsCarryTheirStatusCode) {
+  struct Case {
+    const char* args;
+    const char* expectedStart;
+  };
+  const Case cases[] = {
+      {"zero brent 'x-0.5' --a 0 --b 1 --errabs 1", "status 1: ERRABS"},
+      {"zero brent 'x-0.5' --a 0 --b 1 --errabs 0", "status 1: ERRABS"},
+      {"zero brent 'x-0.5' --a 0 --b 1 --errabs 1,5", "status 1: ERRABS"},  // reads as 1
+      {"zero brent 'x-0.5' --a 0 --b 1 --errrel -0.1", "status 2: ERRREL"},
+      {"zero brent 'x-0.5' --a 0 --b 1 --maxfn 0", "status 3: MAXFN"},
+      {"zero muller 'x-0.5' --x0 0 --itmax abc", "status 3: ITMAX"},
+      {"zero brent 'x-0.5' --b 1", "status 4: "},
+      {"zero muller 'x-0.5'", "status 4: "},
+      {"zero brent 'x-0.5' --a 0", "status 5: "},
+      {"zero brent 'ln(x)' --a 0 --b 2",
+       "status 6: Problem with function evaluation... (F at A: Math Exception - argument "
+       "singularity...)"},
+      {"zero muller 'sqrt(x)' --x0 -1", "status 6: Problem with function evaluation..."},
+      {"zero brent 'ln(x)' --a 1 --b -1", "status 7: Problem with function evaluation..."},
+      {"zero brent 'x-1' --a 1 --b 2",
+       "status 8: The sign(F(left point))==sign(F(right point)) !!!"},  // 0 counts as positive
+      {"integrate qag 'x' --a 0 --b 1 --errabs 2", "status 1: ERRABS"},
+      {"integrate qag 'x' --a 0 --b 1 --errrel 0", "status 2: ERRREL"},
+      {"integrate qag 'x' --a 0 --b 1 --irule 7", "status 3: IRULE"},
+      {"integrate qag 'x' --a 0 --b 1 --irule 0", "status 3: IRULE"},
+      {"integrate qag 'x' --b 1", "status 4: "},
+      {"integrate qagp 'x' --a 0 --b x --points 0.5", "status 5: "},
+      {"integrate qag 'x' --a 1 --b 1", "status 6: "},
+      {"integrate qagp 'x' --a 0 --b 1", "status 0: Singular properties are not defined..."},
+      {"integrate qagp 'x' --a 0 --b 1 --points 1,2,3,4,5,6,7,8,9,10,11",
+       "status 0: Singular properties are not defined..."},
+      {"integrate qagp 'x' --a 0 --b 1 --points 0.5,?", "status 1: singular point 2"},
+      {"integrate qag 'x+' --a 0 --b 1", "status -1: Check your expression, please..."},
+      {"zero brent 'p*x' --a 0 --b 1", "status -99: Undeclared variable - p"},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 1) << c.args;
+    EXPECT_TRUE(StartsWith(run.out, c.expectedStart)) << c.args << "\n" << run.out;
+  }
+}
+
+// A library failure shows the method run's texts; the library's own line goes to stderr.
+TEST(CliMethods, LibraryFailuresAndFaultsDuringARun) {
+  struct Case {
+    const char* args;
+    const char* out;
+    const char* errStart;
+  };
+  const Case cases[] = {
+      {"integrate qag '1/x' --a 0 --b 1",
+       "The maximum number of subintervals allowed\nhas been reached\n",
+       "DQDAG: error type 4, code 1: "},
+      {"integrate qagp 'x^(-1.5)' --a 0 --b 1 --points 0.5",
+       "Critical error...\nIntegral is probably divergent or slowly convergent\n",
+       "DQDAGP: error type 4, code 5: "},
+      {"integrate qag 'tan(x)' --a 0 --b 2",
+       "Critical error...\nA degradation in precision has been detected\n",
+       "DQDAG: error type 3, code 3: "},
+      {"integrate qag 'exp(x)' --a 0 --b 1 --errabs 1d-16 --errrel 1d-16",
+       "Roundoff error, preventing the requested tolerance\nfrom being achieved, has been "
+       "detected\n",
+       "DQDAG: error type 3, code 2: "},
+      {"zero brent 'cos(x)-x' --a 0 --b 1 --maxfn 3 --errabs 1d-12 --errrel 1d-12",
+       "Problem in function evaluation\nFailure to converge within ITMAX iterations\n",
+       "DZBREN: error type 4, code 1: "},
+      {"zero muller 'x^2+1' --x0 0.3 --itmax 20",
+       "Problem in function evaluation\nFailure to converge within ITMAX iterations\n",
+       "DZREAL: error type 3, code 1: "},
+      // A fault inside F: its status message, and no library line.
+      {"integrate qag 'ln(x-0.5)' --a 0 --b 1", "Math Exception - argument domain error...\n   \n",
+       ""},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, 1) << c.args;
+    EXPECT_EQ(run.out, c.out) << c.args;
+    EXPECT_TRUE(StartsWith(run.err, c.errStart)) << c.args << "\n" << run.err;
+  }
+}
+
+TEST(CliMethods, MisuseShowsTheUsage) {
+  for (const char* args : {"zero", "zero secant 'x' --a 0 --b 1", "zero muller 'x' --x0 1 --b 2",
+                           "integrate qag 'x' --a 0 --b 1 --points 0.5",
+                           "integrate qagp 'x' --irule 2", "integrate qag 'x' --a"}) {
+    const CliRun run = RunCli(args);
+    EXPECT_EQ(run.exitCode, 2) << args;
+    EXPECT_TRUE(StartsWith(run.err, "usage: curvimo-cli ")) << args << "\n" << run.err;
+  }
+}
+
+}  // namespace
