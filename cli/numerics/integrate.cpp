@@ -16,9 +16,7 @@ constexpr const char* kUsage =
     "integrate qag FORMULA --a A --b B [--irule N] [--errabs E] [--errrel E] [--json] | "
     "integrate qagp FORMULA --a A --b B --points P1,P2,... [--errabs E] [--errrel E] [--json]";
 
-// The defaults the integration group's fields start with.
-constexpr const char* kDefaultTolerance = "0.0001";
-constexpr const char* kDefaultRule = "2";
+constexpr const char* kDefaultRule = "2";  // the IRULE field starts so
 constexpr int kMaxSingularPoints = 10;
 
 struct IntegralParameters {
@@ -30,13 +28,8 @@ struct IntegralParameters {
 // in `why`), 0 when every parameter is accepted.
 std::int32_t ReadIntegralParameters(const cli::MethodArguments& args, bool breakPoints,
                                     IntegralParameters& p, std::string& why) {
-  if (!cli::ReadTolerance(cli::OptionText(args, "errabs", kDefaultTolerance), p.errAbs)) {
-    why = "ERRABS must be a number greater than 0 and less than 1";
-    return 1;
-  }
-  if (!cli::ReadTolerance(cli::OptionText(args, "errrel", kDefaultTolerance), p.errRel)) {
-    why = "ERRREL must be a number greater than 0 and less than 1";
-    return 2;
+  if (const std::int32_t code = cli::ReadTolerances(args, p.errAbs, p.errRel, why); code != 0) {
+    return code;
   }
   if (!breakPoints &&
       (!interpreter::ReadIntegerText(cli::OptionText(args, "irule", kDefaultRule), p.irule) ||
@@ -87,14 +80,8 @@ int RunIntegrate(const std::vector<std::string>& args) {
   const bool breakPoints = a.method == "qagp";
   const bool usable = parsed && (breakPoints ? !a.options.count("irule")
                                              : a.method == "qag" && !a.options.count("points"));
-  if (!usable) {
-    std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);
-    return 2;
-  }
-  if (const std::int32_t code = cli::CompileArgument(a.formula, false); code != 0) {
-    return cli::PrintRefusal(code, interpreter::StatusText(code, interpreter::undeclaredLetter),
-                             a.json);
-  }
+  if (!usable) return cli::PrintUsage(kUsage);
+  if (int exitCode = 0; !cli::CompileMethodFormula(a, exitCode)) return exitCode;
   std::vector<double> points;
   if (breakPoints) {
     if (const int bad = ReadSingularPoints(cli::OptionText(a, "points"), points); bad != 0) {
@@ -129,17 +116,11 @@ int RunIntegrate(const std::vector<std::string>& args) {
   }
   const int failure =
       cli::FinishLibraryRun(breakPoints ? numerics::Routine::DQDAGP : numerics::Routine::DQDAG);
-  const std::int32_t status = interpreter::ProgramStatus;
-  if (status != 0) {
-    const std::int32_t s = status < 0 ? -status : status;
-    if (s >= 1 && s <= 22) {
-      return cli::PrintFailure(status, failure, interpreter::StatusText(status, 0), "   ", a.json);
-    }
-    const numerics::FailureLines lines = numerics::IntegrationFailureLines(failure);
+  if (interpreter::ProgramStatus != 0) {
+    numerics::FailureLines lines = numerics::IntegrationFailureLines(failure);
     // Failure number 0 has no text of its own: the lines stay as the run left them.
-    return cli::PrintFailure(
-        status, failure, lines.line1 ? lines.line1 : "OK. Your input was accepted. Wait please...",
-        lines.line2 ? lines.line2 : "   ", a.json);
+    if (lines.line1 == nullptr) lines = {"OK. Your input was accepted. Wait please...", "   "};
+    return cli::PrintFailedRun(failure, lines, "   ", a.json);
   }
   cli::PrintResults({{"integral", cli::RoundTrip(integral)},
                      {"error", cli::RoundTrip(error)},

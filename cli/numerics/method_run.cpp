@@ -11,7 +11,8 @@ namespace cli {
 
 namespace {
 
-constexpr std::int32_t kLibraryUnit = 1;  // the unit the log file has in the program
+constexpr std::int32_t kLibraryUnit = 1;             // the unit the log file has in the program
+constexpr const char* kDefaultTolerance = "0.0001";  // ERRABS and ERRREL fields start so
 
 bool IsOption(const std::string& text) {
   return text.size() > 2 && text[0] == '-' && text[1] == '-';
@@ -48,8 +49,33 @@ std::string OptionText(const MethodArguments& a, const std::string& name,
   return found == a.options.end() ? fallback : found->second;
 }
 
-bool ReadTolerance(const std::string& text, double& value) {
-  return interpreter::ReadRealText(text, value) && value > 0 && value < 1;
+std::int32_t ReadTolerances(const MethodArguments& a, double& errAbs, double& errRel,
+                            std::string& why) {
+  const char* names[] = {"errabs", "errrel"};
+  double* values[] = {&errAbs, &errRel};
+  for (std::int32_t i = 0; i < 2; ++i) {
+    double& value = *values[i];
+    if (!interpreter::ReadRealText(OptionText(a, names[i], kDefaultTolerance), value) ||
+        !(value > 0 && value < 1)) {
+      why = std::string(i == 0 ? "ERRABS" : "ERRREL") +
+            " must be a number greater than 0 and less than 1";
+      return i + 1;
+    }
+  }
+  return 0;
+}
+
+int PrintUsage(const char* usage) {
+  std::fprintf(stderr, "usage: curvimo-cli %s\n", usage);
+  return 2;
+}
+
+bool CompileMethodFormula(const MethodArguments& a, int& exitCode) {
+  const std::int32_t code = CompileArgument(a.formula, false);
+  if (code == 0) return true;
+  exitCode =
+      PrintRefusal(code, interpreter::StatusText(code, interpreter::undeclaredLetter), a.json);
+  return false;
 }
 
 double MethodFunction(double x) {
@@ -86,8 +112,12 @@ int PrintRefusal(std::int32_t code, const std::string& statement, bool json) {
   return 1;
 }
 
-int PrintFailure(std::int32_t status, int failureNumber, const std::string& line1,
-                 const std::string& line2, bool json) {
+int PrintFailedRun(int failureNumber, numerics::FailureLines libraryLines,
+                   const std::string& faultLine2, bool json) {
+  const std::int32_t status = interpreter::ProgramStatus;
+  const bool fault = status >= -22 && status <= -1;
+  const std::string line1 = fault ? interpreter::StatusText(status, 0) : libraryLines.line1;
+  const std::string line2 = fault ? faultLine2 : libraryLines.line2;
   if (json) {
     std::printf("{\"status\": %d, \"failure\": %d, \"line1\": %s, \"line2\": %s}\n", status,
                 failureNumber, JsonString(line1).c_str(), JsonString(line2).c_str());

@@ -28,8 +28,17 @@ bool ParseMethodArguments(const std::vector<std::string>& args,
 std::string OptionText(const MethodArguments& a, const std::string& name,
                        const std::string& fallback = "");
 
-// ERRABS and ERRREL as the groups read them: readable and strictly between 0 and 1.
-bool ReadTolerance(const std::string& text, double& value);
+// The first two checks of both groups: ERRABS (code 1) and ERRREL (code 2) readable and strictly
+// between 0 and 1, "0.0001" when absent. Returns the code of the refusal (why in `why`) or 0.
+std::int32_t ReadTolerances(const MethodArguments& a, double& errAbs, double& errRel,
+                            std::string& why);
+
+// Prints the usage line on stderr and returns the exit code 2.
+int PrintUsage(const char* usage);
+
+// Compiles the formula with the variable "x"; on a compile fault prints its refusal, puts the
+// exit code 1 in `exitCode` and returns false.
+bool CompileMethodFormula(const MethodArguments& a, int& exitCode);
 
 // F of the method runs: "x" set, then the compiled formula, ProgramStatus left as it comes.
 double MethodFunction(double x);
@@ -50,9 +59,11 @@ int FinishLibraryRun(numerics::Routine routine);
 // Prints "status N: STATEMENT" (or its JSON object) and returns the exit code 1.
 int PrintRefusal(std::int32_t code, const std::string& statement, bool json);
 
-// Prints the two result lines of a failed run (or its JSON object) and returns 1.
-int PrintFailure(std::int32_t status, int failureNumber, const std::string& line1,
-                 const std::string& line2, bool json);
+// After a run that left ProgramStatus not 0, prints what the group shows (or its JSON object)
+// and returns 1: a fault inside F shows its status message and `faultLine2`; a library failure
+// the lines `libraryLines`.
+int PrintFailedRun(int failureNumber, numerics::FailureLines libraryLines,
+                   const std::string& faultLine2, bool json);
 
 // Prints "name = value" lines, or one JSON object with status 0 and the same members.
 void PrintResults(const std::vector<std::pair<std::string, std::string>>& members, bool json);

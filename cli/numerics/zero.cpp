@@ -17,9 +17,7 @@ constexpr const char* kUsage =
     "zero brent FORMULA --a A --b B [--errabs E] [--errrel E] [--maxfn N] [--json] | "
     "zero muller FORMULA --x0 X [--errabs E] [--errrel E] [--itmax N] [--json]";
 
-// The defaults the zero group's fields start with.
-constexpr const char* kDefaultTolerance = "0.0001";
-constexpr const char* kDefaultLimit = "500";
+constexpr const char* kDefaultLimit = "500";  // the iteration limit field starts so
 
 struct ZeroParameters {
   double errAbs = 0, errRel = 0, a = 0, b = 0, fa = 0, fb = 0;
@@ -31,13 +29,8 @@ struct ZeroParameters {
 std::int32_t ReadZeroParameters(const cli::MethodArguments& args, bool brent, ZeroParameters& p,
                                 std::string& why) {
   const std::string limitName = brent ? "MAXFN" : "ITMAX";
-  if (!cli::ReadTolerance(cli::OptionText(args, "errabs", kDefaultTolerance), p.errAbs)) {
-    why = "ERRABS must be a number greater than 0 and less than 1";
-    return 1;
-  }
-  if (!cli::ReadTolerance(cli::OptionText(args, "errrel", kDefaultTolerance), p.errRel)) {
-    why = "ERRREL must be a number greater than 0 and less than 1";
-    return 2;
+  if (const std::int32_t code = cli::ReadTolerances(args, p.errAbs, p.errRel, why); code != 0) {
+    return code;
   }
   if (!interpreter::ReadIntegerText(cli::OptionText(args, brent ? "maxfn" : "itmax", kDefaultLimit),
                                     p.limit) ||
@@ -79,14 +72,8 @@ int RunZero(const std::vector<std::string>& args) {
   const bool usable = parsed && (brent ? !a.options.count("x0") && !a.options.count("itmax")
                                        : a.method == "muller" && !a.options.count("a") &&
                                              !a.options.count("b") && !a.options.count("maxfn"));
-  if (!usable) {
-    std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);
-    return 2;
-  }
-  if (const std::int32_t code = cli::CompileArgument(a.formula, false); code != 0) {
-    return cli::PrintRefusal(code, interpreter::StatusText(code, interpreter::undeclaredLetter),
-                             a.json);
-  }
+  if (!usable) return cli::PrintUsage(kUsage);
+  if (int exitCode = 0; !cli::CompileMethodFormula(a, exitCode)) return exitCode;
   ZeroParameters p;
   std::string why;
   if (const std::int32_t code = ReadZeroParameters(a, brent, p, why); code != 0) {
@@ -111,15 +98,9 @@ int RunZero(const std::vector<std::string>& args) {
   }
   const int failure =
       cli::FinishLibraryRun(brent ? numerics::Routine::DZBREN : numerics::Routine::DZREAL);
-  const std::int32_t status = interpreter::ProgramStatus;
-  if (status != 0) {
-    const std::int32_t s = status < 0 ? -status : status;
-    if (s >= 1 && s <= 22) {
-      return cli::PrintFailure(status, failure, interpreter::StatusText(status, 0),
+  if (interpreter::ProgramStatus != 0) {
+    return cli::PrintFailedRun(failure, numerics::ZeroFailureLines(),
                                "Select other initial point(s), please... ", a.json);
-    }
-    const numerics::FailureLines lines = numerics::ZeroFailureLines();
-    return cli::PrintFailure(status, failure, lines.line1, lines.line2, a.json);
   }
   double f = 0;
   cli::EvaluateAtPoint(zero, f);
