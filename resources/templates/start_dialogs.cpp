@@ -5,18 +5,19 @@ namespace resources::templates {
 namespace {
 
 constexpr ControlFlag kHidden = ControlFlag::Hidden;
+constexpr ControlFlag kTitleCentred = ControlFlag::TitleCentred;
 
 constexpr ControlTemplate kStartControls[] = {
     {1072, ControlKind::CentredText, "Curvimo", 5, 6, 235, 16},
     {1073, ControlKind::CentredText, "Today - ", 55, 25, 135, 12},
     {-1, ControlKind::Bitmap, "ZIPE", 5, 42, 235, 74},
-    {1000, ControlKind::GroupBox, "Select, please", 5, 118, 235, 93},
+    {1000, ControlKind::GroupBox, "Select, please", 5, 118, 235, 93, kTitleCentred},
     {1001, ControlKind::PushButton, "Function  y=f(x)", 15, 134, 215, 20},
     {1002, ControlKind::PushButton, "Parametrized function  y=f(x,p), where p - parameter", 15, 158,
      215, 20},
     {1, ControlKind::PushButton, "Exit", 15, 183, 90, 20},
     {2, ControlKind::PushButton, "About >>", 130, 183, 101, 20},
-    {1065, ControlKind::GroupBox, "About", 5, 218, 235, 46, kHidden},
+    {1065, ControlKind::GroupBox, "About", 5, 218, 235, 46, kHidden | kTitleCentred},
     {1066, ControlKind::PushButton, "Program", 15, 234, 65, 18, kHidden},
 };
 

@@ -241,6 +241,8 @@ TEST(DialogTemplates, StartDialogHasNoCaptionAndHidesItsAboutPanel) {
   EXPECT_STREQ(Control(start, 2)->text, "About >>");
   // The group's top edge is where the collapsed dialog ends.
   EXPECT_EQ(Control(start, 1065)->y, 218);
+  for (const int id : {1000, 1065})
+    EXPECT_TRUE(HasFlag(Control(start, id)->flags, ControlFlag::TitleCentred)) << id;
 }
 
 // The texts the notices show and that nothing else writes.
