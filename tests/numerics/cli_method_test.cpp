@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
@@ -18,7 +19,9 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::string& arguments) {
-  const std::string errFile = ::testing::TempDir() + "curvimo_cli_method_stderr.txt";
+  // One file per process: ctest runs the tests of this file side by side.
+  const std::string errFile =
+      ::testing::TempDir() + "curvimo_cli_method_stderr_" + std::to_string(getpid()) + ".txt";
   const std::string command = std::string(CURVIMO_CLI) + " " + arguments + " 2>" + errFile;
   CliRun run;
   FILE* pipe = popen(command.c_str(), "r");
