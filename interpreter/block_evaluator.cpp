@@ -50,60 +50,63 @@ void WithOperand(const Instruction& in, Kernel kernel) {
   }
 }
 
-template <bool subtract, typename Right>
-void AddKernel(double* left, Right right) {
+// The kernels compute out[i] = lhs(i) op rhs(i) for every lane; `out` may be the row that
+// lhs or rhs reads.
+
+template <bool subtract, typename Lhs, typename Rhs>
+void AddKernel(double* out, Lhs lhs, Rhs rhs) {
   bool faulty = false;
   for (int i = 0; i < kBlock; ++i) {
-    left[i] = subtract ? left[i] - right(i) : left[i] + right(i);
-    faulty |= program::SumFaults(left[i]);
+    out[i] = subtract ? lhs(i) - rhs(i) : lhs(i) + rhs(i);
+    faulty |= program::SumFaults(out[i]);
   }
   if (!faulty) return;
   for (int i = 0; i < kBlock; ++i) {
-    if (program::SumFaults(left[i])) {
+    if (program::SumFaults(out[i])) {
       Fault(i, status::kOverflow);
-      left[i] = 0.0;
+      out[i] = 0.0;
     }
   }
 }
 
 // Products and quotients: the whole block at full speed, then the lanes that came near the
 // limit again through the exact rule.
-template <typename Right>
-void MultiplyKernel(double* left, Right right) {
+template <typename Lhs, typename Rhs>
+void MultiplyKernel(double* out, Lhs lhs, Rhs rhs) {
   bool nearLimit = false;
   for (int i = 0; i < kBlock; ++i) {
-    block.scratch[i] = left[i] * right(i);
+    block.scratch[i] = lhs(i) * rhs(i);
     nearLimit |= std::fabs(block.scratch[i]) >= program::kMagnitudeLimit;
   }
   if (!nearLimit) {
-    std::copy(block.scratch, block.scratch + kBlock, left);
+    std::copy(block.scratch, block.scratch + kBlock, out);
     return;
   }
   for (int i = 0; i < kBlock; ++i) {
-    const std::int32_t code = program::Multiply(left[i], right(i), left[i]);
+    const std::int32_t code = program::Multiply(lhs(i), rhs(i), out[i]);
     if (code != 0) {
       Fault(i, code);
-      left[i] = 0.0;
+      out[i] = 0.0;
     }
   }
 }
 
-template <typename Right>
-void DivideKernel(double* left, Right right) {
+template <typename Lhs, typename Rhs>
+void DivideKernel(double* out, Lhs lhs, Rhs rhs) {
   bool special = false;
   for (int i = 0; i < kBlock; ++i) {
-    block.scratch[i] = left[i] / right(i);
-    special |= (right(i) == 0) | (std::fabs(block.scratch[i]) >= program::kMagnitudeLimit);
+    block.scratch[i] = lhs(i) / rhs(i);
+    special |= (rhs(i) == 0) | (std::fabs(block.scratch[i]) >= program::kMagnitudeLimit);
   }
   if (!special) {
-    for (int i = 0; i < kBlock; ++i) left[i] = left[i] == 0 ? 0.0 : block.scratch[i];
+    for (int i = 0; i < kBlock; ++i) out[i] = lhs(i) == 0 ? 0.0 : block.scratch[i];
     return;
   }
   for (int i = 0; i < kBlock; ++i) {
-    const std::int32_t code = program::Divide(left[i], right(i), left[i]);
+    const std::int32_t code = program::Divide(lhs(i), rhs(i), out[i]);
     if (code != 0) {
       Fault(i, code);
-      left[i] = 0.0;
+      out[i] = 0.0;
     }
   }
 }
@@ -116,27 +119,44 @@ inline void CollectMathFault(int lane) {
   }
 }
 
-template <typename Right>
-void PowerKernel(double* left, Right right) {
+template <typename Lhs, typename Rhs>
+void PowerKernel(double* out, Lhs lhs, Rhs rhs) {
   for (int i = 0; i < kBlock; ++i) {
-    left[i] = math::Power(left[i], right(i));
+    out[i] = math::Power(lhs(i), rhs(i));
     CollectMathFault(i);
   }
 }
 
 // Squares, the most frequent power: products for the block, the checked power for the lanes
 // outside the normal range (which yields the same value or the same fault).
-void SquareKernel(double* left) {
+void SquareKernel(double* row) {
   bool outside = false;
   for (int i = 0; i < kBlock; ++i) {
-    block.scratch[i] = left[i] * left[i];
+    block.scratch[i] = row[i] * row[i];
     outside |= !math::InNormalRange(block.scratch[i]);
   }
   if (!outside) {
-    std::copy(block.scratch, block.scratch + kBlock, left);
+    std::copy(block.scratch, block.scratch + kBlock, row);
     return;
   }
-  PowerKernel(left, ScalarOperand{2.0});
+  PowerKernel(row, RowOperand{row}, ScalarOperand{2.0});
+}
+
+// One operator kind on (lhs, rhs) into out.
+template <typename Lhs, typename Rhs>
+void BinaryKernel(char kind, double* out, Lhs lhs, Rhs rhs) {
+  switch (kind) {
+    case '+':
+      return AddKernel<false>(out, lhs, rhs);
+    case '-':
+      return AddKernel<true>(out, lhs, rhs);
+    case '*':
+      return MultiplyKernel(out, lhs, rhs);
+    case '/':
+      return DivideKernel(out, lhs, rhs);
+    default:
+      return PowerKernel(out, lhs, rhs);
+  }
 }
 
 template <int number>
@@ -182,16 +202,55 @@ void ApplyFunction(int number, double* row) {
   }
 }
 
-void Push(const Instruction& in, double* row) {
-  if (in.slot == program::kSlotX) {
+void Push(std::uint8_t slot, const double* value, double* row) {
+  if (slot == program::kSlotX) {
     std::copy(block.x, block.x + kBlock, row);
   } else {
-    std::fill(row, row + kBlock, *in.operand);
+    std::fill(row, row + kBlock, *value);
   }
+}
+
+// top op operand; squares of their own.
+void WithRightOperand(char kind, const Instruction& in, double* top) {
+  if (kind == '^' && in.slot != program::kSlotX && *in.operand == 2.0) return SquareKernel(top);
+  WithOperand(in, [&](auto right) { BinaryKernel(kind, top, RowOperand{top}, right); });
+}
+
+// operand op top.
+void WithLeftOperand(char kind, const Instruction& in, double* top) {
+  WithOperand(in, [&](auto left) { BinaryKernel(kind, top, left, RowOperand{top}); });
 }
 
 void FailLanes(std::int32_t code) {
   for (int i = 0; i < kBlock; ++i) Fault(i, code);
+}
+
+// The operator character of each binary instruction form.
+char OperatorOf(Op op) {
+  switch (op) {
+    case Op::Add:
+    case Op::AddOperand:
+    case Op::AddPair:
+    case Op::AddLeft:
+      return '+';
+    case Op::Subtract:
+    case Op::SubtractOperand:
+    case Op::SubtractPair:
+    case Op::SubtractLeft:
+      return '-';
+    case Op::Multiply:
+    case Op::MultiplyOperand:
+    case Op::MultiplyPair:
+    case Op::MultiplyLeft:
+      return '*';
+    case Op::Divide:
+    case Op::DivideOperand:
+    case Op::DividePair:
+    case Op::DivideLeft:
+      return '/';
+    default:
+      return '^';
+  }
 }
 
 // Runs the program over the lanes of `block`; the result is left in rows[0].
@@ -204,58 +263,50 @@ void RunBlock(const program::Program& program) {
     switch (in->op) {
       case Op::PushConstant:  // ( -- constant)
       case Op::PushVariable:  // ( -- variable)
-        Push(*in, block.rows[depth++]);
+        Push(in->slot, in->operand, block.rows[depth++]);
         break;
       case Op::Negate:  // (a -- -a)
         for (int i = 0; i < kBlock; ++i) top[i] = -top[i];
         break;
-      case Op::Add:  // (a b -- a + b)
-        AddKernel<false>(below, RowOperand{top});
+      case Op::Add:  // (a b -- a op b)
+      case Op::Subtract:
+      case Op::Multiply:
+      case Op::Divide:
+      case Op::Power:
+        BinaryKernel(OperatorOf(in->op), below, RowOperand{below}, RowOperand{top});
         --depth;
         break;
-      case Op::Subtract:  // (a b -- a - b)
-        AddKernel<true>(below, RowOperand{top});
-        --depth;
+      case Op::AddOperand:  // (a -- a op operand)
+      case Op::SubtractOperand:
+      case Op::MultiplyOperand:
+      case Op::DivideOperand:
+      case Op::PowerOperand:
+        WithRightOperand(OperatorOf(in->op), *in, top);
         break;
-      case Op::Multiply:  // (a b -- a * b)
-        MultiplyKernel(below, RowOperand{top});
-        --depth;
+      case Op::AddPair:  // ( -- left op operand)
+      case Op::SubtractPair:
+      case Op::MultiplyPair:
+      case Op::DividePair:
+      case Op::PowerPair:
+        top = block.rows[depth++];
+        Push(in->leftSlot, in->left, top);
+        WithRightOperand(OperatorOf(in->op), *in, top);
         break;
-      case Op::Divide:  // (a b -- a / b)
-        DivideKernel(below, RowOperand{top});
-        --depth;
-        break;
-      case Op::Power:  // (a b -- a ^ b)
-        PowerKernel(below, RowOperand{top});
-        --depth;
-        break;
-      case Op::AddOperand:  // (a -- a + operand)
-        WithOperand(*in, [&](auto right) { AddKernel<false>(top, right); });
-        break;
-      case Op::SubtractOperand:  // (a -- a - operand)
-        WithOperand(*in, [&](auto right) { AddKernel<true>(top, right); });
-        break;
-      case Op::MultiplyOperand:  // (a -- a * operand)
-        WithOperand(*in, [&](auto right) { MultiplyKernel(top, right); });
-        break;
-      case Op::DivideOperand:  // (a -- a / operand)
-        WithOperand(*in, [&](auto right) { DivideKernel(top, right); });
-        break;
-      case Op::PowerOperand:  // (a -- a ^ operand)
-        if (in->slot != program::kSlotX && *in->operand == 2.0) {
-          SquareKernel(top);
-        } else {
-          WithOperand(*in, [&](auto right) { PowerKernel(top, right); });
-        }
-        break;
-      case Op::Function:  // (a -- f(a))
-        ApplyFunction(in->function, top);
+      case Op::AddLeft:  // (b -- operand op b)
+      case Op::SubtractLeft:
+      case Op::MultiplyLeft:
+      case Op::DivideLeft:
+      case Op::PowerLeft:
+        WithLeftOperand(OperatorOf(in->op), *in, top);
         break;
       case Op::Fail:  // every lane still valid stops here
         FailLanes(in->failure);
         return;
       case Op::End:
         return;
+      default:  // (a -- f(a))
+        ApplyFunction(program::FunctionNumberOf(in->op), top);
+        break;
     }
   }
 }

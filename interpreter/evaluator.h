@@ -5,13 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "interpreter/interp.h"
+
 namespace interpreter {
 
 // Start-up and test reset: ProgramStatus 0, an empty CompiledFormula, all variables 0.
 void InitInterpreter();
 
 // Stores `value` in the slot of lowercase `letter` ("x", "p", ...); other characters are ignored.
-void SetVariable(char letter, double value);
+inline void SetVariable(char letter, double value) {
+  if (letter >= 'a' && letter <= 'z') CompiledFormula.variables[letter - 'a'] = value;
+}
 
 // Runs the code of CompiledFormula. Precondition: ProgramStatus is 0 (callers reset it just
 // before). On success ProgramStatus stays 0; on a fault it holds the negative code and the

@@ -100,13 +100,18 @@ inline double Function(int number, double x) {
 // domain error, infinity an overflow, anything smaller an underflow.
 [[gnu::cold, gnu::noinline]] double ClassifyPower(double base, double exponent, double r);
 
-// base ^ exponent. A square is computed as a product (the very value every path gives).
+// base ^ exponent. A square is computed as a product (the very value every path gives) and
+// needs no domain test.
 inline double Power(double base, double exponent) {
+  if (exponent == 2) {
+    const double square = base * base;
+    return InNormalRange(square) ? square : ClassifyPower(base, exponent, square);
+  }
   if (base < 0 && exponent != std::trunc(exponent)) {
     return ReportMathFault(kDomainError, 0, base, exponent);
   }
   if (base == 0 && exponent < 0) return ReportMathFault(kSingularityError, 0, base, exponent);
-  const double r = exponent == 2 ? base * base : std::pow(base, exponent);
+  const double r = std::pow(base, exponent);
   return InNormalRange(r) ? r : ClassifyPower(base, exponent, r);
 }
 

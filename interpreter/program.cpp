@@ -2,18 +2,14 @@
 // differs from the one last decoded.
 #include "interpreter/program.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace interpreter::program {
-namespace {
-
-struct Decoded {
-  Program program;
-  char source[kCodeCapacity];
-  std::int32_t sourceLength = -1;  // no code decoded yet
-};
 
 Decoded decoded;
+
+namespace {
 
 bool IsFusable(Op op) {
   return op == Op::PushConstant || op == Op::PushVariable;
@@ -23,12 +19,16 @@ bool IsFusable(Op op) {
 struct BinaryForms {
   char character;
   Op stack;
-  Op fused;
+  Op fused;  // right operand pushed just before
+  Op pair;   // both operands pushed just before
+  Op left;   // left operand pushed before the code of the right one
 };
 constexpr BinaryForms kBinaryForms[] = {
-    {'+', Op::Add, Op::AddOperand},           {'-', Op::Subtract, Op::SubtractOperand},
-    {'*', Op::Multiply, Op::MultiplyOperand}, {'/', Op::Divide, Op::DivideOperand},
-    {'^', Op::Power, Op::PowerOperand},
+    {'+', Op::Add, Op::AddOperand, Op::AddPair, Op::AddLeft},
+    {'-', Op::Subtract, Op::SubtractOperand, Op::SubtractPair, Op::SubtractLeft},
+    {'*', Op::Multiply, Op::MultiplyOperand, Op::MultiplyPair, Op::MultiplyLeft},
+    {'/', Op::Divide, Op::DivideOperand, Op::DividePair, Op::DivideLeft},
+    {'^', Op::Power, Op::PowerOperand, Op::PowerPair, Op::PowerLeft},
 };
 
 const BinaryForms& FormsOf(char c) {
@@ -63,7 +63,9 @@ class Decoder {
       Stop(status::kStackUnderflow);
       return;
     }
-    Emit({Op::End, kNoSlot, 0, 0, nullptr});
+    // With one value left, the point evaluator returns from the last instruction itself.
+    if (depth_ == 1) program_.instructions[count_ - 1].returns = true;
+    Emit({Op::End, kNoSlot, kNoSlot, false, 0, nullptr, nullptr});
   }
 
  private:
@@ -73,36 +75,71 @@ class Decoder {
     switch (c) {
       case 'D':
         if (operand >= kConstantCapacity) return Stop(status::kUnknownInstruction);
-        return Push({Op::PushConstant, kNoSlot, 0, 0, &f.constants[operand]});
+        return Push({Op::PushConstant, kNoSlot, kNoSlot, false, 0, &f.constants[operand], nullptr});
       case 'V':
         if (operand < 'a' || operand > 'z') return Stop(status::kUnknownInstruction);
-        return Push({Op::PushVariable, static_cast<std::uint8_t>(operand - 'a'), 0, 0,
-                     &f.variables[operand - 'a']});
+        return Push({Op::PushVariable, static_cast<std::uint8_t>(operand - 'a'), kNoSlot, false, 0,
+                     &f.variables[operand - 'a'], nullptr});
       case 'M':
         if (depth_ < 1) return Stop(status::kStackUnderflow);
-        return Emit({Op::Negate, kNoSlot, 0, 0, nullptr});
+        --depth_;
+        Emit({Op::Negate, kNoSlot, kNoSlot, false, 0, nullptr, nullptr});
+        return Produced();
       case '+':
       case '-':
       case '*':
       case '/':
       case '^':
         if (depth_ < 2) return Stop(status::kStackUnderflow);
-        --depth_;
-        if (count_ > 0 && IsFusable(program_.instructions[count_ - 1].op)) {
-          program_.instructions[count_ - 1].op = FormsOf(c).fused;
-          return true;
-        }
-        return Emit({FormsOf(c).stack, kNoSlot, 0, 0, nullptr});
+        return Binary(FormsOf(c));
       case 'F':
         if (depth_ < 1) return Stop(status::kStackUnderflow);
         if (operand >= kFunctionCount) return Stop(status::kUnknownFunction);
-        return Emit({Op::Function, kNoSlot, static_cast<std::uint8_t>(operand + 1), 0, nullptr});
+        --depth_;
+        Emit({FunctionOp(static_cast<int>(operand) + 1), kNoSlot, kNoSlot, false, 0, nullptr,
+              nullptr});
+        return Produced();
       default:
         return Stop(status::kUnknownInstruction);
     }
   }
 
+  // An operator on the two top values, fused with the pushes of its operands where it can be.
+  bool Binary(const BinaryForms& forms) {
+    Instruction* code = program_.instructions;
+    const int leftProducer = producer_[depth_ - 2];
+    depth_ -= 2;
+    if (count_ >= 2 && IsFusable(code[count_ - 1].op) && IsFusable(code[count_ - 2].op)) {
+      Instruction& left = code[count_ - 2];
+      const Instruction& right = code[count_ - 1];
+      left = {forms.pair, right.slot, left.slot, false, 0, right.operand, left.operand};
+      --count_;
+    } else if (count_ >= 1 && IsFusable(code[count_ - 1].op)) {
+      code[count_ - 1].op = forms.fused;
+    } else if (leftProducer >= 0) {
+      // The left operand's push waits below the code of the right one: take it out and let
+      // the operator read it.
+      const Instruction push = code[leftProducer];
+      std::copy(code + leftProducer + 1, code + count_, code + leftProducer);
+      --count_;
+      for (int i = 0; i < depth_; ++i) {
+        if (producer_[i] > leftProducer) --producer_[i];
+      }
+      Emit({forms.left, push.slot, kNoSlot, false, 0, push.operand, nullptr});
+    } else {
+      Emit({forms.stack, kNoSlot, kNoSlot, false, 0, nullptr, nullptr});
+    }
+    return Produced();
+  }
+
+  // The instruction just emitted left a computed value on top.
+  bool Produced() {
+    producer_[depth_++] = -1;
+    return true;
+  }
+
   bool Push(const Instruction& instruction) {
+    producer_[depth_] = count_;
     ++depth_;
     if (depth_ > program_.maxDepth) program_.maxDepth = depth_;
     return Emit(instruction);
@@ -114,42 +151,24 @@ class Decoder {
   }
 
   bool Stop(std::int32_t failure) {
-    Emit({Op::Fail, kNoSlot, 0, failure, nullptr});
+    Emit({Op::Fail, kNoSlot, kNoSlot, false, failure, nullptr, nullptr});
     return false;
   }
 
   Program& program_;
   int count_ = 0;
   int depth_ = 0;
+  // For each stack position, the instruction that pushed its value while it is a plain push,
+  // else -1.
+  int producer_[kMaxDepth + 1];
 };
-
-// Compares the whole code array (bytes past codeLength too: they change only when the code is
-// rewritten) word by word, cheaper than a byte loop on every evaluation.
-bool SameCode() {
-  std::uint64_t difference = 0;
-  for (int i = 0; i + 8 <= kCodeCapacity; i += 8) {
-    std::uint64_t a, b;
-    std::memcpy(&a, CompiledFormula.code + i, 8);
-    std::memcpy(&b, decoded.source + i, 8);
-    difference |= a ^ b;
-  }
-  constexpr int kTail = kCodeCapacity % 8;
-  std::uint32_t a = 0, b = 0;
-  static_assert(kTail == 4);
-  std::memcpy(&a, CompiledFormula.code + kCodeCapacity - kTail, kTail);
-  std::memcpy(&b, decoded.source + kCodeCapacity - kTail, kTail);
-  return difference == 0 && a == b;
-}
 
 }  // namespace
 
-const Program& Current() {
-  if (decoded.sourceLength != CompiledFormula.codeLength || !SameCode()) {
-    std::memcpy(decoded.source, CompiledFormula.code, kCodeCapacity);
-    decoded.sourceLength = CompiledFormula.codeLength;
-    Decoder(decoded.program).Run(CompiledFormula.code, CompiledFormula.codeLength);
-  }
-  return decoded.program;
+void Decode() {
+  std::memcpy(decoded.source, CompiledFormula.code, kCodeCapacity);
+  decoded.sourceLength = CompiledFormula.codeLength;
+  Decoder(decoded.program).Run(CompiledFormula.code, CompiledFormula.codeLength);
 }
 
 }  // namespace interpreter::program

@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "interpreter/interp.h"
 
@@ -26,20 +27,55 @@ enum class Op : std::uint8_t {
   MultiplyOperand,  // top = top * operand
   DivideOperand,    // top = top / operand
   PowerOperand,     // top = top ^ operand
-  Function,         // top = function `function` of top (checked)
+  AddPair,          // push left + operand (two fused pushes)
+  SubtractPair,     // push left - operand
+  MultiplyPair,     // push left * operand
+  DividePair,       // push left / operand
+  PowerPair,        // push left ^ operand
+  AddLeft,          // top = operand + top (the left operand's push fused)
+  SubtractLeft,     // top = operand - top
+  MultiplyLeft,     // top = operand * top
+  DivideLeft,       // top = operand / top
+  PowerLeft,        // top = operand ^ top
   Fail,             // stop with `failure`
   End,              // the result is the bottom value
+  // top = f(top) through the checked math layer, one instruction per function number 1 to 15
+  Abs,
+  Cos,
+  Ln,
+  Log10,
+  Cosh,
+  Sin,
+  Sinh,
+  Sqrt,
+  Tan,
+  Tanh,
+  Acos,
+  Asin,
+  Atan,
+  Cotan,
+  Exp,
+  FirstFunction = Abs,
 };
+
+constexpr Op FunctionOp(int number) {
+  return Op(int(Op::FirstFunction) + number - 1);
+}
+constexpr int FunctionNumberOf(Op op) {
+  return int(op) - int(Op::FirstFunction) + 1;
+}
 
 constexpr std::uint8_t kNoSlot = 0xff;
 constexpr std::uint8_t kSlotX = 'x' - 'a';
 
 struct Instruction {
   Op op;
-  std::uint8_t slot;      // variable slot of a variable operand, else kNoSlot
-  std::uint8_t function;  // function number 1 to 15
+  std::uint8_t slot;      // variable slot of `operand` when it is a variable, else kNoSlot
+  std::uint8_t leftSlot;  // the same for `left`
+  bool returns;           // the last instruction, leaving the result alone on the stack
   std::int32_t failure;   // status of Fail
-  const double* operand;  // constant or variable of a push or fused operator
+  const double* operand;  // constant or variable of a push, or the right operand of a fusion
+  const double* left;     // left operand of a pair
 };
 
 // Longest instruction list: one per code character, plus End.
@@ -53,8 +89,48 @@ struct Program {
   int maxDepth;
 };
 
+// The decoded program and the code it was decoded from.
+struct Decoded {
+  Program program;
+  char source[kCodeCapacity];
+  std::int32_t sourceLength = -1;  // no code decoded yet
+};
+extern Decoded decoded;
+
+// Decodes the current CompiledFormula code into `decoded`.
+void Decode();
+
+// Compares the words that hold the code in use (for the longest codes the whole array), cheaper
+// than a byte loop on every evaluation. Bytes past codeLength in the last word take part; they
+// change only when the code is rewritten, which decodes it again anyway.
+inline bool SameCode() {
+  const std::int32_t length = CompiledFormula.codeLength;
+  constexpr int kWholeWords = kCodeCapacity / 8;
+  const int words = length <= kWholeWords * 8 ? (length + 7) / 8 : kWholeWords;
+  std::uint64_t difference = 0;
+  for (int i = 0; i < words; ++i) {
+    std::uint64_t a, b;
+    std::memcpy(&a, CompiledFormula.code + 8 * i, 8);
+    std::memcpy(&b, decoded.source + 8 * i, 8);
+    difference |= a ^ b;
+  }
+  if (length > kWholeWords * 8) {
+    constexpr int kTail = kCodeCapacity % 8;
+    static_assert(kTail == 4);
+    std::uint32_t a, b;
+    std::memcpy(&a, CompiledFormula.code + kCodeCapacity - kTail, kTail);
+    std::memcpy(&b, decoded.source + kCodeCapacity - kTail, kTail);
+    difference |= a ^ b;
+  }
+  return difference == 0;
+}
+
 // The program of the current CompiledFormula code, decoded again whenever the code changed.
-const Program& Current();
+inline const Program& Current() {
+  if (decoded.sourceLength != CompiledFormula.codeLength || !SameCode()) [[unlikely]]
+    Decode();
+  return decoded.program;
+}
 
 // Below this magnitude a computed product or quotient is far from the 10^306 limit of the
 // log10 rule, so the rule cannot refuse it and its two logarithms are skipped.

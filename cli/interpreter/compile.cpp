@@ -48,7 +48,7 @@ int RunCompile(const std::vector<std::string>& args) {
   }
   std::string constants = "constants:";
   for (int k = 0; k < interpreter::CompiledFormula.constantCount; ++k) {
-    constants += " " + cli::RoundTrip(interpreter::CompiledFormula.constants[k]);
+    constants.append(" ").append(cli::RoundTrip(interpreter::CompiledFormula.constants[k]));
   }
   std::printf("%s\n%s\n", CodeListing().c_str(), constants.c_str());
   return 0;
