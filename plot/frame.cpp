@@ -52,14 +52,20 @@ void DrawText(int vp, std::int32_t x, std::int32_t y, std::string_view text) {
   if (dc != nullptr) dc->TextOut(x, y, text);
 }
 
+// trunc(v) as a pixel coordinate; a window that is not a real range (NaN) gives 0 rather than
+// an undefined conversion, and magnitudes stop at 1e9 so two of them still add up in 32 bits.
+std::int32_t TruncatedPixel(double v) {
+  if (std::isnan(v)) return 0;
+  return static_cast<std::int32_t>(std::trunc(std::clamp(v, -1e9, 1e9)));
+}
+
 // The row or column of world 0, interpolated between one pixel outside each side of the plot
 // area: trunc((sideA + 1) t1) + trunc((sideB - 1) t2), t1 = -b / (a - b), t2 = a / (a - b),
 // where a is the world value at the larger pixel side sideA and b the one at sideB.
 std::int32_t ZeroLine(double a, double b, std::int32_t sideA, std::int32_t sideB) {
   const double t1 = -b / (a - b);
   const double t2 = a / (a - b);
-  return static_cast<std::int32_t>(std::trunc((sideA + 1) * t1)) +
-         static_cast<std::int32_t>(std::trunc((sideB - 1) * t2));
+  return TruncatedPixel((sideA + 1) * t1) + TruncatedPixel((sideB - 1) * t2);
 }
 
 }  // namespace

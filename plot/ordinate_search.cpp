@@ -117,6 +117,19 @@ std::vector<Pair> PairsInTakingOrder(const Samples& s) {
   return pairs;
 }
 
+// A range wider than the largest double cannot be mapped onto pixels: it is widened through
+// its halves and then cut to the widest range whose width is still a double, about its middle.
+void WidenVeryWideRange(double& low, double& high) {
+  constexpr double largest = std::numeric_limits<double>::max();
+  const double margin = 0.005 * high - 0.005 * low;
+  low = std::max(low - margin, -largest);
+  high = std::min(high + margin, largest);
+  const double middle = 0.5 * low + 0.5 * high;
+  const double half = 0.499 * largest;  // slack for the rounding of middle +- half
+  low = std::max(low, middle - half);
+  high = std::min(high, middle + half);
+}
+
 }  // namespace
 
 bool RangeCoversSamples(double low, double high, const Samples& samples) {
@@ -130,8 +143,12 @@ bool RangeCoversSamples(double low, double high, const Samples& samples) {
 void WidenOrdinateRange(double& low, double& high) {
   if (high != low) {
     const double d = high - low;
-    high = high + 0.005 * d;
-    low = low - 0.005 * d;
+    if (std::isfinite(d)) {
+      high = high + 0.005 * d;
+      low = low - 0.005 * d;
+    } else {
+      WidenVeryWideRange(low, high);
+    }
   } else if (low > 0) {
     low = 0.95 * high;
     high = 1.05 * high;

@@ -121,6 +121,12 @@ void ComputeMapping(int vp) {
   s.invXOffset = (xr * L - xl * R) / (L - R);
   s.invYScale = (yb - yt) / (B - T);
   s.invYOffset = (yt * B - yb * T) / (B - T);
+  // For windows near the largest doubles the products above overflow; the equal forms through
+  // the scale stay finite there.
+  if (!std::isfinite(s.xOffset)) s.xOffset = L - s.xScale * xl;
+  if (!std::isfinite(s.yOffset)) s.yOffset = B - s.yScale * yb;
+  if (!std::isfinite(s.invXOffset)) s.invXOffset = xl - s.invXScale * L;
+  if (!std::isfinite(s.invYOffset)) s.invYOffset = yb - s.invYScale * B;
 }
 
 namespace {
@@ -154,12 +160,21 @@ std::int32_t YTickPosition(const PlotState& s, int k) {
   return s.plotRect.bottom - static_cast<std::int32_t>(std::trunc((k - 1) * step));
 }
 
+namespace {
+// from + (k - 1) (to - from) / (n - 1); the product overflows for windows near the largest
+// doubles, where dividing first keeps it finite.
+double NominalValue(double from, double to, int k, int n) {
+  const double value = from + (k - 1) * (to - from) / (n - 1);
+  return std::isfinite(value) ? value : from + (k - 1) * ((to - from) / (n - 1));
+}
+}  // namespace
+
 double XTickValue(const PlotState& s, int k) {
-  return s.xRight - (k - 1) * (s.xRight - s.xLeft) / (s.xTickCount - 1);
+  return NominalValue(s.xRight, s.xLeft, k, s.xTickCount);
 }
 
 double YTickValue(const PlotState& s, int k) {
-  return s.yBottom + (k - 1) * (s.yTop - s.yBottom) / (s.yTickCount - 1);
+  return NominalValue(s.yBottom, s.yTop, k, s.yTickCount);
 }
 
 bool TickLabelled(int k, int stride) {

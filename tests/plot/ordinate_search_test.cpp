@@ -61,6 +61,17 @@ TEST(WidenOrdinateRange, WidensByHalfAPercentOrBandsAFlatRange) {
   }
 }
 
+TEST(WidenOrdinateRange, KeepsARangeWiderThanTheLargestDoubleMappable) {
+  for (const auto& [low0, high0] : {std::pair{-1.6e308, 1.6e308}, {-1.7e308, 1.0e308}}) {
+    double low = low0, high = high0;
+    plot::WidenOrdinateRange(low, high);
+    EXPECT_LT(low, high);
+    EXPECT_TRUE(std::isfinite(high - low)) << low << " " << high;
+    EXPECT_LE(low, 0.0);
+    EXPECT_GE(high, 0.0);
+  }
+}
+
 TEST(RangeCoversSamples, NeedsNineTenthsOfTheValidSamplesBoundsIncluded) {
   // Values 1 ... 10 valid; a failed sample's value (1000) never counts.
   SampleSet s;

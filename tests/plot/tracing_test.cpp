@@ -219,6 +219,21 @@ TEST_F(TracingTest, FamilyMemberUsesTheCurrentParameterWithoutFaultLinesOrStageC
   EXPECT_EQ(dialog.readouts.size(), 1u);
 }
 
+TEST_F(TracingTest, ValuesNearTheLargestDoubleStillGiveAMappedCurveAndFiniteLabels) {
+  DrawPicture("exp(709.7*x)-exp(709.7*(0-x))", -1.0, 1.0);  // about +-1.65e308 at the ends
+  const plot::PlotState& s = State();
+  EXPECT_TRUE(std::isfinite(s.yTop - s.yBottom));
+  for (int k = 1; k <= 11; ++k) EXPECT_TRUE(std::isfinite(plot::YTickValue(s, k))) << k;
+  EXPECT_EQ(plot::WorldToDevice(s.xLeft, s.yBottom, 1),
+            (plot::DevicePoint{s.plotRect.left, s.plotRect.bottom}));
+  EXPECT_EQ(plot::WorldToDevice(0.0, 0.0, 1).y, (s.plotRect.top + s.plotRect.bottom) / 2);
+  int red = 0;
+  for (int y = s.plotRect.top; y <= s.plotRect.bottom; ++y) {
+    red += CountInRow(bitmap, y, s.plotRect.left, s.plotRect.right, Red);
+  }
+  EXPECT_GT(red, 300);
+}
+
 TEST_F(TracingTest, RowVisibleIncludesBothEdges) {
   State().plotRect = plot::PixelRect{10, 20, 100, 200};
   EXPECT_FALSE(plot::RowVisible(1, 19));
