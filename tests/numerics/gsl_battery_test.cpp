@@ -319,9 +319,9 @@ const ZeroProblem kZeroProblems[] = {
     {"exp(x)-10", 0, 5, 2, std::log(10.0)},
     {"x^3-x-1", 1, 2, 1.5, 1.324717957244746},
     {"ln(x)-1", 1, 5, 2, std::numbers::e},
-    {"tan(x)", 1, 2, kNone, kPi / 2},  // the sign change is a pole
-    {"x-1", 1, 0, 1, 1},               // F(A) = 0; Muller starts on the zero
-    {"(x-1)^2", kNone, kNone, 0, 1},   // double root: no sign change
+    {"tan(x)", 1, 2, kNone, kPi / 2},       // the sign change is a pole
+    {"x-1", 1, 0, 1, 1},                    // F(A) = 0; Muller starts on the zero
+    {"(x-1)^2*(x+3)", kNone, kNone, 0, 1},  // double root: no sign change
     {"atan(x-0.3)", -1, 2, 0, 0.3},
     {"tanh(5*x-2)", 0, 1, 0.3, 0.4},
     {"x^5-0.5", 0, 1, 0.7, 0.8705505632961241},
@@ -370,7 +370,7 @@ TEST(ZeroBattery, BothFindersReachKnownZeros) {
         EXPECT_EQ(numerics::N1RTY(1), 0) << "Muller";
         EXPECT_EQ(interpreter::ProgramStatus, 0) << "Muller";
         // A double root is only as sharp as the square root of the tolerance on |F|.
-        const double muller = z.formula == std::string("(x-1)^2") ? 10 * std::sqrt(tol) : allowed;
+        const double muller = std::isnan(z.a) ? 10 * std::sqrt(tol) : allowed;
         EXPECT_NEAR(zero, z.zero, muller) << "Muller, " << iterations << " iterations";
       }
     }

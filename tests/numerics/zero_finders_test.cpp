@@ -132,7 +132,7 @@ TEST_F(ZeroFinderTest, MullerFindsKnownZerosFromOneGuess) {
       {"sin(3.14x)", [](double x) { return std::sin(3.14 * x); }, 0.9, std::numbers::pi / 3.14,
        1e-4},
       {"exp(x)-2", [](double x) { return std::exp(x) - 2; }, 5, std::log(2.0), 1e-4},
-      {"double root", [](double x) { return (x - 1) * (x - 1); }, 0, 1, 2e-2},
+      {"double root", [](double x) { return (x - 1) * (x - 1) * (x + 3); }, 0, 1, 2e-2},
       {"x^3-x-1", [](double x) { return x * x * x - x - 1; }, 2, 1.324717957244746, 1e-4},
   };
   for (const MullerCase& c : cases) {
