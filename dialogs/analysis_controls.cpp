@@ -33,11 +33,16 @@ constexpr std::array<std::int32_t, 13> kCapturedControls = {ctl::ExpressionGroup
                                                             ctl::Draw,
                                                             ctl::Exit};
 
+// The platform's rectangle with its last column and row in right and bottom.
+platform::Rect Inclusive(const platform::Rect& r) {
+  return {r.left, r.top, r.right - 1, r.bottom - 1};
+}
+
 platform::Rect ClientRectOf(const platform::Dialog& dialog, const platform::Window& control) {
   const platform::Rect screen = control.WindowRect();
   const platform::Point topLeft = dialog.ScreenToClient({screen.left, screen.top});
   const platform::Point bottomRight = dialog.ScreenToClient({screen.right, screen.bottom});
-  return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  return Inclusive({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
 }
 
 void PlaceAt(platform::Window window, std::int32_t x, std::int32_t y,
@@ -146,12 +151,12 @@ void CollectDialogControls(platform::Dialog dialog, AnalysisDialog kind) {
       record.windows[control.id] = dialog.Control(control.id);
     }
   }
-  record.windowRect = dialog.WindowRect();
+  record.windowRect = Inclusive(dialog.WindowRect());
   for (std::int32_t id : kCapturedControls) {
     platform::Window window = record.Item(id);
     if (window) record.captured[id] = ClientRectOf(dialog, window);
   }
-  record.frameClient = record.Item(ctl::PictureFrame).ClientRect();
+  record.frameClient = Inclusive(record.Item(ctl::PictureFrame).ClientRect());
 }
 
 void FillDefaults(AnalysisDialog kind) {

@@ -11,9 +11,9 @@
 
 namespace dialogs {
 
-// Filled when a dialog opens and valid until it closes. Rectangles are the platform's (right
-// and bottom excluded); widths and heights derived from them are right - left + 1 and
-// bottom - top + 1, as the layouts were worked out.
+// Filled when a dialog opens and valid until it closes. Its rectangles hold their last column
+// and row (right and bottom included, unlike the platform's), so that widths and heights are
+// right - left + 1 and bottom - top + 1 and a layout puts every control back at its size.
 struct DialogControlsRecord {
   platform::Dialog dialog;
   std::map<std::int32_t, platform::Window> windows;  // every control of the template
@@ -21,7 +21,7 @@ struct DialogControlsRecord {
   // In dialog client coordinates, measured when the dialog opens: the stage group boxes, the
   // results group, the stage markers, Draw and Exit.
   std::map<std::int32_t, platform::Rect> captured;
-  platform::Rect frameClient;  // client rectangle of the picture frame 1052
+  platform::Rect frameClient;  // client rectangle of the picture frame 1052 (0, 0, w - 1, h - 1)
 
   platform::Window Item(std::int32_t control) const;
   platform::Rect Captured(std::int32_t control) const;

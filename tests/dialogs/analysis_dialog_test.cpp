@@ -13,6 +13,7 @@
 #include "dialogs/status_colours.h"
 #include "gui_fixture.h"
 #include "platform/window/window_internal.h"
+#include "resources/dialog_templates.h"
 
 namespace {
 
@@ -40,11 +41,12 @@ class AnalysisDialogTest : public DialogTest {
   }
 };
 
+// A control's place in client coordinates, its last column and row included.
 platform::Rect ClientRectOf(platform::Dialog dialog, std::int32_t control) {
   const platform::Rect r = dialog.Control(control).WindowRect();
   const platform::Point a = dialog.ScreenToClient({r.left, r.top});
   const platform::Point b = dialog.ScreenToClient({r.right, r.bottom});
-  return {a.x, a.y, b.x, b.y};
+  return {a.x, a.y, b.x - 1, b.y - 1};
 }
 
 TEST_F(AnalysisDialogTest, OpensCompactWithItsDefaults) {
@@ -89,19 +91,23 @@ TEST_F(AnalysisDialogTest, OpensCompactWithItsDefaults) {
     app::InputStage = app::DialogStage::Drawn;
     WithDialog(c.kind, [&](platform::Dialog dialog) {
       EXPECT_EQ(plot::analysisMode, static_cast<int>(c.kind));
-      const platform::Rect g = ClientRectOf(dialog, 1024);
-      const platform::Rect m = ClientRectOf(dialog, 1012);
+      // The captured rectangles hold their last pixel: right and bottom included.
+      const dialogs::DialogControlsRecord& controls = dialogs::CurrentDialogControls();
+      const platform::Rect g = controls.Captured(1024);
+      const platform::Rect m = controls.Captured(1012);
+      const platform::Rect e = controls.Captured(2);
+      EXPECT_EQ(g, ClientRectOf(dialog, 1024));
       const platform::Rect window = dialog.WindowRect();
       const platform::Rect exit = ClientRectOf(dialog, 2);
-      // Exit keeps its captured size; it was measured right - left + 1 wide.
-      const platform::Rect e = dialogs::CurrentDialogControls().Captured(2);
       EXPECT_EQ(window.left, 0);
       EXPECT_EQ(window.top, 0);
       EXPECT_EQ(window.Width(), m.right + 20);
       EXPECT_EQ(window.Height(), g.bottom + RectHeight(e) + 40);
       EXPECT_EQ(exit.left, g.left);
       EXPECT_EQ(exit.top, g.bottom + 8);
-      EXPECT_EQ(exit.Width(), RectWidth(e));
+      // Exit keeps its template size: 55 x 14 dialog units.
+      EXPECT_EQ(RectWidth(exit), platform::DialogUnitsToPixelsX(55));
+      EXPECT_EQ(RectHeight(exit), platform::DialogUnitsToPixelsY(14));
       for (const auto& [control, text] : c.defaults) {
         EXPECT_EQ(dialog.Control(control).Text(), text) << control;
       }
@@ -227,7 +233,8 @@ TEST_F(AnalysisDialogTest, CompactLayoutPlacesDraw) {
     const platform::Rect draw = ClientRectOf(dialog, 1);
     EXPECT_EQ(draw.left, g.left + RectWidth(e) + 30);
     EXPECT_EQ(draw.top, g.bottom + 8);
-    EXPECT_EQ(draw.Width(), RectWidth(d));
+    EXPECT_EQ(RectWidth(draw), RectWidth(d));
+    EXPECT_EQ(RectWidth(d), platform::DialogUnitsToPixelsX(115));
     EXPECT_TRUE(Visible(dialog, 1));
   });
 }
@@ -241,12 +248,17 @@ TEST_F(AnalysisDialogTest, FullLayoutTakesTheTemplateSize) {
   const Case cases[] = {{AnalysisDialog::Funsimp, "Select method", {1012, 1019, 1027, 1047}},
                         {AnalysisDialog::Funpar, "All in one...", {1012, 1019, 1027, 8}}};
   for (const Case& c : cases) {
+    const platform::DialogTemplate* tmpl =
+        resources::FindDialogTemplate(c.kind == AnalysisDialog::Funpar ? "FUNPAR" : "FUNSIMP");
+    ASSERT_NE(tmpl, nullptr);
     WithDialog(c.kind, [&](platform::Dialog dialog) {
       for (std::int32_t marker : c.markers) dialog.Control(marker).Show(true);
       const dialogs::DialogControlsRecord& controls = dialogs::CurrentDialogControls();
       dialogs::RestoreFullLayout();
       EXPECT_EQ(dialog.WindowRect().Width(), controls.windowRect.right + 1);
       EXPECT_EQ(dialog.WindowRect().Height(), controls.windowRect.bottom + 1);
+      EXPECT_EQ(dialog.ClientRect().Width(), platform::DialogUnitsToPixelsX(tmpl->width));
+      EXPECT_EQ(dialog.ClientRect().Height(), platform::DialogUnitsToPixelsY(tmpl->height));
       const platform::Rect exit = ClientRectOf(dialog, 2);
       EXPECT_EQ(exit.left, controls.Captured(2).left);
       EXPECT_EQ(exit.top, controls.Captured(2).top);
