@@ -184,7 +184,7 @@ TEST(FormatNumber, WorkedExamplesAndRounding) {
       {1e10, GEN18_10, "  1.0000000000E+10"},
       {0.5, GEN18_10, "   .5000000000    "},
       {9999999999.4, GEN18_10, "   9999999999.    "},
-      {9999999999.5, GEN18_10, "  9.9999999995E+09"},   // 10 digits round past the fixed range
+      {9999999999.5, GEN18_10, "  9.9999999995E+09"},    // 10 digits round past the fixed range
       {0.099999999999, GEN18_10, "   .1000000000    "},  // rounds up into it
       {-1e-200, GEN18_10, " -1.0000000000-200"},
       // Non-finite values and negatives that round to zero (no sign on a zero).
