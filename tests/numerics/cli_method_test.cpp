@@ -2,40 +2,15 @@
 // code, library failures with their texts on stdout and the library's messages on stderr.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "command_run.h"
 
 namespace {
 
-struct CliRun {
-  int exitCode = -1;
-  std::string out, err;
-};
-
-CliRun RunCli(const std::string& arguments) {
-  // One file per process: ctest runs the tests of this file side by side.
-  const std::string errFile =
-      ::testing::TempDir() + "curvimo_cli_method_stderr_" + std::to_string(getpid()) + ".txt";
-  const std::string command = std::string(CURVIMO_CLI) + " " + arguments + " 2>" + errFile;
-  CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.out += buffer.data();
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  std::ifstream err(errFile);
-  std::stringstream text;
-  text << err.rdbuf();
-  run.err = text.str();
-  std::remove(errFile.c_str());
-  return run;
+// curvimo-cli with ARGUMENTS.
+testsupport::CommandRun RunCli(const std::string& arguments) {
+  return testsupport::RunCommand(std::string(CURVIMO_CLI) + " " + arguments);
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
@@ -61,7 +36,7 @@ TEST(CliMethods, ResultsInFullPrecision) {
        "evaluations = 462\n"},
   };
   for (const Case& c : cases) {
-    const CliRun run = RunCli(c.args);
+    const testsupport::CommandRun run = RunCli(c.args);
     EXPECT_EQ(run.exitCode, 0) << c.args << "\n" << run.out << run.err;
     EXPECT_TRUE(StartsWith(run.out, c.expectedStart)) << c.args << "\n" << run.out;
     EXPECT_NE(run.out.find(c.countLine), std::string::npos) << c.args << "\n" << run.out;
@@ -70,11 +45,11 @@ TEST(CliMethods, ResultsInFullPrecision) {
 }
 
 TEST(CliMethods, JsonObjects) {
-  const CliRun ok = RunCli("integrate qag 'x*x' --a 0 --b 3 --json");
+  const testsupport::CommandRun ok = RunCli("integrate qag 'x*x' --a 0 --b 3 --json");
   EXPECT_EQ(ok.exitCode, 0);
   EXPECT_TRUE(StartsWith(ok.out, "{\"status\": 0, \"integral\": 9")) << ok.out;
   EXPECT_NE(ok.out.find("\"evaluations\": 21}"), std::string::npos) << ok.out;
-  const CliRun refused = RunCli("zero brent 'x' --a 1 --b 2 --json");
+  const testsupport::CommandRun refused = RunCli("zero brent 'x' --a 1 --b 2 --json");
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(
       refused.out,
@@ -119,7 +94,7 @@ TEST(CliMethods, RefusalsCarryTheirStatusCode) {
       {"zero brent 'p*x' --a 0 --b 1", "status -99: Undeclared variable - p"},
   };
   for (const Case& c : cases) {
-    const CliRun run = RunCli(c.args);
+    const testsupport::CommandRun run = RunCli(c.args);
     EXPECT_EQ(run.exitCode, 1) << c.args;
     EXPECT_TRUE(StartsWith(run.out, c.expectedStart)) << c.args << "\n" << run.out;
   }
@@ -157,7 +132,7 @@ TEST(CliMethods, LibraryFailuresAndFaultsDuringARun) {
        ""},
   };
   for (const Case& c : cases) {
-    const CliRun run = RunCli(c.args);
+    const testsupport::CommandRun run = RunCli(c.args);
     EXPECT_EQ(run.exitCode, 1) << c.args;
     EXPECT_EQ(run.out, c.out) << c.args;
     EXPECT_TRUE(StartsWith(run.err, c.errStart)) << c.args << "\n" << run.err;
@@ -168,7 +143,7 @@ TEST(CliMethods, MisuseShowsTheUsage) {
   for (const char* args : {"zero", "zero secant 'x' --a 0 --b 1", "zero muller 'x' --x0 1 --b 2",
                            "integrate qag 'x' --a 0 --b 1 --points 0.5",
                            "integrate qagp 'x' --irule 2", "integrate qag 'x' --a"}) {
-    const CliRun run = RunCli(args);
+    const testsupport::CommandRun run = RunCli(args);
     EXPECT_EQ(run.exitCode, 2) << args;
     EXPECT_TRUE(StartsWith(run.err, "usage: curvimo-cli ")) << args << "\n" << run.err;
   }

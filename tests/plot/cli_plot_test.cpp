@@ -2,13 +2,10 @@
 // system's texts and exit codes for refused input.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "command_run.h"
 #include "platform/draw/bitmap_io.h"
 
 namespace {
@@ -19,15 +16,9 @@ struct CliRun {
 };
 
 CliRun RunCli(const std::string& arguments) {
-  const std::string command = std::string(CURVIMO_CLI) + " plot " + arguments + " 2>&1";
-  CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  std::array<char, 512> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  const testsupport::CommandRun run =
+      testsupport::RunCommand(std::string(CURVIMO_CLI) + " plot " + arguments + " 2>&1");
+  return {run.exitCode, run.out};
 }
 
 std::string TempPng(const std::string& name) {

@@ -6,7 +6,9 @@
 
 // Read by AddressSanitizer at start-up (unused otherwise): Qt keeps font and platform caches
 // until the process ends, which leak checking would report on every GUI test.
-extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0";
+}
 
 int main(int argc, char** argv) {
   // The tests drive real widgets without a display unless the caller chose a platform.
