@@ -16,7 +16,7 @@ if [ -x "$program" ]; then
   exec "$program"
 fi
 
-cli=build/release/curvimo-cli
+cli=build/release/cli/curvimo-cli
 echo "== curvimo-cli demonstration"
 demo() { echo "\$ curvimo-cli $*"; "$cli" "$@" || true; echo; }
 if "$cli" 2>&1 | grep -q '^  eval'; then
@@ -24,8 +24,8 @@ if "$cli" 2>&1 | grep -q '^  eval'; then
   demo eval "ln(x)" --x -1
 fi
 if "$cli" 2>&1 | grep -q '^  zero'; then
-  demo zero "cos(x)-x" --from 0 --to 1
-  demo integrate "exp(-x^2)" --from -3 --to 3
+  demo zero brent "cos(x)-x" --a 0 --b 1
+  demo integrate qag "exp(-x^2)" --a -3 --b 3
 fi
 if "$cli" 2>&1 | grep -q '^  plot'; then
   demo plot "ln(x)" --from -2 --to 2 -o curvimo-demo.png
