@@ -46,9 +46,11 @@ int RunCompile(const std::vector<std::string>& args) {
     std::printf("%s\n", cli::StatusLine(code).c_str());
     return 1;
   }
-  std::string constants = "constants:";
+  // The prefix keeps its blank even for an empty table, so scripts can strip it as one piece.
+  std::string constants = "constants: ";
   for (int k = 0; k < interpreter::CompiledFormula.constantCount; ++k) {
-    constants.append(" ").append(cli::RoundTrip(interpreter::CompiledFormula.constants[k]));
+    if (k > 0) constants.push_back(' ');
+    constants.append(cli::RoundTrip(interpreter::CompiledFormula.constants[k]));
   }
   std::printf("%s\n%s\n", CodeListing().c_str(), constants.c_str());
   return 0;
