@@ -169,6 +169,65 @@ TEST(DialogTemplates, AnalysisDialogsOpenWithOnlyTheExpressionGroupAndExit) {
   }
 }
 
+// A flag only where the control's kind gives it a meaning, so a flag slipped onto the wrong row
+// shows up.
+TEST(DialogTemplates, FlagsSuitTheirControlKinds) {
+  const auto isStatic = [](ControlKind kind) {
+    return kind == ControlKind::LeftText || kind == ControlKind::RightText ||
+           kind == ControlKind::CentredText || kind == ControlKind::Frame;
+  };
+  struct Rule {
+    ControlFlag flag;
+    bool (*allowed)(ControlKind);
+  };
+  const Rule rules[] = {
+      {ControlFlag::LowerCase, [](ControlKind k) { return k == ControlKind::Edit; }},
+      {ControlFlag::ReadOnly, [](ControlKind k) { return k == ControlKind::Edit; }},
+      {ControlFlag::VerticalScroll, [](ControlKind k) { return k == ControlKind::ListBox; }},
+      {ControlFlag::TitleCentred, [](ControlKind k) { return k == ControlKind::GroupBox; }},
+      {ControlFlag::Border, isStatic},
+      {ControlFlag::Sunken, isStatic},
+      // Default buttons are told by their kind; the flag would make a second, silent one.
+      {ControlFlag::DefaultButton, [](ControlKind) { return false; }},
+  };
+  for (const DialogTemplate* dialog : resources::AllDialogTemplates()) {
+    for (const ControlTemplate& control : dialog->controls) {
+      for (const Rule& rule : rules) {
+        EXPECT_TRUE(!HasFlag(control.flags, rule.flag) || rule.allowed(control.kind))
+            << dialog->name << " " << control.id << " flag "
+            << static_cast<std::uint32_t>(rule.flag);
+      }
+    }
+  }
+}
+
+// A control that starts inside a group box ends inside one too: a mistyped position or size
+// makes it stick out of its group. (Groups of the analysis dialogs overlap where only one set is
+// shown at a time, so any enclosing box will do.)
+TEST(DialogTemplates, ControlsStayInsideTheGroupTheyStartIn) {
+  const auto contains = [](const ControlTemplate& box, int x, int y) {
+    return x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+  };
+  for (const DialogTemplate* dialog : resources::AllDialogTemplates()) {
+    std::vector<const ControlTemplate*> boxes;
+    for (const ControlTemplate& control : dialog->controls) {
+      if (control.kind == ControlKind::GroupBox) boxes.push_back(&control);
+    }
+    for (const ControlTemplate& control : dialog->controls) {
+      if (control.kind == ControlKind::GroupBox) continue;
+      bool startsInside = false;
+      bool endsInside = false;
+      for (const ControlTemplate* box : boxes) {
+        if (!contains(*box, control.x, control.y)) continue;
+        startsInside = true;
+        endsInside |= contains(*box, control.x + control.width - 1, control.y + control.height - 1);
+      }
+      EXPECT_EQ(endsInside, startsInside)
+          << dialog->name << " " << control.id << " \"" << control.text << '"';
+    }
+  }
+}
+
 // Typed letters become lower case in the stage fields, never in the method parameter fields.
 TEST(DialogTemplates, OnlyTheStageFieldsForceLowerCase) {
   const std::set<int> funsimpLower = {1050, 1005, 1006, 1025, 1026};
