@@ -34,7 +34,7 @@ enum Ink : int {
 
 QColor InkColour(Ink ink);
 
-// A canvas to draw on before quantising: ARGB, fully transparent, or filled opaque.
+// A fully transparent ARGB canvas to draw on before quantising.
 QImage NewCanvas(int width, int height);
 
 // Runs `draw` with smoothing on a fresh transparent canvas of `size` and quantises the result with
