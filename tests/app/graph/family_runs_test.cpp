@@ -27,13 +27,19 @@ struct Pause {
   double next;
   std::int32_t ms;
   bool pictureOnScreen;  // the window shows the finished picture while the sweep waits
+  bool noFunction;       // the window shows "NOFUN" at (0, 10)
+  std::string line1, line2;
 };
 std::vector<Pause> pauses;
 platform::Dialog pausingDialog;
 
 void RecordPause(std::int32_t ms) {
+  const platform::Window window = app::CurrentGraphWindow()->Handle();
   pauses.push_back({TextOf(pausingDialog, ctl::Parameter), plot::AnalysisInputs.pCurrent, ms,
-                    ScreenShowsBitmap(app::CurrentGraphWindow()->Handle())});
+                    ScreenShowsBitmap(window),
+                    ShowsPicture(window, app::graphResources.noFunctionPicture, 0, 10),
+                    TextOf(pausingDialog, ctl::MessageLine1),
+                    TextOf(pausingDialog, ctl::MessageLine2)});
 }
 
 class FamilyRunTest : public GraphWindowTest {
@@ -46,14 +52,7 @@ class FamilyRunTest : public GraphWindowTest {
 
   // The state the family dialog leaves before it creates the window.
   static void StartDrawing(platform::Dialog dialog, double pInit, double pLast, double pStep) {
-    plot::AnalysisInputs.x_left = -1;
-    plot::AnalysisInputs.x_right = 1;
-    plot::AnalysisInputs.manualYScale = false;
-    plot::AnalysisInputs.p_init = pInit;
-    plot::AnalysisInputs.p_last = pLast;
-    plot::AnalysisInputs.p_step = pStep;
-    plot::AnalysisInputs.pCurrent = pInit;
-    app::InputStage = app::DialogStage::Drawn;
+    SetFamilyInputs(pInit, pLast, pStep);
     for (int control : {ctl::Draw, ctl::NewFunction, ctl::Prev, ctl::Next}) {
       dialog.Control(control).Enable(false);
     }
@@ -157,6 +156,8 @@ TEST_F(FamilyRunTest, SweepDrawsEveryStepAndEndsExactlyOnTheLastValue) {
         EXPECT_NEAR(pauses[i].next, c.pictures[i + 1], 1e-15);
         EXPECT_EQ(pauses[i].ms, 1000);
         EXPECT_TRUE(pauses[i].pictureOnScreen);
+        EXPECT_EQ(pauses[i].line1, "Drawing is complete.");
+        EXPECT_EQ(pauses[i].line2, "Next picture is preparing now...");
       }
       EXPECT_EQ(plot::AnalysisInputs.pCurrent, c.pLast);
       EXPECT_EQ(TextOf(dialog, ctl::Parameter), app::ParameterReadoutText(c.pLast));
@@ -172,6 +173,31 @@ TEST_F(FamilyRunTest, SweepDrawsEveryStepAndEndsExactlyOnTheLastValue) {
       if (c.pStep == 0.3) SaveGrabs(dialog, app::CurrentGraphWindow()->Handle(), "sweep_last");
     });
   }
+}
+
+TEST_F(FamilyRunTest, SweepShowsNoFunctionForAMemberWithoutDrawablePointAndGoesOn) {
+  // ln(-p - x^2) over -0.5 .. 0.5: defined for p = -1, nowhere for p = 0 and p = 1.
+  UseFormula("ln(-p-x*x)", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, -1, 1, 1);
+    plot::AnalysisInputs.x_left = -0.5;
+    plot::AnalysisInputs.x_right = 0.5;
+    Sweep(dialog, 1000);
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_TRUE(pauses[0].pictureOnScreen);
+    EXPECT_FALSE(pauses[0].noFunction);
+    EXPECT_TRUE(pauses[1].noFunction);
+    // A member without a picture leaves the lines of its start.
+    EXPECT_EQ(pauses[1].line1, "Wait please...");
+    EXPECT_EQ(pauses[1].line2, "    ");
+    EXPECT_EQ(plot::AnalysisInputs.pCurrent, 1);
+    EXPECT_TRUE(ShowsPicture(app::CurrentGraphWindow()->Handle(),
+                             app::graphResources.noFunctionPicture, 0, 10));
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete.");
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "   ");
+    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+  });
 }
 
 TEST_F(FamilyRunTest, SweepPausesForTheClampedDelayAndNotAtAllForZero) {

@@ -66,6 +66,17 @@ void GraphWindowTest::UseFormula(const char* formula, const char* variables) {
   ASSERT_EQ(interpreter::ProgramStatus, 0) << formula;
 }
 
+void GraphWindowTest::SetFamilyInputs(double pInit, double pLast, double pStep) {
+  plot::AnalysisInputs.x_left = -1;
+  plot::AnalysisInputs.x_right = 1;
+  plot::AnalysisInputs.manualYScale = false;
+  plot::AnalysisInputs.p_init = pInit;
+  plot::AnalysisInputs.p_last = pLast;
+  plot::AnalysisInputs.p_step = pStep;
+  plot::AnalysisInputs.pCurrent = pInit;
+  app::InputStage = app::DialogStage::Drawn;
+}
+
 void GraphWindowTest::InDialog(int mode, const std::function<void(platform::Dialog)>& script) {
   const platform::DialogTemplate* dialogTemplate =
       resources::FindDialogTemplate(mode == 1 ? "FUNSIMP" : "FUNPAR");

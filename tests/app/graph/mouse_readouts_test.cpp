@@ -2,6 +2,7 @@
 // restore from the bitmap when the pointer leaves the plot area, and the cursor shapes.
 #include <QWidget>
 #include <cmath>
+#include <utility>
 
 #include "app/graph/control_numbers.h"
 #include "app/graph/graph_state.h"
@@ -135,6 +136,23 @@ TEST_F(MouseReadoutTest, FamilyReadoutUsesTheCurrentParameter) {
     MoveMouse(window, column, row);
     const double x = plot::DeviceToWorld(column, row, 1).x;
     EXPECT_EQ(TextOf(dialog, ctl::CursorY), app::CursorReadoutText('y', 3 * x));
+  });
+}
+
+// Each readout is its prefix and exactly one field: 14, 15 and 22 characters.
+TEST_F(MouseReadoutTest, ReadoutsWriteTheirPrefixAndOneFormattedField) {
+  InDialog(2, [&](platform::Dialog dialog) {
+    app::showCursorReadout(-2.5, 0.125);
+    plot::AnalysisInputs.ymin = -1.7976931348623157e308;
+    plot::AnalysisInputs.ymax = 1e-300;
+    app::showRangeReadout();
+    app::showParameterReadout(3);
+    const std::pair<int, const char*> expected[] = {
+        {ctl::CursorX, "x = -2.500D+00"},           {ctl::CursorY, "y =  1.250D-01"},
+        {ctl::RangeLow, "Vmin=-1.798+308"},         {ctl::RangeHigh, "Vmax= 1.000-300"},
+        {ctl::Parameter, "parameter= 3.00000D+00"},
+    };
+    for (const auto& [control, text] : expected) EXPECT_EQ(TextOf(dialog, control), text);
   });
 }
 
