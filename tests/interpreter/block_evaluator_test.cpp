@@ -1,7 +1,10 @@
-// Differential tests: the block evaluator gives every sample the value and status of the point
-// evaluator, on generated formulas, on faults near every rule's limit and on corrupt code.
+// Differential tests: the point evaluator gives the values and statuses of the evaluation loop
+// written plainly over the code, and the block evaluator those of the point evaluator, on
+// generated formulas, on faults near every rule's limit and on corrupt code.
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -10,6 +13,7 @@
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/interp.h"
+#include "interpreter/math_layer.h"
 
 namespace interpreter {
 namespace {
@@ -121,6 +125,83 @@ TEST(BlockEvaluator, AgreesWithPointEvaluationOnGeneratedFormulas) {
   }
   EXPECT_GT(compiled, 400);
   EXPECT_GT(faulty, 1000);  // the faults were exercised, not only the valid paths
+}
+
+// The evaluation loop as the code format defines it: one stack, one step per code character,
+// the log10 rules spelled out. Both evaluators run a decoded, fused form of the code, so only
+// this comparison shows that the decoding keeps every value and status.
+double PlainEvaluation() {
+  const CompiledFormulaRecord& f = CompiledFormula;
+  double stack[kStackCapacity + 1];
+  int top = 0;
+  const auto stop = [](std::int32_t code) {
+    ProgramStatus = code;
+    return 0.0;
+  };
+  for (int pc = 0; pc < f.codeLength;) {
+    const char c = f.code[pc++];
+    if (c == 'D' || c == 'V' || c == 'F') {
+      const auto operand = static_cast<unsigned char>(f.code[pc++]);
+      if (c == 'D') stack[++top] = f.constants[operand];
+      if (c == 'V') stack[++top] = f.variables[operand - 'a'];
+      if (c == 'F') stack[top] = CheckedFunction(operand + 1, stack[top]);
+      if (ProgramStatus != 0) return 0.0;
+      continue;
+    }
+    if (c == 'M') {
+      stack[top] = -stack[top];
+      continue;
+    }
+    const double a = stack[--top], b = stack[top + 1];
+    double& result = stack[top];
+    if (c == '+' || c == '-') {
+      result = c == '+' ? a + b : a - b;
+      if (!(std::fabs(result) <= DBL_MAX)) return stop(-9);
+    } else if (c == '*') {
+      if (a != 0 && b != 0 && std::trunc(std::log10(std::fabs(a)) + std::log10(std::fabs(b))) > 305)
+        return stop(-9);
+      result = a * b;
+    } else if (c == '/') {
+      if (b == 0) return stop(-10);
+      if (a != 0 && std::trunc(std::log10(std::fabs(a)) - std::log10(std::fabs(b))) > 305)
+        return stop(-10);
+      result = a == 0 ? 0.0 : a / b;
+    } else {
+      result = CheckedPower(a, b);
+      if (ProgramStatus != 0) return 0.0;
+    }
+  }
+  return stack[1];
+}
+
+TEST(PointEvaluator, AgreesWithThePlainLoopOnGeneratedFormulas) {
+  InitInterpreter();
+  FormulaGenerator generator(77);
+  const double xs[] = {0, 1, -1, 0.5, -2.5, 1e-300, 1e155, -1e155, 1e300, 710, 1e17, 3.3e152};
+  int compiled = 0, faulty = 0;
+  for (int k = 0; k < 3000; ++k) {
+    const std::string formula = generator.Formula();
+    PrepareFormulaText(formula, "xp");
+    if (ProgramStatus != 0) continue;
+    ++compiled;
+    SetVariable('p', k % 2 == 0 ? 2.0 : -1.5);
+    for (double x : xs) {
+      SetVariable('x', x);
+      ProgramStatus = 0;
+      const double expected = PlainEvaluation();
+      const std::int32_t expectedStatus = ProgramStatus;
+      ProgramStatus = 0;
+      const double value = EvaluateFormula();
+      ASSERT_EQ(ProgramStatus, expectedStatus) << formula << " at x = " << x;
+      if (expectedStatus == 0) {
+        ASSERT_EQ(std::memcmp(&value, &expected, sizeof value), 0)
+            << formula << " at x = " << x << ": " << value << " vs " << expected;
+      }
+      faulty += expectedStatus != 0;
+    }
+  }
+  EXPECT_GT(compiled, 2000);
+  EXPECT_GT(faulty, 3000);
 }
 
 TEST(BlockEvaluator, AgreesOnTheKnownCases) {
