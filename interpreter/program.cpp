@@ -120,11 +120,9 @@ class Decoder {
       // The left operand's push waits below the code of the right one: take it out and let
       // the operator read it.
       const Instruction push = code[leftProducer];
+      // The values still below it were pushed before it, so no producer index moves.
       std::copy(code + leftProducer + 1, code + count_, code + leftProducer);
       --count_;
-      for (int i = 0; i < depth_; ++i) {
-        if (producer_[i] > leftProducer) --producer_[i];
-      }
       Emit({forms.left, push.slot, kNoSlot, false, 0, push.operand, nullptr});
     } else {
       Emit({forms.stack, kNoSlot, kNoSlot, false, 0, nullptr, nullptr});
