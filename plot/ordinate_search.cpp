@@ -117,13 +117,14 @@ std::vector<Pair> PairsInTakingOrder(const Samples& s) {
   return pairs;
 }
 
-// A range wider than the largest double cannot be mapped onto pixels: it is widened through
-// its halves and then cut to the widest range whose width is still a double, about its middle.
-void WidenVeryWideRange(double& low, double& high) {
+// A bound past the largest double, or a range wider than it, cannot be mapped onto pixels: the
+// bounds stop at the largest doubles and the range is cut to the widest one whose width is still
+// a double, about its middle. Ranges of ordinary values pass unchanged.
+void KeepMappable(double& low, double& high) {
   constexpr double largest = std::numeric_limits<double>::max();
-  const double margin = 0.005 * high - 0.005 * low;
-  low = std::max(low - margin, -largest);
-  high = std::min(high + margin, largest);
+  low = std::max(low, -largest);
+  high = std::min(high, largest);
+  if (std::isfinite(high - low)) return;
   const double middle = 0.5 * low + 0.5 * high;
   const double half = 0.499 * largest;  // slack for the rounding of middle +- half
   low = std::max(low, middle - half);
@@ -143,12 +144,10 @@ bool RangeCoversSamples(double low, double high, const Samples& samples) {
 void WidenOrdinateRange(double& low, double& high) {
   if (high != low) {
     const double d = high - low;
-    if (std::isfinite(d)) {
-      high = high + 0.005 * d;
-      low = low - 0.005 * d;
-    } else {
-      WidenVeryWideRange(low, high);
-    }
+    // A width past the largest double takes its margin from each bound apart.
+    const double margin = std::isfinite(d) ? 0.005 * d : 0.005 * high - 0.005 * low;
+    high = high + margin;
+    low = low - margin;
   } else if (low > 0) {
     low = 0.95 * high;
     high = 1.05 * high;
@@ -159,6 +158,7 @@ void WidenOrdinateRange(double& low, double& high) {
     low = 1.05 * high;
     high = 0.95 * high;
   }
+  KeepMappable(low, high);
 }
 
 RangeGrowth GrowOrdinateRange(const Samples& s) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,14 +62,21 @@ TEST(WidenOrdinateRange, WidensByHalfAPercentOrBandsAFlatRange) {
   }
 }
 
-TEST(WidenOrdinateRange, KeepsARangeWiderThanTheLargestDoubleMappable) {
-  for (const auto& [low0, high0] : {std::pair{-1.6e308, 1.6e308}, {-1.7e308, 1.0e308}}) {
+TEST(WidenOrdinateRange, KeepsRangesNearTheLargestDoubleMappable) {
+  // Wider than the largest double, or finite but pushed past it by the widening.
+  const double largest = std::numeric_limits<double>::max();
+  const std::vector<std::pair<double, double>> cases = {
+      {-1.6e308, 1.6e308},  {-1.7e308, 1.0e308},    {-1.0, 1.7928e308}, {-1.7928e308, 0.0},
+      {1.75e308, 1.75e308}, {-1.75e308, -1.75e308}, {largest, largest}};
+  for (const auto& [low0, high0] : cases) {
     double low = low0, high = high0;
     plot::WidenOrdinateRange(low, high);
-    EXPECT_LT(low, high);
-    EXPECT_TRUE(std::isfinite(high - low)) << low << " " << high;
-    EXPECT_LE(low, 0.0);
-    EXPECT_GE(high, 0.0);
+    EXPECT_LT(low, high) << low0 << " " << high0;
+    EXPECT_TRUE(std::isfinite(low) && std::isfinite(high) && std::isfinite(high - low))
+        << low0 << " " << high0 << " gave " << low << " " << high;
+    const double middle = 0.5 * low0 + 0.5 * high0;
+    EXPECT_LE(low, middle) << low0 << " " << high0;
+    EXPECT_GE(high, middle) << low0 << " " << high0;
   }
 }
 

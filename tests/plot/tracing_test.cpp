@@ -220,18 +220,36 @@ TEST_F(TracingTest, FamilyMemberUsesTheCurrentParameterWithoutFaultLinesOrStageC
 }
 
 TEST_F(TracingTest, ValuesNearTheLargestDoubleStillGiveAMappedCurveAndFiniteLabels) {
-  DrawPicture("exp(709.7*x)-exp(709.7*(0-x))", -1.0, 1.0);  // about +-1.65e308 at the ends
-  const plot::PlotState& s = State();
-  EXPECT_TRUE(std::isfinite(s.yTop - s.yBottom));
-  for (int k = 1; k <= 11; ++k) EXPECT_TRUE(std::isfinite(plot::YTickValue(s, k))) << k;
-  EXPECT_EQ(plot::WorldToDevice(s.xLeft, s.yBottom, 1),
-            (plot::DevicePoint{s.plotRect.left, s.plotRect.bottom}));
-  EXPECT_EQ(plot::WorldToDevice(0.0, 0.0, 1).y, (s.plotRect.top + s.plotRect.bottom) / 2);
-  int red = 0;
-  for (int y = s.plotRect.top; y <= s.plotRect.bottom; ++y) {
-    red += CountInRow(bitmap, y, s.plotRect.left, s.plotRect.right, Red);
+  struct Case {
+    std::string formula;
+    double a, b;
+    bool symmetric;  // values about +-1.65e308 at the ends: world 0 on the middle row
+  };
+  const std::vector<Case> cases = {{"exp(709.7*x)-exp(709.7*(0-x))", -1.0, 1.0, true},
+                                   {"exp(709.78*x)", 0.0, 1.0, false},  // up to 1.79e308
+                                   {"0-exp(709.78*x)", 0.0, 1.0, false},
+                                   {"1.75d308", 0.0, 1.0, false}};
+  for (const Case& c : cases) {
+    bitmap.Fill(White);
+    DrawPicture(c.formula, c.a, c.b);
+    const plot::PlotState& s = State();
+    EXPECT_TRUE(std::isfinite(s.yBottom) && std::isfinite(s.yTop)) << c.formula;
+    EXPECT_TRUE(std::isfinite(s.yTop - s.yBottom)) << c.formula;
+    for (int k = 1; k <= 11; ++k) {
+      EXPECT_TRUE(std::isfinite(plot::YTickValue(s, k))) << c.formula << " tick " << k;
+    }
+    EXPECT_EQ(plot::WorldToDevice(s.xLeft, s.yBottom, 1),
+              (plot::DevicePoint{s.plotRect.left, s.plotRect.bottom}))
+        << c.formula;
+    if (c.symmetric) {
+      EXPECT_EQ(plot::WorldToDevice(0.0, 0.0, 1).y, (s.plotRect.top + s.plotRect.bottom) / 2);
+    }
+    int red = 0;
+    for (int y = s.plotRect.top; y <= s.plotRect.bottom; ++y) {
+      red += CountInRow(bitmap, y, s.plotRect.left, s.plotRect.right, Red);
+    }
+    EXPECT_GT(red, 300) << c.formula;
   }
-  EXPECT_GT(red, 300);
 }
 
 TEST_F(TracingTest, RowVisibleIncludesBothEdges) {
