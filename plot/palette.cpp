@@ -28,7 +28,7 @@ constexpr std::array<Rgb, PaletteSize> fixedColours{{
     {255, 0, 255},    // 18 magenta
     {0, 255, 255},    // 19 cyan
     {255, 255, 255},  // 20 white
-    {-56, 24, 24},    // 21 brick red, given as signed bytes like the original table
+    {-56, 24, 24},    // 21 brick red, red as a signed byte (the packer keeps the low 8 bits)
 }};
 
 constexpr std::array<std::uint32_t, PaletteSize + 1> FixedPalette() {
