@@ -50,8 +50,6 @@ class GraphWindow {
   // The analysis dialog the runs write their message lines and buttons into.
   platform::Dialog OwnerDialog() const;
 
-  platform::DeviceContext& DrawDc() { return drawDc; }
-  platform::DeviceContext& WindowDc() { return windowDc; }
   const platform::Surface& BackingBitmap() const { return backingBitmap; }
 
   // The backing bitmap one to one over the whole client area.
