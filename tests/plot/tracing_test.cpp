@@ -50,8 +50,9 @@ class TracingTest : public plottest::ViewportTest {
     plot::TraceCurve(1);
   }
   // Search only: fonts and layout give the plot area the search samples over.
-  std::pair<double, double> Limits(const std::string& formula, double a, double b) {
-    Prepare(formula, a, b);
+  std::pair<double, double> Limits(const std::string& formula, double a, double b,
+                                   const std::string& variables = "x") {
+    Prepare(formula, a, b, variables);
     plot::CreateFrameFonts(1);
     plot::LayoutPlotArea(1);
     double low = -77, high = 77;
@@ -125,6 +126,36 @@ TEST_F(TracingTest, LogarithmShowsTheNoticeAGrayLeftHalfAndAClippedRange) {
   // A fault line covers exactly the rows top ... bottom.
   EXPECT_EQ(bitmap.PixelAt(s.plotRect.left + 1, s.plotRect.top - 1), White);
   EXPECT_EQ(bitmap.PixelAt(s.plotRect.left + 1, s.plotRect.bottom + 1), White);
+}
+
+TEST_F(TracingTest, SingularityNoticeClearsAndPlacesThePictureByMode) {
+  struct Case {
+    int mode;
+    int clearRight, clearBottom;  // cleared to white: x < clearRight, y < clearBottom
+    int pictureX, pictureY;
+  };
+  const Colour marker{1, 2, 3}, before{9, 9, 9};
+  for (const Case& c : {Case{1, 439, 369, 20, 0}, Case{2, 409, 386, 0, 10}}) {
+    SetUpViewport(450, 400);
+    plot::SetDialogLink(&dialog);
+    plot::AnalysisInputs.manualYScale = false;
+    plot::analysisMode = c.mode;
+    dialog.resultLines.clear();
+    dialog.picture = platform::Surface(420, 380, marker);  // more than the 410 x 370 copied
+    window.Fill(before);
+    Limits("ln(x)+0*p", -2.0, 2.0, "xp");
+    ASSERT_EQ(dialog.resultLines.size(), 1u) << "mode " << c.mode;
+    int wrong = 0;
+    for (int y = 0; y < window.Height(); ++y) {
+      for (int x = 0; x < window.Width(); ++x) {
+        const bool onPicture =
+            x >= c.pictureX && x < c.pictureX + 410 && y >= c.pictureY && y < c.pictureY + 370;
+        const bool cleared = x < c.clearRight && y < c.clearBottom;
+        wrong += window.PixelAt(x, y) != (onPicture ? marker : cleared ? White : before);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "mode " << c.mode;
+  }
 }
 
 TEST_F(TracingTest, FunctionFailingEverywhereSetsNoValidPoint) {
