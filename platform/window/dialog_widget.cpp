@@ -62,8 +62,12 @@ QPalette DialogPalette(const QPalette& base) {
   const QColor faceColour(face.red, face.green, face.blue);
   colours.setColor(QPalette::Window, faceColour);
   colours.setColor(QPalette::Button, faceColour);
-  colours.setColor(QPalette::WindowText, Qt::black);
-  colours.setColor(QPalette::ButtonText, Qt::black);
+  // Black texts for usable controls only: disabled ones keep the style's gray, so they read as
+  // disabled.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    colours.setColor(group, QPalette::WindowText, Qt::black);
+    colours.setColor(group, QPalette::ButtonText, Qt::black);
+  }
   return colours;
 }
 

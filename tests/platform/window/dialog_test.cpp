@@ -280,6 +280,31 @@ TEST_F(DialogTest, ColoursAreAskedAtEachRepaintAndHonoured) {
   EXPECT_GT(requests, 0);
 }
 
+// The darkest pixel inside a control, its edges left out: the colour of its text.
+int DarkestInside(QWidget* widget) {
+  const QImage picture = widget->grab().toImage();
+  int darkest = 255;
+  for (int y = 3; y < picture.height() - 3; ++y)
+    for (int x = 3; x < picture.width() - 3; ++x)
+      darkest = std::min(darkest, picture.pixelColor(x, y).lightness());
+  return darkest;
+}
+
+TEST_F(DialogTest, DisabledControlsAreShownGray) {
+  RunScripted(everyKind, {}, [&](Dialog dialog) {
+    for (int id : {okButton, leftText, manualRadio}) {
+      QWidget* widget = WidgetOf(dialog.Control(id));
+      const int enabled = DarkestInside(widget);
+      dialog.Control(id).Enable(false);
+      const int disabled = DarkestInside(widget);
+      dialog.Control(id).Enable(true);
+      EXPECT_LT(enabled, 80) << id;
+      EXPECT_GT(disabled, 120) << id << ": a disabled control looks usable";
+    }
+    dialog.end(0);
+  });
+}
+
 TEST_F(DialogTest, ControlsMoveAndSizeInClientCoordinates) {
   RunScripted(everyKind, {}, [&](Dialog dialog) {
     const Window exit = dialog.Control(cancelButton);
