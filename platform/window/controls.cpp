@@ -6,6 +6,7 @@
 #include <QValidator>
 
 #include "platform/draw/qimage_bridge.h"
+#include "platform/window/window_internal.h"
 
 namespace platform::detail {
 namespace {
@@ -125,6 +126,9 @@ StaticText::StaticText(ControlKind k, ControlFlag f, QWidget* parent)
 void StaticText::SetText(const QString& newText) {
   text = newText;
   update();
+  // Progress texts ("Wait, please...") are set just before a long handler goes on computing:
+  // they must be on screen then, not once it has returned.
+  if (HandlerScope::Active()) FlushScreen();
 }
 
 void StaticText::paintEvent(QPaintEvent*) {

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -278,6 +279,38 @@ TEST_F(DialogTest, ColoursAreAskedAtEachRepaintAndHonoured) {
     dialog.end(0);
   });
   EXPECT_GT(requests, 0);
+}
+
+TEST_F(DialogTest, AStaticTextSetInAHandlerReachesTheScreenAtOnce) {
+  bool waiting = false;
+  QColor onScreen;
+  auto handler = [&](Dialog& dialog, const DialogMessage& message) {
+    if (message.kind == DialogMessage::Kind::StaticColour && message.control == statusText) {
+      if (!waiting) return false;
+      message.colours->transparentText = true;
+      message.colours->background = platform::StockBrush(platform::StockBrushKind::DarkGray);
+      return true;
+    }
+    if (message.kind == DialogMessage::Kind::Command && message.control == okButton) {
+      waiting = true;
+      dialog.SetControlText(statusText, "Wait, please...");
+      // Still inside the handler, as before a long run: what the screen shows now.
+      QWidget* status = WidgetOf(dialog.Control(statusText));
+      const QPoint at = status->mapTo(status->window(), QPoint(1, 1));
+      onScreen = QGuiApplication::primaryScreen()
+                     ->grabWindow(status->window()->winId(), at.x(), at.y(), 1, 1)
+                     .toImage()
+                     .pixelColor(0, 0);
+    }
+    return message.kind == DialogMessage::Kind::Init;
+  };
+  RunScripted(everyKind, handler, [&](Dialog dialog) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(dialog)));
+    ProcessEvents();
+    As<QPushButton>(dialog.Control(okButton))->click();
+    dialog.end(0);
+  });
+  EXPECT_EQ(onScreen, QColor(64, 64, 64));
 }
 
 // The darkest pixel inside a control, its edges left out: the colour of its text.
