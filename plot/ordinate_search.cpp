@@ -117,11 +117,12 @@ std::vector<Pair> PairsInTakingOrder(const Samples& s) {
   return pairs;
 }
 
+constexpr double largest = std::numeric_limits<double>::max();
+
 // A bound past the largest double, or a range wider than it, cannot be mapped onto pixels: the
 // bounds stop at the largest doubles and the range is cut to the widest one whose width is still
 // a double, about its middle. Ranges of ordinary values pass unchanged.
 void KeepMappable(double& low, double& high) {
-  constexpr double largest = std::numeric_limits<double>::max();
   low = std::max(low, -largest);
   high = std::min(high, largest);
   if (std::isfinite(high - low)) return;
@@ -142,6 +143,9 @@ bool RangeCoversSamples(double low, double high, const Samples& samples) {
 }
 
 void WidenOrdinateRange(double& low, double& high) {
+  // An infinite value (such as x itself sampled past the largest double) counts as the largest.
+  low = std::clamp(low, -largest, largest);
+  high = std::clamp(high, -largest, largest);
   if (high != low) {
     const double d = high - low;
     // A width past the largest double takes its margin from each bound apart.

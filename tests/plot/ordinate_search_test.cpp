@@ -2,6 +2,7 @@
 // against the step-by-step transcription on real formulas, tied deltas and isolated samples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -63,18 +64,28 @@ TEST(WidenOrdinateRange, WidensByHalfAPercentOrBandsAFlatRange) {
 }
 
 TEST(WidenOrdinateRange, KeepsRangesNearTheLargestDoubleMappable) {
-  // Wider than the largest double, or finite but pushed past it by the widening.
+  // Wider than the largest double, finite but pushed past it by the widening, or infinite.
   const double largest = std::numeric_limits<double>::max();
-  const std::vector<std::pair<double, double>> cases = {
-      {-1.6e308, 1.6e308},  {-1.7e308, 1.0e308},    {-1.0, 1.7928e308}, {-1.7928e308, 0.0},
-      {1.75e308, 1.75e308}, {-1.75e308, -1.75e308}, {largest, largest}};
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<std::pair<double, double>> cases = {{-1.6e308, 1.6e308},
+                                                        {-1.7e308, 1.0e308},
+                                                        {-1.0, 1.7928e308},
+                                                        {-1.7928e308, 0.0},
+                                                        {1.75e308, 1.75e308},
+                                                        {-1.75e308, -1.75e308},
+                                                        {largest, largest},
+                                                        {inf, inf},
+                                                        {-inf, -inf},
+                                                        {-inf, inf},
+                                                        {1.0, inf}};
   for (const auto& [low0, high0] : cases) {
     double low = low0, high = high0;
     plot::WidenOrdinateRange(low, high);
     EXPECT_LT(low, high) << low0 << " " << high0;
     EXPECT_TRUE(std::isfinite(low) && std::isfinite(high) && std::isfinite(high - low))
         << low0 << " " << high0 << " gave " << low << " " << high;
-    const double middle = 0.5 * low0 + 0.5 * high0;
+    const double middle =
+        0.5 * std::clamp(low0, -largest, largest) + 0.5 * std::clamp(high0, -largest, largest);
     EXPECT_LE(low, middle) << low0 << " " << high0;
     EXPECT_GE(high, middle) << low0 << " " << high0;
   }
