@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plot/plot_state.h"
+#include "plot/primitives.h"
 #include "tests/plot/plot_fixture.h"
 
 namespace {
@@ -142,6 +143,8 @@ TEST_F(GeometryTest, SetupViewportRestoresDefaultsButKeepsWhatTheWindowFilledIn)
   EXPECT_EQ(s.titleText, "x");
   EXPECT_EQ(s.titleSegmentColour[1], 14);
   EXPECT_EQ(drawDc.SelectedPen(), (platform::Pen{platform::PenStyle::Solid, 1, {255, 255, 255}}));
+  EXPECT_EQ(plot::rectangleBrush,
+            platform::Brush::HatchBrush(platform::HatchStyle::BackwardDiagonal, {255, 255, 255}));
 }
 
 }  // namespace

@@ -164,8 +164,26 @@ TEST_F(TracingTest, FunctionFailingEverywhereSetsNoValidPoint) {
   EXPECT_EQ(low, -77);
   EXPECT_EQ(high, 77);
   State().noValidPoint = 0;
+  plot::SetYWindow(1, -3.0, 3.0);
   plot::DrawFrameWithLimits(1);
-  EXPECT_EQ(State().noValidPoint, 1) << "the frame clears it, the search sets it again";
+  const plot::PlotState& s = State();
+  EXPECT_EQ(s.noValidPoint, 1) << "the frame clears it, the search sets it again";
+  EXPECT_EQ(s.yBottom, -3.0) << "the y window stays as it was";
+  EXPECT_EQ(s.yTop, 3.0);
+  const int labelColumns = s.plotRect.left - 2 - s.yTickLength;  // left of the y ticks
+  int white = 0;
+  for (int y = s.plotRect.top; y <= s.plotRect.bottom; ++y) {
+    white += CountInRow(bitmap, y, 0, labelColumns - 1, White);
+  }
+  EXPECT_EQ(white, (s.plotRect.bottom - s.plotRect.top + 1) * labelColumns) << "no y labels";
+
+  State().noValidPoint = 0;
+  double quietLow = 1, quietHigh = 2;
+  plot::FindOrdinateLimitsQuiet(1, quietLow, quietHigh);
+  EXPECT_EQ(quietLow, 1);
+  EXPECT_EQ(quietHigh, 2);
+  EXPECT_EQ(s.noValidPoint, 1);
+  EXPECT_TRUE(dialog.resultLines.empty()) << "no notice when nothing is valid";
 }
 
 TEST_F(TracingTest, ManualLimitsAreReturnedAsTheyStand) {
