@@ -15,6 +15,7 @@ namespace numerics {
 namespace {
 
 // The ends of the pieces: min(A, B), the usable break points in ascending order, max(A, B).
+// A point given twice is kept once: an empty piece would sample F on the point itself.
 std::vector<double> PieceEnds(double a, double b, const double* points, int nPoints) {
   const double low = std::fmin(a, b), high = std::fmax(a, b);
   std::vector<double> ends{low};
@@ -23,6 +24,7 @@ std::vector<double> PieceEnds(double a, double b, const double* points, int nPoi
   }
   ends.push_back(high);
   std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
   return ends;
 }
 

@@ -23,7 +23,8 @@ void DQDAG(const Function& F, double A, double B, double errAbs, double errRel, 
 
 // The same over the subintervals that the nPoints break points cut [A, B] into, with the 10-21
 // pair and extrapolation by the epsilon algorithm. Break points outside the open interval
-// between A and B (or not finite) cannot change the integral and are dropped.
+// between A and B (or not finite) cannot change the integral and are dropped; a repeated
+// point counts once.
 // Errors as DQDAG's, plus (3, 4) roundoff in the extrapolation table and (4, 5) integral
 // probably divergent or slowly convergent; (5, 2) unusable tolerances and (5, 3) nPoints below 0
 // or above 448, nothing run.

@@ -80,11 +80,18 @@ TEST_F(QuadratureTest, DqdagMeetsTheToleranceWithEveryRule) {
 }
 
 TEST_F(QuadratureTest, EmptyIntervalIntegratesToZero) {
-  double integral = kNaN, error = kNaN;
-  DQDAG([](double x) { return x; }, 2, 2, 1e-4, 1e-4, 2, integral, error);
-  EXPECT_EQ(N1RTY(1), 0);
-  EXPECT_EQ(integral, 0);
-  EXPECT_EQ(error, 0);
+  const double point = 2;
+  for (int routine = 0; routine < 2; ++routine) {
+    double integral = kNaN, error = kNaN;
+    if (routine == 0) {
+      DQDAG([](double x) { return x; }, 2, 2, 1e-4, 1e-4, 2, integral, error);
+    } else {
+      DQDAGP([](double x) { return x; }, 2, 2, 1, &point, 1e-4, 1e-4, integral, error);
+    }
+    EXPECT_EQ(N1RTY(1), 0) << routine;
+    EXPECT_EQ(integral, 0) << routine;
+    EXPECT_EQ(error, 0) << routine;
+  }
 }
 
 struct FailureCase {
@@ -203,6 +210,26 @@ TEST_F(QuadratureTest, DqdagpDropsBreakPointsOutsideTheOpenInterval) {
   EXPECT_EQ(r3, r4);
   EXPECT_EQ(onlyOutsiders.calls, none.calls);
   EXPECT_NEAR(r3, 0.29, 1e-10);
+}
+
+// A singular point typed more than once is one point: no empty piece samples F on the
+// singularity itself, and the run is the one with the point given once.
+TEST_F(QuadratureTest, DqdagpTakesARepeatedBreakPointOnce) {
+  const auto f = [](double x) { return x == 0.2 ? kNaN : 1 / std::sqrt(std::fabs(x - 0.2)); };
+  const double once[] = {0.2};
+  const double repeated[] = {0.2, 0.6, 0.2, 0.2};
+  const double pairOnce[] = {0.2, 0.6};
+  Counted single{f}, several{f}, pair{f};
+  double r1, e1, r2, e2, r3, e3;
+  DQDAGP(single.AsFunction(), 0, 1, 1, once, 1e-10, 1e-10, r1, e1);
+  ASSERT_EQ(N1RTY(1), 0);
+  DQDAGP(several.AsFunction(), 0, 1, 4, repeated, 1e-10, 1e-10, r2, e2);
+  EXPECT_EQ(N1RTY(1), 0);
+  DQDAGP(pair.AsFunction(), 0, 1, 2, pairOnce, 1e-10, 1e-10, r3, e3);
+  EXPECT_NEAR(r1, 2 * (std::sqrt(0.2) + std::sqrt(0.8)), 1e-9);
+  EXPECT_EQ(r2, r3);
+  EXPECT_EQ(e2, e3);
+  EXPECT_EQ(several.calls, pair.calls);
 }
 
 TEST_F(QuadratureTest, DqdagpFailureCodes) {
