@@ -38,7 +38,6 @@ class IntervalList {
   explicit IntervalList(int limit);
 
   int Count() const { return count_; }
-  int Limit() const { return limit_; }
 
   // Appends an interval (used for the first ones).
   void Append(double a, double b, double area, double error, int level);
