@@ -206,7 +206,9 @@ ListBox::ListBox(ControlFlag flags, QWidget* parent) : QListWidget(parent) {
   setVerticalScrollBarPolicy(HasFlag(flags, ControlFlag::VerticalScroll) ? Qt::ScrollBarAsNeeded
                                                                          : Qt::ScrollBarAlwaysOff);
   setUniformItemSizes(true);
-  connect(this, &QListWidget::currentRowChanged, this, [this] {
+  // The selection, not the current row: taking the focus makes a row current without
+  // selecting it, and clicking that row later selects it without moving the current row.
+  connect(this, &QListWidget::itemSelectionChanged, this, [this] {
     if (!programSelecting && commandSink) commandSink(Notification::SelectionChanged);
   });
 }

@@ -232,6 +232,11 @@ TEST_F(DialogTest, ListBoxKeepsOrderAndReportsOnlyTheUsersSelection) {
     EXPECT_EQ(list.CurrentSelection(), 2);
     EXPECT_FALSE(list.SetCurrentSelection(3));
     EXPECT_EQ(list.CurrentSelection(), -1);
+    // Taking the focus with nothing selected selects nothing and reports nothing.
+    list.SetFocus();
+    ProcessEvents();
+    EXPECT_TRUE(list.HasFocus());
+    EXPECT_EQ(list.CurrentSelection(), -1);
     EXPECT_TRUE(list.SetCurrentSelection(0));
     list.ResetContent();
     EXPECT_EQ(list.ItemCount(), 0);
@@ -239,6 +244,33 @@ TEST_F(DialogTest, ListBoxKeepsOrderAndReportsOnlyTheUsersSelection) {
     dialog.end(0);
   });
   EXPECT_THAT(recorder.commands, Not(Contains("command 109 selection")));
+}
+
+TEST_F(DialogTest, EachChangeOfTheUsersSelectionIsReportedWithTheNewSelection) {
+  std::vector<int> reported;  // the current selection as the handler reads it when told
+  auto handler = [&](Dialog& dialog, const DialogMessage& message) {
+    if (message.kind == DialogMessage::Kind::Command && message.control == listBox &&
+        message.notification == platform::Notification::SelectionChanged) {
+      reported.push_back(dialog.Control(listBox).CurrentSelection());
+    }
+    return message.kind == DialogMessage::Kind::Init;
+  };
+  RunScripted(everyKind, handler, [&](Dialog dialog) {
+    for (const char* entry : {"abs", "cos", "ln"}) dialog.Control(listBox).AddString(entry);
+    auto* list = As<QListWidget>(dialog.Control(listBox));
+    const auto click = [list](int row) {
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                        list->visualItemRect(list->item(row)).center());
+    };
+    dialog.Control(listBox).SetFocus();  // makes a row current, selects none
+    ProcessEvents();
+    click(0);
+    click(2);
+    click(2);  // no change
+    QTest::keyClick(list, Qt::Key_Up);
+    dialog.end(0);
+  });
+  EXPECT_THAT(reported, ElementsAre(0, 2, 1));
 }
 
 TEST_F(DialogTest, ColoursAreAskedAtEachRepaintAndHonoured) {
