@@ -24,8 +24,6 @@
 namespace app {
 namespace {
 
-constexpr const char* kMainWindowClass = "Interpreter";
-
 // The main window's creation runs the start dialog; when it ends the window goes.
 void OnMainWindowCreate(platform::Window window) {
   dialogs::RunStartDialog(window);

@@ -5,6 +5,8 @@
 
 namespace app {
 
+// The class of the hidden main window.
+inline constexpr const char* kMainWindowClass = "Interpreter";
 // The name of the log file, in the working directory.
 inline constexpr const char* kLogFileName = "kvel.log";
 // The numerical library's unit that the log file is attached to.

@@ -1,6 +1,6 @@
 // The whole program on the offscreen platform: start-up state, the start dialog on top of the
-// hidden main window, Exit ending the message loop with 0 and releasing the resources; and the
-// program going on when the log file cannot be opened.
+// hidden main window, Exit ending the message loop with 0 and releasing the resources, a failed
+// class registration ending it before any window; and the program going on without its log file.
 #include "app/shell/startup.h"
 
 #include <unistd.h>
@@ -10,18 +10,25 @@
 
 #include <gtest/gtest.h>
 
+#include "app/graph/graph_state.h"
 #include "app/graph/graph_window.h"
 #include "app/shell/log_file.h"
 #include "dialog_driver.h"
+#include "dialogs/analysis_controls.h"
 #include "dialogs/date_text.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/marker_images.h"
+#include "dialogs/method_state.h"
+#include "dialogs/notices.h"
 #include "dialogs/start_dialog.h"
 #include "interpreter/interp.h"
 #include "numerics/error_state.h"
 #include "platform/window/system.h"
+#include "platform/window/window_class.h"
+#include "plot/overlays.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
+#include "plot/tracing.h"
 
 namespace {
 
@@ -41,6 +48,9 @@ class StartupTest : public testing::Test {
   }
   void TearDown() override {
     app::logFile.Close();
+    // A process registers its classes once; every test here is a fresh start of the program.
+    platform::UnregisterWindowClass(app::kMainWindowClass);
+    platform::UnregisterWindowClass(app::graphWindowClassName);
     fs::current_path(old_);
     fs::remove_all(dir_);
   }
@@ -51,8 +61,26 @@ TEST_F(StartupTest, InitialiseBuildsTheGlobalState) {
   interpreter::ProgramStatus = 5;
   dialogs::ResetHelpTables();
   dialogs::dateText.clear();
+  // Left over as an earlier analysis would leave them.
+  plot::samplesPerPixel = 3;
+  plot::crossHalfWidth = plot::crossHalfHeight = plot::zeroMarkRadius = plot::zeroMarkColour = 1;
+  dialogs::MethodParameters.singularCount = 4;
+  dialogs::markersSuppressed = true;
+  dialogs::methodListFilled = true;
+  app::sweepDelayMs = 5000;
+  app::pictureReady = true;
   app::Initialise();
   EXPECT_EQ(interpreter::ProgramStatus, 0);
+  EXPECT_EQ(plot::samplesPerPixel, 10);
+  EXPECT_EQ(plot::crossHalfWidth, 7);
+  EXPECT_EQ(plot::crossHalfHeight, 14);
+  EXPECT_EQ(plot::zeroMarkRadius, 3);
+  EXPECT_EQ(plot::zeroMarkColour, 17);
+  EXPECT_EQ(dialogs::MethodParameters.singularCount, 0);
+  EXPECT_FALSE(dialogs::markersSuppressed);
+  EXPECT_FALSE(dialogs::methodListFilled);
+  EXPECT_EQ(app::sweepDelayMs, 0);
+  EXPECT_FALSE(app::pictureReady);
   EXPECT_TRUE(fs::exists("kvel.log"));
   EXPECT_TRUE(app::logFile.IsOpen());
   EXPECT_EQ(dialogs::functionHelp[14].listText, "exp");
@@ -99,16 +127,50 @@ TEST_F(StartupTest, ExitEndsTheProgramWithZero) {
   });
   EXPECT_EQ(app::RunProgram(), 0);
   EXPECT_TRUE(shown);
-  EXPECT_TRUE(app::graphResources.singularityPicture.IsEmpty());
+  // The five bitmaps and two cursors loaded at start-up are gone.
+  const std::initializer_list<const platform::Surface*> pictures = {
+      &app::graphResources.waitPicture, &app::graphResources.noFunctionPicture,
+      &app::graphResources.singularityPicture,
+      &dialogs::MarkerPicture(1012, dialogs::MarkerImage::Accepted),
+      &dialogs::MarkerPicture(1012, dialogs::MarkerImage::Rejected)};
+  for (const platform::Surface* picture : pictures) EXPECT_TRUE(picture->IsEmpty());
+  EXPECT_TRUE(app::graphResources.standardCursor.IsNull());
+  EXPECT_TRUE(app::graphResources.selectCursor.IsNull());
   EXPECT_TRUE(fs::exists("kvel.log"));
+}
+
+// With a class already taken the initialisation still runs, then the program ends with 0
+// before any window exists.
+TEST_F(StartupTest, AFailedRegistrationEndsBeforeAnyWindow) {
+  platform::WindowClass taken;
+  taken.name = app::graphWindowClassName;
+  ASSERT_TRUE(platform::RegisterWindowClass(taken));
+  bool caughtOne = false;
+  std::string caught;
+  dialog_driver::OnNextDialog([&](platform::Dialog dialog) {
+    caughtOne = true;
+    caught = dialog.Text();
+    dialog_driver::Click(dialog, 1);
+  });
+  EXPECT_EQ(app::RunProgram(), 0);
+  EXPECT_TRUE(app::logFile.IsOpen());
+  EXPECT_FALSE(dialogs::dateText.empty());
+  // A driver still waiting means no start dialog opened: hand it a warning instead.
+  if (!caughtOne) dialogs::RunNotice("BECARE", {});
+  EXPECT_EQ(caught, "Warning");
 }
 
 TEST_F(StartupTest, RunsWithoutItsLogFile) {
   fs::create_directories("kvel.log");  // a folder where the file would be: it cannot open
   testing::internal::CaptureStderr();
-  dialog_driver::OnNextDialog([](platform::Dialog start) { dialog_driver::Click(start, 1); });
+  bool shown = false;
+  dialog_driver::OnNextDialog([&](platform::Dialog start) {
+    shown = true;
+    dialog_driver::Click(start, 1);
+  });
   EXPECT_EQ(app::RunProgram(), 0);
   const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(shown) << "the program goes on to its start dialog";
   EXPECT_NE(err.find("cannot open the log file kvel.log"), std::string::npos) << err;
   EXPECT_FALSE(app::logFile.IsOpen());
 }
