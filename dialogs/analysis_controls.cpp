@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/graph/graph_state.h"
-#include "app/graph/readouts.h"  // NOLINT
+#include "app/graph/readouts.h"
 #include "dialogs/method_state.h"
 #include "plot/analysis_inputs.h"
 #include "resources/dialog_templates.h"
