@@ -40,9 +40,10 @@ shoot "$pid" funpar-compact.png
 xdotool key Escape
 sleep 0.5
 xdotool mousemove 88 306 click 1 # Exit of the start dialog
+# Gives the program five seconds to end by itself, then ends it.
 wait_close() { for _ in $(seq 1 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done; kill "$1"; }
-kill "$pid" 2>/dev/null || true
 wait_close "$pid"
+wait "$pid" || echo "curvimo did not end with 0 on Exit" >&2
 
 for name in SUPPFUNS BECARE; do
   "$build/tests/dialogs/show_dialog" "$name" &
