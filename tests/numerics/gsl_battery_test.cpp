@@ -103,6 +103,7 @@ std::vector<BatteryCase> Battery() {
       {"roundoff", "exp(x)", 0, 1, {0.5}, std::numbers::e - 1, {1e-16}},
       {"roundoff", "ln(x)^4", 0, 1, {0.5}, 24, {1e-14}},
       {"pole", "tan(x)", 0, 2, {kPi / 2}, {}},
+      {"pole", "1/abs(x-1/3)", 0, 1, {0.9}, {}},  // the break point misses the pole
       {"jump", "abs(x-1/3)/(x-1/3)", 0, 1, {}, 1.0 / 3, {1e-300}},
   };
 }

@@ -243,6 +243,8 @@ TEST_F(QuadratureTest, DqdagpFailureCodes) {
       {"x^-1.5 diverges", [](double x) { return std::pow(x, -1.5); }, 0.5, 1e-4, 4, 5},
       {"1/x: limit", [](double x) { return 1 / x; }, 0.5, 1e-4, 4, 1},
       {"exp beyond precision: roundoff", [](double x) { return std::exp(x); }, 0.5, 1e-16, 3, 2},
+      {"pole at 1/3 off the point: too fine", [](double x) { return 1 / std::fabs(x - 1.0 / 3); },
+       0.9, 1e-4, 3, 3},
       {"jump at 1/3: roundoff in the table", [](double x) { return x < 1.0 / 3 ? 0.0 : 1.0; }, 0.5,
        1e-300, 3, 4},
   };
