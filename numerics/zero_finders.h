@@ -12,8 +12,8 @@ namespace numerics {
 // max(ERRABS, ERRREL * |B|) of a sign change of F, or F(B) = 0.
 // Out: B the zero, A the other end of the last bracket, MAXFN the evaluations used.
 // Errors: (4, 1) no convergence within MAXFN evaluations, or F gave a value that is not finite
-// (B is then the bracket end with the smaller |F|); (5, 1) F(A) and F(B) of the same sign,
-// nothing run.
+// (B is then the bracket end with the smaller |F|; A and B stay as given when F is not finite
+// at one of them); (5, 1) F(A) and F(B) of the same sign, nothing run.
 void DZBREN(const Function& F, double errAbs, double errRel, double& A, double& B,
             std::int32_t& maxFn);
 
