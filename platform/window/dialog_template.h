@@ -15,7 +15,7 @@ enum class ControlKind : std::uint8_t {
   CentredText,        // static text, centred
   Edit,               // single-line edit field, scrolls horizontally
   PushButton,         // sends clicked
-  DefaultPushButton,  // push button that Enter presses
+  DefaultPushButton,  // push button that Enter presses (the template's first one only)
   RadioButton,        // check state set only by the program; a click sends clicked, nothing else
   ListBox,            // unsorted list, notifies selection changes
   Bitmap,             // text = bitmap resource name; a 32 x 32 image shown centred at its own size

@@ -95,7 +95,7 @@ void DialogWidget::BuildControls() {
   bool defaultShown = false;
   std::vector<QWidget*> groupBoxes;
   for (const ControlTemplate& control : templateControls) {
-    // Only the first default button looks like the default; Enter presses the first one shown.
+    // Only the first default button looks like the default, and only it is pressed by Enter.
     ControlTemplate look = control;
     if (IsDefaultPushButton(control)) {
       if (defaultShown) look.kind = ControlKind::PushButton;
@@ -283,15 +283,17 @@ void DialogWidget::SendCancel() {
   Deliver(message);
 }
 
-// Enter: the focused push button, or else the first default push button shown and enabled.
+// Enter: the focused push button, or else the dialog's default button (the first default push
+// button of the template, the one drawn as the default). Another default push button never
+// stands in for a hidden or disabled one: in the analysis dialogs that would be Exit.
 void DialogWidget::PressDefaultButton() {
   if (auto* focused = qobject_cast<PushButton*>(focusWidget()); focused && Deliverable(focused)) {
     SendCommand(HandleOf(focused).ControlId(), Notification::Clicked);
     return;
   }
   for (const ControlTemplate& control : templateControls) {
-    if (IsDefaultPushButton(control) && Deliverable(controls.value(control.id))) {
-      SendCommand(control.id, Notification::Clicked);
+    if (IsDefaultPushButton(control)) {
+      SendCommand(control.id, Notification::Clicked);  // nothing when it is hidden or disabled
       return;
     }
   }

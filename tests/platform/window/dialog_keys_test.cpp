@@ -55,10 +55,14 @@ TEST_F(DialogKeysTest, EnterPressesTheDefaultButtonOrTheFocusedOne) {
   Recorder recorder;
   RunScripted(everyKind, recorder.Handler(), [&](Dialog dialog) {
     QTest::keyClick(As<QLineEdit>(dialog.Control(plainEdit)), Qt::Key_Return);
-    // A hidden default button is not pressed.
+    // A hidden or disabled default button is not pressed, and no other default push button
+    // (Exit) stands in for it.
     dialog.Control(okButton).Show(false);
     QTest::keyClick(As<QLineEdit>(dialog.Control(plainEdit)), Qt::Key_Enter);
     dialog.Control(okButton).Show(true);
+    dialog.Control(okButton).Enable(false);
+    QTest::keyClick(As<QLineEdit>(dialog.Control(plainEdit)), Qt::Key_Return);
+    dialog.Control(okButton).Enable(true);
     auto* exit = As<QPushButton>(dialog.Control(cancelButton));
     exit->setFocus();
     QTest::keyClick(exit, Qt::Key_Return);

@@ -55,7 +55,8 @@ inline constexpr ControlTemplate everyKindControls[] = {
     {hiddenButton, ControlKind::PushButton, "Hidden", 110, 124, 30, 14, ControlFlag::Hidden},
     {disabledButton, ControlKind::PushButton, "Details", 110, 124, 65, 14, ControlFlag::Disabled},
     {okButton, ControlKind::DefaultPushButton, "Draw", 184, 112, 54, 14},
-    {cancelButton, ControlKind::PushButton, "Exit", 246, 112, 54, 14},
+    // A second default push button, as the analysis dialogs' Exit is.
+    {cancelButton, ControlKind::DefaultPushButton, "Exit", 246, 112, 54, 14},
 };
 
 inline constexpr DialogTemplate everyKind{
