@@ -377,6 +377,11 @@ TEST_F(DialogTest, ControlsMoveAndSizeInClientCoordinates) {
     const Rect screen = exit.WindowRect();
     EXPECT_EQ(dialog.ScreenToClient({screen.left, screen.top}), (platform::Point{7, 100}));
     EXPECT_EQ(screen.Width(), 79);
+    // A bordered, sunken control's client area starts inside its two edges.
+    const Window box = dialog.Control(frame);
+    const Rect boxScreen = box.WindowRect();
+    EXPECT_EQ(box.ClientToScreen({0, 0}), (platform::Point{boxScreen.left + 2, boxScreen.top + 2}));
+    EXPECT_EQ(box.ScreenToClient(box.ClientToScreen({5, 9})), (platform::Point{5, 9}));
     // The dialog's own window: moved to the origin and sized, frame included.
     dialog.SetPosition(0, 0, 300, 200);
     const Rect whole = dialog.WindowRect();
