@@ -97,20 +97,25 @@ QRect DrawEdges(QPainter& painter, QRect r, ControlFlag flags) {
   return r;
 }
 
-// Sends focus gained and lost of the control it watches.
+// Sends focus gained and lost of the control it watches, alternately: a dialog that is shown
+// sends its focused control an extra focus-in before the one of the window's activation.
 class FocusReporter : public QObject {
  public:
   FocusReporter(QObject* watched, const CommandSink& sink) : QObject(watched), commandSink(sink) {
     watched->installEventFilter(this);
   }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) commandSink(Notification::FocusGained);
-    if (event->type() == QEvent::FocusOut) commandSink(Notification::FocusLost);
+    const bool gained = event->type() == QEvent::FocusIn;
+    if ((gained || event->type() == QEvent::FocusOut) && gained != focused) {
+      focused = gained;
+      commandSink(gained ? Notification::FocusGained : Notification::FocusLost);
+    }
     return false;
   }
 
  private:
   CommandSink commandSink;
+  bool focused = false;
 };
 
 }  // namespace

@@ -118,12 +118,19 @@ TEST_F(DialogKeysTest, InitComesFirstAndTheActivatedDialogHearsOfItsFocus) {
 }
 
 TEST_F(DialogKeysTest, ThePlatformFocusesTheFirstControlWhenInitSaysSo) {
+  Recorder recorder;
   bool editHasFocus = false;
-  RunScripted(everyKind, {}, [&](Dialog dialog) {
+  std::vector<std::string> whileOpen;
+  RunScripted(everyKind, recorder.Handler(), [&](Dialog dialog) {
     editHasFocus = dialog.Control(lowerCaseEdit).HasFocus();
+    // Gained and lost alternate: moving the focus on reports one loss and one gain.
+    dialog.Control(plainEdit).SetFocus();
+    whileOpen = recorder.commands;
     dialog.end(0);
   });
   EXPECT_TRUE(editHasFocus);
+  EXPECT_THAT(whileOpen,
+              ElementsAre("command 104 focus-in", "command 104 focus-out", "command 105 focus-in"));
 }
 
 }  // namespace
