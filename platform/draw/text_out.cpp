@@ -128,4 +128,6 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
 
 // The font configuration library that the GUI application starts keeps its caches until the
 // process ends; leak checking in sanitizer builds would report them at every exit.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}

@@ -19,8 +19,8 @@ T* As(platform::Window window) {
   return qobject_cast<T*>(WidgetOf(window));
 }
 
-// Runs the dialog; once it is on screen and active, `script` runs from the event loop. A dialog still open
-// after five seconds ends with -99, so a broken test fails instead of hanging.
+// Runs the dialog; once it is on screen and active, `script` runs from the event loop. A dialog
+// still open after five seconds ends with -99, so a broken test fails instead of hanging.
 std::int32_t RunScripted(const platform::DialogTemplate& dialogTemplate,
                          platform::DialogHandler handler,
                          std::function<void(platform::Dialog)> script, platform::Window owner = {});
