@@ -3,7 +3,6 @@
 // screen in the middle of a handler, and destruction.
 #include <QApplication>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -156,20 +155,9 @@ TEST(ClassWindowTest, DrawingInALongHandlerReachesTheScreenAtOnce) {
     platform::DeviceContext dc(*w.ScreenSurface());
     dc.FillRect(Rect{0, 0, 20, 20}, platform::Brush::SolidBrush(red));
     // Still inside the handler: what the screen shows now.
-    QWidget* widget = WidgetOf(w);
-    const QPoint at = widget->mapTo(widget->window(), QPoint(5, 5));
-    const QImage grab = QGuiApplication::primaryScreen()
-                            ->grabWindow(widget->window()->winId(), at.x(), at.y(), 1, 1)
-                            .toImage();
-    onScreen = grab.pixelColor(0, 0);
+    onScreen = ScreenPixel(WidgetOf(w), QPoint(5, 5));
   }});
-  RunScripted(everyKind, {}, [&](Dialog dialog) {
-    exposed = QTest::qWaitForWindowExposed(WidgetOf(dialog));
-    ProcessEvents();
-    dialog.Control(childWindow).invalidate();
-    ProcessEvents();
-    dialog.end(0);
-  });
+  ExposeAndRepaintChildWindow(exposed);
   EXPECT_TRUE(exposed);
   EXPECT_EQ(onScreen, QColor(255, 0, 0));
 }

@@ -2,7 +2,6 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -68,22 +67,11 @@ TEST(SleepTest, WindowsAlreadyDrawnStayOnScreenDuringThePause) {
     dc.FillRect(platform::Rect{0, 0, 30, 30},
                 platform::Brush::SolidBrush(platform::Colour{0, 0, 255}));
     QWidget* widget = WidgetOf(w);
-    QTimer::singleShot(10, widget, [&, widget] {
-      const QPoint at = widget->mapTo(widget->window(), QPoint(10, 10));
-      duringPause = QGuiApplication::primaryScreen()
-                        ->grabWindow(widget->window()->winId(), at.x(), at.y(), 1, 1)
-                        .toImage()
-                        .pixelColor(0, 0);
-    });
+    QTimer::singleShot(10, widget,
+                       [&, widget] { duringPause = ScreenPixel(widget, QPoint(10, 10)); });
     platform::sleepMs(40);  // the pause of an automatic sweep, inside the paint handler
   }});
-  RunScripted(everyKind, {}, [&](Dialog dialog) {
-    exposed = QTest::qWaitForWindowExposed(WidgetOf(dialog));
-    ProcessEvents();
-    dialog.Control(childWindow).invalidate();
-    ProcessEvents();
-    dialog.end(0);
-  });
+  ExposeAndRepaintChildWindow(exposed);
   EXPECT_TRUE(exposed);
   EXPECT_EQ(duringPause, QColor(0, 0, 255));
 }

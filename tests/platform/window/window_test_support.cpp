@@ -2,6 +2,8 @@
 #include "window_test_support.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -78,6 +80,24 @@ void RegisterChildClass(platform::WindowClass handlers) {
 
 void ProcessEvents() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+QColor ScreenPixel(QWidget* widget, QPoint at) {
+  const QPoint inWindow = widget->mapTo(widget->window(), at);
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(widget->window()->winId(), inWindow.x(), inWindow.y(), 1, 1)
+      .toImage()
+      .pixelColor(0, 0);
+}
+
+void ExposeAndRepaintChildWindow(bool& exposed) {
+  RunScripted(everyKind, {}, [&](platform::Dialog dialog) {
+    exposed = QTest::qWaitForWindowExposed(WidgetOf(dialog));
+    ProcessEvents();
+    dialog.Control(childWindow).invalidate();
+    ProcessEvents();
+    dialog.end(0);
+  });
 }
 
 }  // namespace window_test

@@ -2,6 +2,8 @@
 // handle, a recording handler and the test child window class.
 #pragma once
 
+#include <QColor>
+#include <QPoint>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -42,5 +44,12 @@ void RegisterChildClass(platform::WindowClass handlers);
 
 // Lets the event loop deliver what is queued.
 void ProcessEvents();
+
+// What the screen shows at `at` (client pixels of `widget`), read from the window system.
+QColor ScreenPixel(QWidget* widget, QPoint at);
+
+// Opens the every-kind test dialog, sets `exposed` once it is on screen, then invalidates its
+// child window once and lets that paint run (paint handlers may test `exposed`).
+void ExposeAndRepaintChildWindow(bool& exposed);
 
 }  // namespace window_test
