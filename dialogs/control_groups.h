@@ -4,6 +4,8 @@
 
 #include <span>
 
+#include "app/graph/control_numbers.h"
+
 namespace dialogs {
 
 // The two analysis dialogs; the values are those of analysisMode.
@@ -37,11 +39,15 @@ struct GroupMember {
 // such group.
 std::span<const GroupMember> GroupMembers(AnalysisDialog dialog, ControlGroup group);
 
-// Control numbers shared by both analysis dialogs.
+// Control numbers shared by both analysis dialogs; those the graph window also writes come
+// from its table.
 namespace ctl {
-constexpr int Draw = 1;
+using app::ctl::Draw;
+using app::ctl::NewFunction;
+using app::ctl::Next;
+using app::ctl::PictureFrame;
+using app::ctl::Prev;
 constexpr int Exit = 2;
-constexpr int NewFunction = 3;
 constexpr int ExpressionGroup = 1024;
 constexpr int ExpressionField = 1050;
 constexpr int ExpressionMarker = 1012;
@@ -63,9 +69,6 @@ constexpr int ParameterLine = 1040;  // family dialog
 constexpr int AutomaticRefresh = 1041;
 constexpr int StepByStep = 1044;
 constexpr int SetDelay = 1055;
-constexpr int Prev = 1053;
-constexpr int Next = 1054;
-constexpr int PictureFrame = 1052;
 constexpr int SingularityOk = 1142;
 }  // namespace ctl
 
