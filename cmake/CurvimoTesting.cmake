@@ -22,13 +22,12 @@ function(curvimo_add_test)
     PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 300)
 endfunction()
 
-# curvimo_subdirectories(): add every listed subsystem folder of the current directory
-# whose subsystem is built.
-function(curvimo_add_component_subdirectories)
-  foreach(component IN LISTS CURVIMO_ALL_COMPONENTS)
-    curvimo_component_enabled(${component} enabled)
-    if(enabled AND EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${component}/CMakeLists.txt")
-      add_subdirectory(${component})
+# curvimo_add_subsystem_subdirectories(): adds the folder of every subsystem that the current
+# directory holds one for (tests/, bench/, fuzz/).
+function(curvimo_add_subsystem_subdirectories)
+  foreach(subsystem IN LISTS CURVIMO_SUBSYSTEMS)
+    if(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${subsystem}/CMakeLists.txt")
+      add_subdirectory(${subsystem})
     endif()
   endforeach()
 endfunction()

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "app/graph/graph_state.h"
-#include "app/graph/readouts.h"
+#include "graph/graph_state.h"
+#include "graph/readouts.h"
 #include "dialogs/method_state.h"
 #include "plot/analysis_inputs.h"
 #include "resources/dialog_templates.h"
@@ -74,7 +74,7 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
   switch (group) {
     case ControlGroup::Parameters: {
       // The sweep radio pair follows the sweep mode, whether the group is shown or hidden.
-      const bool automatic = app::autoRefresh;
+      const bool automatic = graph::autoRefresh;
       controls.Item(ctl::AutomaticRefresh).SetCheck(automatic);
       controls.Item(ctl::StepByStep).SetCheck(!automatic);
       controls.Item(ctl::SetDelay).Show(automatic);
@@ -95,10 +95,10 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
       break;
     case ControlGroup::PictureArea:
       if (!visible) break;
-      if (plot::AnalysisInputs.manualYScale) app::showRangeReadout();
+      if (plot::AnalysisInputs.manualYScale) graph::showRangeReadout();
       if (CurrentAnalysisDialog() == AnalysisDialog::Funpar) {
-        app::showParameterReadout(plot::AnalysisInputs.p_init);
-        if (!app::autoRefresh) {
+        graph::showParameterReadout(plot::AnalysisInputs.p_init);
+        if (!graph::autoRefresh) {
           controls.Item(ctl::Prev).Show(true);
           controls.Item(ctl::Next).Show(true);
           controls.Item(ctl::Prev).Enable(false);

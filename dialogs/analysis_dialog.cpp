@@ -1,8 +1,8 @@
 // Opening the analysis dialogs compact with their defaults, and leaving them with Exit.
 #include "dialogs/analysis_dialog.h"
 
-#include "app/graph/graph_state.h"
-#include "app/graph/readouts.h"
+#include "graph/graph_state.h"
+#include "graph/readouts.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/method_state.h"
 #include "dialogs/run_named.h"
@@ -14,9 +14,9 @@
 namespace dialogs {
 
 void InitAnalysisDialog(platform::Dialog dialog, AnalysisDialog kind) {
-  app::InputStage = app::DialogStage::Entering;
-  app::autoRefresh = false;  // step by step
-  if (kind == AnalysisDialog::Funpar) app::familyDrawRequested = false;
+  graph::InputStage = graph::DialogStage::Entering;
+  graph::autoRefresh = false;  // step by step
+  if (kind == AnalysisDialog::Funpar) graph::familyDrawRequested = false;
   plot::AnalysisInputs.integralChecked = 0;
   plot::AnalysisInputs.zeroChecked = 0;
   plot::AnalysisInputs.manualYScale = true;
@@ -25,7 +25,7 @@ void InitAnalysisDialog(platform::Dialog dialog, AnalysisDialog kind) {
   stageLines = StageLines{};
 
   // The graph window's readouts write into the dialog of the current mode.
-  app::analysisDialogWindows[static_cast<std::size_t>(kind)] = dialog;
+  graph::analysisDialogWindows[static_cast<std::size_t>(kind)] = dialog;
   CollectDialogControls(dialog, kind);
   FillDefaults(kind);
   FitDialogToGroup(ctl::ExpressionGroup, ctl::ExpressionMarker, false);

@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "app/graph/control_numbers.h"
+#include "graph/control_numbers.h"
 
 namespace dialogs {
 
@@ -42,11 +42,11 @@ std::span<const GroupMember> GroupMembers(AnalysisDialog dialog, ControlGroup gr
 // Control numbers shared by both analysis dialogs; those the graph window also writes come
 // from its table.
 namespace ctl {
-using app::ctl::Draw;
-using app::ctl::NewFunction;
-using app::ctl::Next;
-using app::ctl::PictureFrame;
-using app::ctl::Prev;
+using graph::ctl::Draw;
+using graph::ctl::NewFunction;
+using graph::ctl::Next;
+using graph::ctl::PictureFrame;
+using graph::ctl::Prev;
 constexpr int Exit = 2;
 constexpr int ExpressionGroup = 1024;
 constexpr int ExpressionField = 1050;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "app/graph/graph_state.h"
+#include "graph/graph_state.h"
 #include "dialogs/field_reading.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/run_named.h"
@@ -84,7 +84,7 @@ constexpr std::int32_t kOldDelay = 1063;
 
 bool SetDelayProcedure(platform::Dialog& dialog, const platform::DialogMessage& message) {
   if (message.kind == Kind::Init) {
-    const std::int64_t seconds = app::sweepDelayMs / 1000;  // rounded towards zero
+    const std::int64_t seconds = graph::sweepDelayMs / 1000;  // rounded towards zero
     dialog.SetControlText(
         kOldDelay, interpreter::FormatNumber(static_cast<double>(seconds), interpreter::INT9));
     return true;
@@ -97,7 +97,7 @@ bool SetDelayProcedure(platform::Dialog& dialog, const platform::DialogMessage& 
       return true;
     }
     // Any 32-bit count of seconds fits in milliseconds; the sweep clamps what it waits.
-    app::sweepDelayMs = std::int64_t{seconds} * 1000;
+    graph::sweepDelayMs = std::int64_t{seconds} * 1000;
     dialog.end(1);
     return true;
   }

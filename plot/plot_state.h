@@ -35,6 +35,10 @@ struct WorldPoint {
   double y = 0.0;
 };
 
+// The largest side of any picture the program draws, in pixels: it keeps a bitmap within a few
+// hundred megabytes and bounds the spans the mapping must cope with.
+inline constexpr std::int32_t kLargestPictureSide = 8000;
+
 inline constexpr int MaxTitleSegments = 10;
 inline constexpr int FrameFontCount = 4;  // 1 title, 2 spare, 3 x labels, 4 y labels
 inline constexpr int MarkerColourCount = 10;

@@ -6,6 +6,7 @@
 #include "artwork.h"
 #include "artwork_io.h"
 #include "mascot.h"
+#include "resources/picture_texts.h"
 
 namespace artwork {
 namespace {
@@ -161,11 +162,7 @@ QImage DrawNoFunctionPicture() {
     painter.drawText(plot, Qt::AlignCenter, "?");
     DrawMascot(painter, {kMascotCentre, 58, Mood::Sorry, Pose::Shrug});
   };
-  return DrawCartoon(
-      stage,
-      "Sorry, but your function lies out of selected interval...Try again with other "
-      "parameters, please...",
-      18);
+  return DrawCartoon(stage, resources::kNoFunctionText, 18);
 }
 
 QImage DrawSingularityPicture() {

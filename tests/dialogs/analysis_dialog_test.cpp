@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <functional>
 
-#include "app/graph/readouts.h"
+#include "graph/readouts.h"
 #include "dialog_driver.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/method_state.h"
@@ -87,8 +87,8 @@ TEST_F(AnalysisDialogTest, OpensCompactWithItsDefaults) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     plot::AnalysisInputs.manualYScale = false;
     plot::AnalysisInputs.zeroChecked = 1;
-    app::autoRefresh = true;
-    app::InputStage = app::DialogStage::Drawn;
+    graph::autoRefresh = true;
+    graph::InputStage = graph::DialogStage::Drawn;
     WithDialog(c.kind, [&](platform::Dialog dialog) {
       EXPECT_EQ(plot::analysisMode, static_cast<int>(c.kind));
       // The captured rectangles hold their last pixel: right and bottom included.
@@ -121,9 +121,9 @@ TEST_F(AnalysisDialogTest, OpensCompactWithItsDefaults) {
       EXPECT_FALSE(dialog.Control(1010).IsChecked());
       EXPECT_TRUE(plot::AnalysisInputs.manualYScale);
       EXPECT_EQ(plot::AnalysisInputs.zeroChecked, 0);
-      EXPECT_FALSE(app::autoRefresh);
-      EXPECT_EQ(app::InputStage, app::DialogStage::Entering);
-      EXPECT_EQ(app::analysisDialogWindows[static_cast<int>(c.kind)], dialog);
+      EXPECT_FALSE(graph::autoRefresh);
+      EXPECT_EQ(graph::InputStage, graph::DialogStage::Entering);
+      EXPECT_EQ(graph::analysisDialogWindows[static_cast<int>(c.kind)], dialog);
     });
   }
 }
@@ -174,7 +174,7 @@ TEST_F(AnalysisDialogTest, ParameterGroupSetsTheSweepPair) {
     EXPECT_TRUE(dialog.Control(1044).IsChecked());
     EXPECT_FALSE(dialog.Control(1041).IsChecked());
     EXPECT_FALSE(Visible(dialog, 1055));
-    app::autoRefresh = true;
+    graph::autoRefresh = true;
     ShowGroup(ControlGroup::Parameters, false);
     EXPECT_FALSE(Visible(dialog, 5));
     EXPECT_TRUE(dialog.Control(1041).IsChecked());
@@ -280,7 +280,7 @@ TEST_F(AnalysisDialogTest, PictureAreaWritesTheReadouts) {
     for (std::int32_t member : {1013, 1014, 3, 1052, 1048, 1053, 1054}) {
       EXPECT_TRUE(Visible(dialog, member)) << member;
     }
-    EXPECT_EQ(dialog.Control(1013).Text(), app::RangeReadoutText("Vmin=", -2.0));
+    EXPECT_EQ(dialog.Control(1013).Text(), graph::RangeReadoutText("Vmin=", -2.0));
     EXPECT_EQ(dialog.Control(1048).Text(), "parameter= 1.25000D-01");
     EXPECT_FALSE(dialog.Control(1053).IsEnabled());
     EXPECT_TRUE(dialog.Control(1054).IsEnabled());

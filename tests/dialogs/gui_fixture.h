@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/graph/graph_state.h"
+#include "graph/graph_state.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/date_text.h"
 #include "dialogs/help_tables.h"
@@ -18,7 +18,7 @@ class DialogTest : public testing::Test {
   void SetUp() override {
     plot::BuildPalette();
     plot::ResetAnalysisInputs();
-    app::ResetGraphState();
+    graph::ResetGraphState();
     interpreter::ProgramStatus = 0;
     dialogs::FillFunctionHelp();
     dialogs::FillMethodDescriptions();

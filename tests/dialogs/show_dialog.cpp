@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/shell/startup.h"
+#include "shell/startup.h"
 #include "dialogs/analysis_dialog.h"
 #include "dialogs/notices.h"
 #include "dialogs/start_dialog.h"
@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: show_dialog NAME\n");
     return 2;
   }
-  app::Initialise();
+  shell::Initialise();
   const std::string name = argv[1];
   std::int32_t result = -1;
   if (name == "SUPPFUNS") {
@@ -32,6 +32,6 @@ int main(int argc, char** argv) {
   } else {
     result = dialogs::RunNotice(name, {});
   }
-  app::ReleaseStartupResources();
+  shell::ReleaseStartupResources();
   return result < 0 ? 1 : 0;
 }

@@ -1,0 +1,33 @@
+// The single-function picture: the viewport set-up that every picture of a formula starts from,
+// and the whole picture drawn into one surface.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/draw/device_context.h"
+#include "plot/plot_state.h"
+#include "plot/tracing.h"
+
+namespace analysis {
+
+inline constexpr int kViewport = 1;
+inline constexpr int kCurveColour = 14;  // red: the title and the curve
+inline constexpr int kMarkColour = 4;    // olive: the method marks
+
+// Viewport 1 with its defaults over `outer`, drawing into `drawDc` (the backing bitmap) and
+// `windowDc` (the window, or null), the x window of AnalysisInputs and the formula as title.
+void SetUpPictureViewport(platform::DeviceContext& drawDc, platform::DeviceContext* windowDc,
+                          const plot::PixelRect& outer);
+
+struct PictureOutcome {
+  bool roomForPlot = false;  // the size leaves a plot area
+  bool drawn = false;        // a curve was traced (some sample is valid)
+  plot::SampleTally tally;
+};
+
+// Frame, ordinate range and curve of the compiled formula into `drawDc`'s surface of
+// width x height, without a window.
+PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::int32_t width,
+                                         std::int32_t height);
+
+}  // namespace analysis

@@ -1,0 +1,54 @@
+// The stage acceptance rules over values read by the caller.
+#include "analysis/stage_rules.h"
+
+#include <cmath>
+
+#include "interpreter/compiler.h"
+#include "interpreter/interp.h"
+#include "plot/analysis_inputs.h"
+#include "plot/plot_state.h"
+
+namespace analysis {
+
+namespace {
+
+std::int32_t SetStatus(std::int32_t code) {
+  interpreter::ProgramStatus = code;
+  return code;
+}
+
+}  // namespace
+
+std::int32_t AcceptExpression(std::string_view text, AnalysisKind kind) {
+  interpreter::PrepareFormulaText(text, kind == AnalysisKind::Family ? "xp" : "x");
+  return interpreter::ProgramStatus;
+}
+
+std::string ExpressionRefusalText(std::int32_t code) {
+  return interpreter::StatusText(code, interpreter::undeclaredLetter);
+}
+
+bool SpanIsMappable(double low, double high) {
+  const double span = high - low;
+  return std::isfinite(span) && span > 0 && std::isfinite(plot::kLargestPictureSide / span);
+}
+
+std::int32_t AcceptAbscissa(FieldValue left, FieldValue right) {
+  if (!left) return SetStatus(1);
+  if (!right) return SetStatus(2);
+  if (!(*left < *right) || !SpanIsMappable(*left, *right)) return SetStatus(3);
+  plot::AnalysisInputs.x_left = *left;
+  plot::AnalysisInputs.x_right = *right;
+  return SetStatus(0);
+}
+
+std::int32_t AcceptOrdinateLimits(FieldValue low, FieldValue high) {
+  if (!low) return SetStatus(2);
+  if (!high) return SetStatus(3);
+  if (!(*high > *low) || !SpanIsMappable(*low, *high)) return SetStatus(4);
+  plot::AnalysisInputs.ymin = *low;
+  plot::AnalysisInputs.ymax = *high;
+  return SetStatus(0);
+}
+
+}  // namespace analysis

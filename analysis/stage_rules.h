@@ -1,0 +1,41 @@
+// The acceptance rules of the analysis stages: the formula, the abscissa interval, the ordinate
+// limits and the family's parameter range, each with the codes the dialogs show.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace analysis {
+
+// The two kinds of analysis; the values are those of analysisMode.
+enum class AnalysisKind { SingleFunction = 1, Family = 2 };
+
+// The stage lines' texts for a refused interval and refused ordinate limits.
+inline constexpr char kCorrectPlease[] = "Correct, please...";
+inline constexpr char kCorrectLimits[] = "Correct...";
+
+// Compiles the whole formula text with the variables "x" (single function) or "xp" (family).
+// Returns ProgramStatus: 0 accepted, otherwise the compiler's code.
+std::int32_t AcceptExpression(std::string_view text, AnalysisKind kind);
+// What the expression line shows for a refused formula: -99 with the letter, -100, or the
+// code's message.
+std::string ExpressionRefusalText(std::int32_t code);
+
+// A number read from a field, or nothing when the field is empty or not a number.
+using FieldValue = std::optional<double>;
+
+// True when a picture's mapping over [low, high] is finite on any plot area the program draws:
+// the span is a finite double and the largest pixel extent divided by it stays finite.
+bool SpanIsMappable(double low, double high);
+
+// The abscissa stage: 1 left unreadable, 2 right unreadable, 3 not left < right or an interval
+// too wide or too narrow to map; 0 stores x_left and x_right. Sets ProgramStatus.
+std::int32_t AcceptAbscissa(FieldValue left, FieldValue right);
+
+// The manual ordinate limits: 2 ymin unreadable, 3 ymax unreadable, 4 not ymax > ymin or not
+// mappable; 0 stores ymin and ymax. Sets ProgramStatus.
+std::int32_t AcceptOrdinateLimits(FieldValue low, FieldValue high);
+
+}  // namespace analysis

@@ -1,0 +1,119 @@
+// The all-in-one run over a family of 1001 members in a 410 x 387 window: the whole run, and its
+// two halves (the ordinate search over every member, the tracing of every member) apart.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+
+#include <cstdlib>
+#include <vector>
+
+#include "graph/drawing_runs.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
+#include "interpreter/compiler.h"
+#include "interpreter/evaluator.h"
+#include "platform/window/window_class.h"
+#include "plot/analysis_inputs.h"
+#include "plot/plot_state.h"
+#include "plot/tracing.h"
+
+namespace {
+
+// A hidden top-level graph window with a 410 x 387 client area, for the family p*sin(x*p).
+graph::GraphWindow& FamilyWindow() {
+  static graph::GraphWindow* window = [] {
+    interpreter::InitInterpreter();
+    interpreter::PrepareFormulaText("p*sin(x*p)", "xp");
+    plot::analysisMode = 2;
+    plot::AnalysisInputs.x_left = -3;
+    plot::AnalysisInputs.x_right = 3;
+    plot::AnalysisInputs.manualYScale = false;
+    plot::AnalysisInputs.p_init = 0;
+    plot::AnalysisInputs.p_last = 10;
+    plot::AnalysisInputs.p_step = 0.01;
+    graph::RegisterGraphWindowClass();
+    const platform::Window handle = platform::CreateWindowOfClass(
+        graph::graphWindowClassName, "", {}, {0, 0, 412, 389}, platform::WindowFlag::Border);
+    if (!handle || handle.ClientRect().right != 410 || handle.ClientRect().bottom != 387) {
+      std::abort();
+    }
+    return graph::CurrentGraphWindow();
+  }();
+  return *window;
+}
+
+void BM_AllInOneRun(benchmark::State& state) {
+  graph::GraphWindow& window = FamilyWindow();
+  for (auto _ : state) {
+    graph::familyDrawRequested = true;
+    graph::runAllInOne(window);
+  }
+  state.counters["members"] = 1001;
+}
+BENCHMARK(BM_AllInOneRun)->Unit(benchmark::kMillisecond);
+
+// The search half: the quiet ordinate search of every member, after the frame's layout.
+void BM_FamilySearch(benchmark::State& state) {
+  graph::GraphWindow& window = FamilyWindow();
+  graph::familyDrawRequested = true;
+  graph::runAllInOne(window);  // fonts and layout in place
+  for (auto _ : state) {
+    double low = 0, high = 0;
+    int members = 0;
+    for (double p = 0; p <= 10.0000001; p = 0.01 * ++members) {
+      plot::AnalysisInputs.pCurrent = p;
+      plot::PlotStateOf(1).noValidPoint = 0;
+      plot::FindOrdinateLimitsQuiet(1, low, high);
+    }
+    benchmark::DoNotOptimize(low + high);
+  }
+}
+BENCHMARK(BM_FamilySearch)->Unit(benchmark::kMillisecond);
+
+// The drawing half: every member traced into the bitmap with the mapping of the run.
+void BM_FamilyTrace(benchmark::State& state) {
+  graph::GraphWindow& window = FamilyWindow();
+  graph::familyDrawRequested = true;
+  graph::runAllInOne(window);
+  for (auto _ : state) {
+    int members = 0;
+    for (double p = 0; p <= 10.0000001; p = 0.01 * ++members) {
+      plot::AnalysisInputs.pCurrent = p;
+      plot::TraceFamilyCurve(1);
+    }
+  }
+}
+BENCHMARK(BM_FamilyTrace)->Unit(benchmark::kMillisecond);
+
+// The evaluation alone that both halves need: 1001 blocks of the samples of one member.
+void BM_FamilyEvaluationOnly(benchmark::State& state) {
+  graph::GraphWindow& window = FamilyWindow();
+  graph::familyDrawRequested = true;
+  graph::runAllInOne(window);
+  const plot::PlotState& plotState = plot::PlotStateOf(1);
+  const std::size_t n =
+      std::size_t(plotState.plotRect.right - plotState.plotRect.left + 1) * plot::samplesPerPixel;
+  std::vector<double> xs(n), ys(n);
+  std::vector<std::int32_t> faults(n);
+  for (std::size_t i = 0; i < n; ++i) xs[i] = -3 + 6.0 * double(i) / double(n - 1);
+  for (auto _ : state) {
+    int members = 0;
+    for (double p = 0; p <= 10.0000001; p = 0.01 * ++members) {
+      interpreter::SetVariable('p', p);
+      interpreter::EvaluateBlock(xs.data(), n, ys.data(), faults.data());
+    }
+    benchmark::DoNotOptimize(ys.data());
+  }
+  state.counters["samples"] = double(n);
+}
+BENCHMARK(BM_FamilyEvaluationOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,227 @@
+// The four drawing runs and the message lines and buttons they leave in the analysis dialog.
+#include "graph/drawing_runs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "graph/control_numbers.h"
+#include "graph/family_rules.h"
+#include "graph/graph_dialog_link.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
+#include "graph/readouts.h"
+#include "interpreter/numeric_text.h"
+#include "platform/window/system.h"
+#include "plot/analysis_inputs.h"
+#include "plot/frame.h"
+#include "plot/palette.h"
+#include "plot/plot_state.h"
+#include "plot/tracing.h"
+
+namespace graph {
+
+SweepPauseFunction sweepPause = platform::sleepMs;
+
+namespace {
+
+constexpr int viewport = 1;
+constexpr char waitLine[] = "Wait please...";
+constexpr char fourBlanks[] = "    ";
+
+plot::AnalysisInputsRecord& Inputs() {
+  return plot::AnalysisInputs;
+}
+plot::PlotState& State() {
+  return plot::PlotStateOf(viewport);
+}
+
+void EnableControl(GraphWindow& window, int control, bool enabled) {
+  window.OwnerDialog().Control(control).Enable(enabled);
+}
+
+// The x and y readouts under the mouse.
+void ShowCursorFields(GraphWindow& window, bool visible) {
+  window.OwnerDialog().Control(ctl::CursorX).Show(visible);
+  window.OwnerDialog().Control(ctl::CursorY).Show(visible);
+}
+
+std::string ParameterLine(double p) {
+  return "parameter value now =" + interpreter::FormatNumber(p, interpreter::GEN18_10);
+}
+
+// Frame, ordinate range and curve of one picture into the bitmap, then onto the window; false
+// when the function has no point to draw.
+bool DrawOnePicture(GraphWindow& window) {
+  window.ClearBitmap();
+  plot::DrawFrameWithLimits(viewport);
+  if (State().noValidPoint != 0) return false;
+  plot::TraceCurve(viewport);
+  window.CopyBitmapToWindow();
+  return true;
+}
+
+void ShowNoFunction(GraphWindow& window, std::int32_t x, std::int32_t y) {
+  window.ClearWindow();
+  window.PutPicture(graphResources.noFunctionPicture, x, y);
+}
+
+// A finished single or step picture: the mouse readouts take over.
+void OfferReadouts(GraphWindow& window, const char* first, const char* second) {
+  pictureReady = true;
+  ShowMessageLines(first, second);
+  ShowCursorFields(window, true);
+  readoutsEnabled = true;
+}
+
+// The range over every member of the family that has a drawable point; false when none has.
+bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh) {
+  window.OwnerDialog().SetControlText(ctl::MessageLine1, "Y-scale limits are searching now...");
+  bool found = false;
+  Inputs().pCurrent = Inputs().p_init;
+  while (Inputs().pCurrent <= Inputs().p_last) {
+    State().noValidPoint = 0;
+    window.OwnerDialog().SetControlText(ctl::MessageLine2, ParameterLine(Inputs().pCurrent));
+    double low = 0.0;
+    double high = 0.0;
+    plot::FindOrdinateLimitsQuiet(viewport, low, high);
+    if (State().noValidPoint == 0) {
+      yLow = found ? std::min(yLow, low) : low;
+      yHigh = found ? std::max(yHigh, high) : high;
+      found = true;
+    }
+    if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_last, Inputs().p_step)) break;
+  }
+  return found;
+}
+
+// Every member into the bitmap in its own colour (150, 50, blue), the window following each.
+void DrawFamilyCurves(GraphWindow& window) {
+  plot::PlotState& state = State();
+  const std::int32_t keptTitleColour = state.titleSegmentColour[1];
+  const std::uint32_t keptBlack = plot::palette[1];
+  state.titleSegmentColour[1] = 1;
+  int blue = 0;
+  window.OwnerDialog().SetControlText(ctl::MessageLine1, "Drawing now...");
+  Inputs().pCurrent = Inputs().p_init;
+  while (Inputs().pCurrent <= Inputs().p_last) {
+    plot::palette[1] = plot::PackRgb(150, 50, blue);
+    window.OwnerDialog().SetControlText(ctl::MessageLine2, ParameterLine(Inputs().pCurrent));
+    showParameterReadout(Inputs().pCurrent);
+    plot::TraceFamilyCurve(viewport);
+    window.CopyBitmapToWindow();
+    blue = NextFamilyBlue(blue);
+    if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_last, Inputs().p_step)) break;
+  }
+  plot::palette[1] = keptBlack;
+  state.titleSegmentColour[1] = keptTitleColour;
+}
+
+}  // namespace
+
+void runSingleFunction(GraphWindow& window) {
+  if (pictureReady) {
+    window.CopyBitmapToWindow();
+    return;
+  }
+  window.PutPicture(graphResources.waitPicture, 10, 0);
+  if (DrawOnePicture(window)) {
+    OfferReadouts(window, "Drawing is complete. Select the method you want,",
+                  "or experiment with mouse on graphical window...");
+  } else {
+    // pictureReady stays clear: the next paint tries the whole run again.
+    ShowNoFunction(window, 20, 0);
+    EnableControl(window, ctl::NewFunction, true);
+  }
+}
+
+void runStepPicture(GraphWindow& window) {
+  if (pictureReady) {
+    window.CopyBitmapToWindow();
+  } else {
+    ShowMessageLines(waitLine, fourBlanks);
+    readoutsEnabled = false;
+    ShowCursorFields(window, false);
+    if (!waitPictureShown) {
+      window.PutPicture(graphResources.waitPicture, 0, 10);
+      waitPictureShown = true;
+    }
+    if (DrawOnePicture(window)) {
+      OfferReadouts(window, "Drawing is complete. Experiment with mouse,",
+                    "or click PREV/NEXT to continue...");
+    } else {
+      ShowNoFunction(window, 0, 10);
+      EnableControl(window, ctl::NewFunction, true);
+    }
+  }
+  const plot::AnalysisInputsRecord& inputs = Inputs();
+  EnableControl(window, ctl::Draw, true);
+  EnableControl(window, ctl::Prev, inputs.p_init < inputs.pCurrent);
+  EnableControl(window, ctl::Next, inputs.pCurrent < inputs.p_last);
+}
+
+void runSweep(GraphWindow& window) {
+  waitPictureShown = false;
+  readoutsEnabled = false;
+  ShowCursorFields(window, false);
+  plot::AnalysisInputsRecord& inputs = Inputs();
+  inputs.pCurrent = inputs.p_init;
+  window.PutPicture(graphResources.waitPicture, 0, 10);
+  while (inputs.pCurrent <= inputs.p_last) {
+    ShowMessageLines(waitLine, fourBlanks);
+    showParameterReadout(inputs.pCurrent);
+    if (DrawOnePicture(window)) {
+      ShowMessageLines("Drawing is complete.", "Next picture is preparing now...");
+    } else {
+      ShowNoFunction(window, 0, 10);
+    }
+    if (!AdvanceParameter(inputs.pCurrent, inputs.p_last, inputs.p_step)) break;
+    const int pauseMs = SweepPauseMs(sweepDelayMs);
+    if (pauseMs > 0) sweepPause(pauseMs);
+  }
+  ShowMessageLines("Drawing is complete.", "   ");
+  EnableControl(window, ctl::Draw, true);
+  EnableControl(window, ctl::NewFunction, true);
+}
+
+void runAllInOne(GraphWindow& window) {
+  plot::AnalysisInputsRecord& inputs = Inputs();
+  const bool manual = inputs.manualYScale;
+  const double keptYmin = inputs.ymin;
+  const double keptYmax = inputs.ymax;
+
+  plot::DrawBackgroundPanel(viewport);
+  plot::CreateFrameFonts(viewport);
+  plot::LayoutPlotArea(viewport);
+  plot::DrawFrameTicksGrid(viewport);
+  plot::DrawXLabels(viewport);
+  plot::DrawTitle(viewport);
+
+  double yLow = 0.0;
+  double yHigh = 0.0;
+  if (SearchFamilyRange(window, yLow, yHigh)) {
+    plot::SetYWindow(viewport, yLow, yHigh);
+    plot::DrawYLabels(viewport);
+    plot::ComputeMapping(viewport);
+    plot::DrawZeroAxes(viewport);
+    DrawFamilyCurves(window);
+    if (manual) {
+      // The family picture always uses the searched range; later pictures the manual one.
+      inputs.ymin = keptYmin;
+      inputs.ymax = keptYmax;
+      plot::SetYWindow(viewport, inputs.ymin, inputs.ymax);
+    }
+  } else {
+    ShowNoFunction(window, 0, 10);
+  }
+
+  familyDrawRequested = false;
+  EnableControl(window, ctl::Next, false);
+  EnableControl(window, ctl::Prev, true);
+  EnableControl(window, ctl::Draw, true);
+  EnableControl(window, ctl::NewFunction, true);
+  inputs.pCurrent = inputs.p_last;
+  ShowMessageLines("Drawing is complete...", " ");
+  readoutsEnabled = false;
+}
+
+}  // namespace graph

@@ -1,0 +1,23 @@
+// The small rules of family drawing: how the parameter advances, which blue each curve gets,
+// and how long the sweep may pause.
+#pragma once
+
+#include <cstdint>
+
+namespace graph {
+
+// Moves pCurrent one step towards pLast, landing exactly on pLast for the last step (also when
+// the step is too small to change pCurrent).
+// Returns false (and leaves pCurrent alone) when pCurrent already is pLast: the family is done.
+bool AdvanceParameter(double& pCurrent, double pLast, double pStep);
+
+// Blue component of the family colour after the one given: steps of 15, restarting at 2.
+int NextFamilyBlue(int blue);
+
+// The longest pause between two sweep pictures; the delay dialog may store anything.
+inline constexpr std::int64_t maxSweepPauseMs = 60'000;
+
+// The pause the sweep really makes for a stored delay: negative means none, huge means the cap.
+int SweepPauseMs(std::int64_t delayMs);
+
+}  // namespace graph

@@ -1,0 +1,215 @@
+// The graph window: creation, painting through the drawing runs, cursor shapes, the mouse
+// readouts and destruction.
+#include "graph/graph_window.h"
+
+#include <string>
+
+#include "analysis/picture.h"
+#include "graph/control_numbers.h"
+#include "graph/drawing_runs.h"
+#include "graph/graph_dialog_link.h"
+#include "graph/graph_state.h"
+#include "graph/readouts.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/interp.h"
+#include "platform/window/system.h"
+#include "plot/analysis_inputs.h"
+#include "plot/dialog_link.h"
+#include "plot/overlays.h"
+#include "plot/palette.h"
+#include "plot/plot_state.h"
+#include "plot/primitives.h"
+
+namespace graph {
+
+GraphResourcesRecord graphResources;
+std::function<void()> pointMarksWiped;
+
+namespace {
+
+constexpr int viewport = analysis::kViewport;
+constexpr int cursorGreen = 15;  // the cursor line
+constexpr std::int32_t pictureMaxWidth = 410;
+constexpr std::int32_t pictureMaxHeight = 370;
+
+std::unique_ptr<GraphWindow> openWindow;
+GraphDialogLink dialogLink;
+
+// Width and height of the backing bitmap and of every full copy: one more than the client area.
+std::int32_t CopyWidth(const platform::Rect& client) {
+  return client.right - client.left + 1;
+}
+std::int32_t CopyHeight(const platform::Rect& client) {
+  return client.bottom - client.top + 1;
+}
+
+void EmptyCursorReadouts() {
+  platform::Dialog dialog = CurrentAnalysisDialogWindow();
+  dialog.SetControlText(ctl::CursorX, "");
+  dialog.SetControlText(ctl::CursorY, "");
+}
+
+}  // namespace
+
+GraphWindow::GraphWindow(platform::Window handle)
+    : window(handle),
+      clientRect(handle.ClientRect()),
+      backingBitmap(CopyWidth(clientRect), CopyHeight(clientRect)) {
+  pictureReady = false;
+  waitPictureShown = false;
+  familyDrawRequested = false;
+
+  windowDc.SelectSurface(window.ScreenSurface());
+  drawDc.SelectSurface(&backingBitmap);
+  drawDc.SetMapMode(windowDc.GetMapMode());
+
+  analysis::SetUpPictureViewport(
+      drawDc, &windowDc, {clientRect.left, clientRect.top, clientRect.right, clientRect.bottom});
+
+  readoutsEnabled = false;
+  cursorLineX = -1;
+  plot::cursorColour = cursorGreen;
+  plot::SetDialogLink(&dialogLink);
+}
+
+GraphWindow::~GraphWindow() {
+  // The engine must not draw through contexts that no longer exist.
+  plot::SetDialogLink(nullptr);
+  plot::PlotState& state = plot::PlotStateOf(viewport);
+  if (state.drawDc == &drawDc) state.drawDc = nullptr;
+  if (state.windowDc == &windowDc) state.windowDc = nullptr;
+}
+
+platform::Dialog GraphWindow::OwnerDialog() const {
+  return CurrentAnalysisDialogWindow();
+}
+
+void GraphWindow::CopyBitmapToWindow() {
+  const std::int32_t w = CopyWidth(clientRect);
+  const std::int32_t h = CopyHeight(clientRect);
+  windowDc.StretchBlt(0, 0, w, h, backingBitmap, 0, 0, w, h);
+}
+
+void GraphWindow::ClearBitmap() {
+  drawDc.FillRect(clientRect, platform::Brush::SolidBrush(plot::PaletteColour(20)));
+}
+
+void GraphWindow::ClearWindow() {
+  windowDc.FillRect(clientRect, platform::Brush::SolidBrush(platform::colours::White));
+}
+
+void GraphWindow::PutPicture(const platform::Surface& picture, std::int32_t x, std::int32_t y) {
+  plot::BlitBitmap(windowDc, picture, x, y, pictureMaxWidth, pictureMaxHeight, 0, 0);
+}
+
+void GraphWindow::Paint() {
+  if (plot::analysisMode == 1) {
+    runSingleFunction(*this);
+  } else if (familyDrawRequested) {
+    runAllInOne(*this);
+  } else if (autoRefresh) {
+    runSweep(*this);
+  } else {
+    runStepPicture(*this);
+  }
+}
+
+bool GraphWindow::SetCursorShape() {
+  platform::SetCursor(cursorInPlot ? graphResources.selectCursor : graphResources.standardCursor);
+  return true;
+}
+
+void GraphWindow::MouseMoved(platform::Point client) {
+  if (!readoutsEnabled) return;
+  const plot::PixelRect& area = plot::PlotStateOf(viewport).plotRect;
+  // Strictly inside: a pointer on the area's border counts as outside.
+  const bool inside = area.left < client.x && client.x < area.right && area.top < client.y &&
+                      client.y < area.bottom;
+  if (!inside) {
+    if (cursorInPlot) RestoreFromBitmap();
+    return;
+  }
+  cursorInPlot = true;
+  const platform::DrawMode previousMode = windowDc.SetDrawMode(platform::DrawMode::XorPen);
+  plot::DrawCursorLine(cursorLineX, viewport);  // erases the old line
+
+  const plot::WorldPoint world = plot::DeviceToWorld(client.x, client.y, viewport);
+  if (plot::analysisMode == 2) interpreter::SetVariable('p', plot::AnalysisInputs.pCurrent);
+  interpreter::SetVariable('x', world.x);
+  interpreter::ProgramStatus = 0;
+  const double value = interpreter::EvaluateFormula();  // f(x), not the pointer's height
+
+  cursorLineX = client.x;
+  plot::DrawCursorLine(cursorLineX, viewport);
+  if (interpreter::ProgramStatus == 0) {
+    showCursorReadout(world.x, value);
+  } else {
+    EmptyCursorReadouts();
+  }
+  windowDc.SetDrawMode(previousMode);
+}
+
+void GraphWindow::RestoreFromBitmap() {
+  clientRect = window.ClientRect();
+  CopyBitmapToWindow();
+  if (pointMarksWiped) pointMarksWiped();
+  cursorInPlot = false;
+  cursorLineX = -1;
+  EmptyCursorReadouts();
+}
+
+GraphWindow* CurrentGraphWindow() {
+  return openWindow.get();
+}
+
+void LoadGraphResources() {
+  graphResources.waitPicture = platform::LoadBitmapResource("WS");
+  graphResources.noFunctionPicture = platform::LoadBitmapResource("NOFUN");
+  graphResources.singularityPicture = platform::LoadBitmapResource("BSING");
+  graphResources.standardCursor = platform::LoadCursorResource("STANDCUR");
+  graphResources.selectCursor = platform::LoadCursorResource("SELECTCUR");
+}
+
+void ReleaseGraphResources() {
+  graphResources = GraphResourcesRecord{};
+}
+
+bool RegisterGraphWindowClass() {
+  platform::WindowClass windowClass;
+  windowClass.name = graphWindowClassName;
+  windowClass.background = platform::colours::White;
+  windowClass.onCreate = [](platform::Window handle) {
+    openWindow = std::make_unique<GraphWindow>(handle);
+  };
+  windowClass.onPaint = [](platform::Window) {
+    if (openWindow) openWindow->Paint();
+  };
+  windowClass.onSetCursor = [](platform::Window) {
+    return openWindow ? openWindow->SetCursorShape() : false;
+  };
+  windowClass.onMouseMove = [](platform::Window, platform::Point client) {
+    if (openWindow) openWindow->MouseMoved(client);
+  };
+  windowClass.onDestroy = [](platform::Window) { openWindow.reset(); };
+  return platform::RegisterWindowClass(std::move(windowClass));
+}
+
+platform::Window CreateGraphWindow() {
+  const platform::Window frame = CurrentAnalysisDialogWindow().Control(ctl::PictureFrame);
+  if (!frame) return {};
+  const platform::Rect frameClient = frame.ClientRect();
+  const platform::Rect place{0, 0, frameClient.right + 1, frameClient.bottom + 1};
+  return platform::CreateWindowOfClass(
+      graphWindowClassName, "", frame, place,
+      platform::WindowFlag::Visible | platform::WindowFlag::Border);
+}
+
+void RequestGraphRepaint() {
+  if (openWindow) openWindow->Handle().invalidate(true);
+}
+
+void DestroyGraphWindow() {
+  if (openWindow) openWindow->Handle().Destroy();
+}
+
+}  // namespace graph

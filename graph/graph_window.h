@@ -1,0 +1,90 @@
+// The graph window: the plot area of the analysis dialogs, with its backing bitmap, its two
+// cursors, the XOR cursor line and the x / f(x) readouts under the mouse. Painting runs the
+// drawing run that fits the analysis state.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/draw/device_context.h"
+#include "platform/draw/surface.h"
+#include "platform/window/dialog.h"
+#include "platform/window/window.h"
+#include "platform/window/window_class.h"
+
+namespace graph {
+
+inline constexpr char graphWindowClassName[] = "GraphWindow";
+
+// The pictures and cursors of the graph window, loaded once at start-up and kept to the end.
+struct GraphResourcesRecord {
+  platform::Surface waitPicture;         // "WS"
+  platform::Surface noFunctionPicture;   // "NOFUN"
+  platform::Surface singularityPicture;  // "BSING"
+  platform::Cursor standardCursor;       // "STANDCUR": outside the plot area
+  platform::Cursor selectCursor;         // "SELECTCUR": over the plot area
+};
+extern GraphResourcesRecord graphResources;
+
+// From the compiled-in resources; a missing one stays empty (null), and is then simply absent.
+void LoadGraphResources();
+void ReleaseGraphResources();
+
+// Registers the class "GraphWindow" with the handlers of this file; false when that fails.
+bool RegisterGraphWindowClass();
+
+// Called whenever the window is restored from the backing bitmap because the pointer left the
+// plot area: the point marks of the open dialog are gone from the screen then, and the dialog
+// forgets where they stood. Empty: nothing to forget.
+extern std::function<void()> pointMarksWiped;
+
+// The one graph window, between its creation and its destruction.
+class GraphWindow {
+ public:
+  explicit GraphWindow(platform::Window window);
+  GraphWindow(const GraphWindow&) = delete;
+  GraphWindow& operator=(const GraphWindow&) = delete;
+  ~GraphWindow();
+
+  platform::Window Handle() const { return window; }
+  // The analysis dialog the runs write their message lines and buttons into.
+  platform::Dialog OwnerDialog() const;
+
+  const platform::Surface& BackingBitmap() const { return backingBitmap; }
+
+  // The backing bitmap one to one over the whole client area.
+  void CopyBitmapToWindow();
+  // White over the client rectangle of the bitmap or of the window.
+  void ClearBitmap();
+  void ClearWindow();
+  // One of the 410 x 370 pictures onto the window at (x, y).
+  void PutPicture(const platform::Surface& picture, std::int32_t x, std::int32_t y);
+
+  // The handlers after creation.
+  void Paint();
+  bool SetCursorShape();
+  void MouseMoved(platform::Point client);
+
+ private:
+  void RestoreFromBitmap();
+
+  platform::Window window;
+  platform::Rect clientRect;
+  platform::Surface backingBitmap;
+  platform::DeviceContext windowDc;
+  platform::DeviceContext drawDc;
+};
+
+// The graph window now open, or null.
+GraphWindow* CurrentGraphWindow();
+
+// Creates the graph window at the top-left corner of the picture frame (control 1052) of the
+// current analysis dialog, one pixel larger than the frame's client area each way. Its
+// creation prepares the plot; its first paint draws. A null handle when it cannot be created.
+platform::Window CreateGraphWindow();
+// Asks for a new picture: the whole window is repainted, erased first.
+void RequestGraphRepaint();
+// Destroys the graph window, if there is one.
+void DestroyGraphWindow();
+
+}  // namespace graph

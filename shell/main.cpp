@@ -1,0 +1,11 @@
+// Entry point of the desktop program: the application object, then the program itself.
+#include <QApplication>
+
+#include "shell/startup.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // Only the start dialog's Exit ends the program, not the last window closing.
+  QApplication::setQuitOnLastWindowClosed(false);
+  return shell::RunProgram();
+}

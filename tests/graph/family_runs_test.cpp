@@ -1,0 +1,306 @@
+// The family runs in FUNPAR: the step picture, the sweep with its parameter values and pauses,
+// and the all-in-one picture with its colours, its range and what it puts back.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graph/control_numbers.h"
+#include "graph/drawing_runs.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
+#include "graph/readouts.h"
+#include "graph_fixture.h"
+#include "plot/analysis_inputs.h"
+#include "plot/palette.h"
+#include "plot/plot_state.h"
+
+namespace graph_test {
+namespace {
+
+namespace ctl = graph::ctl;
+
+// What the sweep showed at each of its pauses: the parameter readout of the picture just
+// finished, the value it goes on with, and the pause asked for.
+struct Pause {
+  std::string readout;
+  double next;
+  std::int32_t ms;
+  bool pictureOnScreen;  // the window shows the finished picture while the sweep waits
+  bool noFunction;       // the window shows "NOFUN" at (0, 10)
+  std::string line1, line2;
+};
+std::vector<Pause> pauses;
+platform::Dialog pausingDialog;
+
+void RecordPause(std::int32_t ms) {
+  const platform::Window window = graph::CurrentGraphWindow()->Handle();
+  pauses.push_back({TextOf(pausingDialog, ctl::Parameter), plot::AnalysisInputs.pCurrent, ms,
+                    ScreenShowsBitmap(window),
+                    ShowsPicture(window, graph::graphResources.noFunctionPicture, 0, 10),
+                    TextOf(pausingDialog, ctl::MessageLine1),
+                    TextOf(pausingDialog, ctl::MessageLine2)});
+}
+
+class FamilyRunTest : public GraphWindowTest {
+ protected:
+  void SetUp() override {
+    GraphWindowTest::SetUp();
+    pauses.clear();
+    pausingDialog = {};
+  }
+
+  // The state the family dialog leaves before it creates the window.
+  static void StartDrawing(platform::Dialog dialog, double pInit, double pLast, double pStep) {
+    SetFamilyInputs(pInit, pLast, pStep);
+    for (int control : {ctl::Draw, ctl::NewFunction, ctl::Prev, ctl::Next}) {
+      dialog.Control(control).Enable(false);
+    }
+  }
+
+  // Runs a whole sweep with the pauses recorded instead of waited.
+  static void Sweep(platform::Dialog dialog, std::int64_t delayMs) {
+    graph::autoRefresh = true;
+    graph::sweepDelayMs = delayMs;
+    graph::sweepPause = RecordPause;
+    pausingDialog = dialog;
+    ASSERT_TRUE(graph::CreateGraphWindow());
+    ProcessEvents();
+  }
+};
+
+TEST_F(FamilyRunTest, StepPictureWithOneValueLeavesPrevAndNextDisabled) {
+  UseFormula("p*x", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, 2, 2, 1);
+    dialog.Control(ctl::Next).Enable(true);  // as showing the picture area leaves it
+    const platform::Window window = graph::CreateGraphWindow();
+    ProcessEvents();
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete. Experiment with mouse,");
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "or click PREV/NEXT to continue...");
+    EXPECT_TRUE(graph::pictureReady);
+    EXPECT_TRUE(graph::readoutsEnabled);
+    EXPECT_TRUE(graph::waitPictureShown);
+    EXPECT_TRUE(dialog.Control(ctl::CursorX).IsShown());
+    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+    EXPECT_FALSE(dialog.Control(ctl::Prev).IsEnabled());
+    EXPECT_FALSE(dialog.Control(ctl::Next).IsEnabled());
+    // A successful step picture leaves "New function/data" as the dialog had it.
+    EXPECT_FALSE(dialog.Control(ctl::NewFunction).IsEnabled());
+    // y = 2x over -1 .. 1, widened by half a percent each way.
+    EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymin, -2.02);
+    EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymax, 2.02);
+    EXPECT_TRUE(ScreenShowsBitmap(window));
+    SaveGrabs(dialog, window, "step");
+  });
+}
+
+TEST_F(FamilyRunTest, StepPictureEnablesPrevAndNextInsideTheRange) {
+  UseFormula("p*x", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, 0, 10, 3);
+    plot::AnalysisInputs.pCurrent = 6;
+    graph::CreateGraphWindow();
+    ProcessEvents();
+    EXPECT_TRUE(dialog.Control(ctl::Prev).IsEnabled());
+    EXPECT_TRUE(dialog.Control(ctl::Next).IsEnabled());
+
+    // The next value, as Next asks for it: the picture is drawn again for it.
+    plot::AnalysisInputs.pCurrent = 10;
+    graph::pictureReady = false;
+    graph::RequestGraphRepaint();
+    ProcessEvents();
+    EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymax, 10.1);
+    EXPECT_TRUE(dialog.Control(ctl::Prev).IsEnabled());
+    EXPECT_FALSE(dialog.Control(ctl::Next).IsEnabled());
+  });
+}
+
+TEST_F(FamilyRunTest, StepPictureWithoutDrawablePointShowsNoFunctionAndEnablesNew) {
+  UseFormula("ln(-1-p*p-x*x)", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, 0, 1, 1);
+    const platform::Window window = graph::CreateGraphWindow();
+    ProcessEvents();
+    EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 0, 10));
+    EXPECT_FALSE(graph::pictureReady);
+    EXPECT_FALSE(graph::readoutsEnabled);
+    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Wait please...");
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "    ");
+  });
+}
+
+TEST_F(FamilyRunTest, SweepDrawsEveryStepAndEndsExactlyOnTheLastValue) {
+  struct Case {
+    double pInit, pLast, pStep;
+    std::vector<double> pictures;
+  };
+  const Case cases[] = {
+      {0, 1, 0.3, {0, 0.3, 0.6, 0.9, 1}},
+      {0, 1, 5, {0, 1}},  // a step larger than the range
+      {0.5, 0.5, 1, {0.5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pInit << " to " << c.pLast << " by " << c.pStep);
+    pauses.clear();
+    UseFormula("p*x", "xp");
+    InDialog(2, [&](platform::Dialog dialog) {
+      StartDrawing(dialog, c.pInit, c.pLast, c.pStep);
+      Sweep(dialog, 1000);
+      // One pause between two pictures, none after the last.
+      ASSERT_EQ(pauses.size(), c.pictures.size() - 1);
+      for (std::size_t i = 0; i < pauses.size(); ++i) {
+        EXPECT_EQ(pauses[i].readout, graph::ParameterReadoutText(c.pictures[i]));
+        EXPECT_NEAR(pauses[i].next, c.pictures[i + 1], 1e-15);
+        EXPECT_EQ(pauses[i].ms, 1000);
+        EXPECT_TRUE(pauses[i].pictureOnScreen);
+        EXPECT_EQ(pauses[i].line1, "Drawing is complete.");
+        EXPECT_EQ(pauses[i].line2, "Next picture is preparing now...");
+      }
+      EXPECT_EQ(plot::AnalysisInputs.pCurrent, c.pLast);
+      EXPECT_EQ(TextOf(dialog, ctl::Parameter), graph::ParameterReadoutText(c.pLast));
+      EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete.");
+      EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "   ");
+      EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+      EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+      EXPECT_FALSE(graph::pictureReady);
+      EXPECT_FALSE(graph::readoutsEnabled);
+      EXPECT_FALSE(dialog.Control(ctl::CursorX).IsShown());
+      // The last picture is the one for pLast: its range is that of y = pLast x.
+      EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymax, c.pLast * 1.01);
+      if (c.pStep == 0.3) SaveGrabs(dialog, graph::CurrentGraphWindow()->Handle(), "sweep_last");
+    });
+  }
+}
+
+TEST_F(FamilyRunTest, SweepShowsNoFunctionForAMemberWithoutDrawablePointAndGoesOn) {
+  // ln(-p - x^2) over -0.5 .. 0.5: defined for p = -1, nowhere for p = 0 and p = 1.
+  UseFormula("ln(-p-x*x)", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, -1, 1, 1);
+    plot::AnalysisInputs.x_left = -0.5;
+    plot::AnalysisInputs.x_right = 0.5;
+    Sweep(dialog, 1000);
+    ASSERT_EQ(pauses.size(), 2u);
+    EXPECT_TRUE(pauses[0].pictureOnScreen);
+    EXPECT_FALSE(pauses[0].noFunction);
+    EXPECT_TRUE(pauses[1].noFunction);
+    // A member without a picture leaves the lines of its start.
+    EXPECT_EQ(pauses[1].line1, "Wait please...");
+    EXPECT_EQ(pauses[1].line2, "    ");
+    EXPECT_EQ(plot::AnalysisInputs.pCurrent, 1);
+    EXPECT_TRUE(ShowsPicture(graph::CurrentGraphWindow()->Handle(),
+                             graph::graphResources.noFunctionPicture, 0, 10));
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete.");
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "   ");
+    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+  });
+}
+
+TEST_F(FamilyRunTest, SweepPausesForTheClampedDelayAndNotAtAllForZero) {
+  const std::pair<std::int64_t, std::vector<std::int32_t>> cases[] = {
+      {0, {}},  // the starting value: no pause at all
+      {-5000, {}},
+      {3000, {3000, 3000}},
+      {std::int64_t{2147483647} * 1000, {60'000, 60'000}},
+  };
+  for (const auto& [delay, expected] : cases) {
+    SCOPED_TRACE(delay);
+    pauses.clear();
+    UseFormula("p+x", "xp");
+    InDialog(2, [&](platform::Dialog dialog) {
+      StartDrawing(dialog, 0, 2, 1);
+      Sweep(dialog, delay);
+      std::vector<std::int32_t> asked;
+      for (const Pause& pause : pauses) asked.push_back(pause.ms);
+      EXPECT_EQ(asked, expected);
+    });
+  }
+}
+
+TEST_F(FamilyRunTest, RepaintReplaysTheWholeSweep) {
+  UseFormula("p*x", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, 0, 1, 0.5);
+    Sweep(dialog, 1000);
+    ASSERT_EQ(pauses.size(), 2u);
+    graph::RequestGraphRepaint();
+    ProcessEvents();
+    EXPECT_EQ(pauses.size(), 4u);
+    EXPECT_EQ(pauses[2].readout, graph::ParameterReadoutText(0));
+  });
+}
+
+TEST_F(FamilyRunTest, AllInOneOverAnUndefinedFamilyShowsNoFunction) {
+  UseFormula("ln(-1-p*p-x*x)", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, 0, 1, 0.25);
+    const platform::Window window = graph::CreateGraphWindow();
+    ProcessEvents();
+    graph::familyDrawRequested = true;  // "All in one..."
+    dialog.Control(ctl::Next).Enable(true);
+    dialog.Control(ctl::Prev).Enable(false);
+    graph::RequestGraphRepaint();
+    ProcessEvents();
+    EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 0, 10));
+    EXPECT_EQ(plot::AnalysisInputs.pCurrent, 1);
+    EXPECT_TRUE(dialog.Control(ctl::Prev).IsEnabled());
+    EXPECT_FALSE(dialog.Control(ctl::Next).IsEnabled());
+    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+    EXPECT_FALSE(graph::familyDrawRequested);
+    EXPECT_FALSE(graph::readoutsEnabled);
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete...");
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), " ");
+  });
+}
+
+TEST_F(FamilyRunTest, AllInOneGivesEachCurveItsColourAndRestoresPaletteAndManualLimits) {
+  // Horizontal lines y = p for p = 0 ... 19: twenty curves, more than one round of blues.
+  UseFormula("p+0*x", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, 0, 19, 1);
+    plot::AnalysisInputs.manualYScale = true;
+    plot::AnalysisInputs.ymin = -100;
+    plot::AnalysisInputs.ymax = 100;
+    // A step picture first, as the dialog offers "All in one..." only after one.
+    const platform::Window window = graph::CreateGraphWindow();
+    ProcessEvents();
+    graph::familyDrawRequested = true;
+    graph::RequestGraphRepaint();
+    ProcessEvents();
+
+    const plot::PlotState& state = plot::PlotStateOf(1);
+    const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
+    const std::int32_t column = (state.plotRect.left + state.plotRect.right) / 2 + 3;
+    // The mapping of the picture (the searched range) stays in use after the manual limits
+    // are put back.
+    int blue = 0;
+    for (int p = 0; p <= 19; ++p) {
+      const std::int32_t row = plot::WorldToDevice(0, p, 1).y;
+      EXPECT_EQ(bitmap.PixelAt(column, row), (platform::Colour{150, 50, std::uint8_t(blue)}))
+          << "p = " << p;
+      blue = blue + 15 >= 250 ? 2 : blue + 15;
+    }
+    // Each flat member is widened on its own: p = 0 to (-0.1, 0.1), p = 19 to (18.05, 19.95).
+    EXPECT_EQ(TextOf(dialog, ctl::RangeLow), graph::RangeReadoutText("Vmin=", -0.1));
+    EXPECT_EQ(TextOf(dialog, ctl::RangeHigh), graph::RangeReadoutText("Vmax=", 19.95));
+    EXPECT_EQ(TextOf(dialog, ctl::Parameter), graph::ParameterReadoutText(19));
+    EXPECT_TRUE(ScreenShowsBitmap(window));
+
+    EXPECT_EQ(plot::palette[1], plot::PackRgb(0, 0, 0));
+    EXPECT_EQ(state.titleSegmentColour[1], 14);
+    EXPECT_EQ(plot::AnalysisInputs.ymin, -100);
+    EXPECT_EQ(plot::AnalysisInputs.ymax, 100);
+    EXPECT_EQ(state.yBottom, -100);
+    EXPECT_EQ(state.yTop, 100);
+    EXPECT_EQ(plot::AnalysisInputs.pCurrent, 19);
+    SaveGrabs(dialog, window, "all_in_one");
+  });
+}
+
+}  // namespace
+}  // namespace graph_test

@@ -1,0 +1,179 @@
+// Mouse movement over the graph window: the XOR cursor line, the x and f(x) readouts, the
+// restore from the bitmap when the pointer leaves the plot area, and the cursor shapes.
+#include <QWidget>
+#include <cmath>
+#include <utility>
+
+#include "graph/control_numbers.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
+#include "graph/readouts.h"
+#include "graph_fixture.h"
+#include "plot/analysis_inputs.h"
+#include "plot/plot_state.h"
+
+namespace graph_test {
+namespace {
+
+namespace ctl = graph::ctl;
+
+class MouseReadoutTest : public GraphWindowTest {
+ protected:
+  // Draws the formula over x_left .. x_right in the dialog of `mode` and runs `script` on the
+  // finished picture.
+  static void OnPicture(int mode, double xLeft, double xRight,
+                        const std::function<void(platform::Dialog, platform::Window)>& script) {
+    InDialog(mode, [&](platform::Dialog dialog) {
+      plot::AnalysisInputs.x_left = xLeft;
+      plot::AnalysisInputs.x_right = xRight;
+      plot::AnalysisInputs.manualYScale = false;
+      graph::InputStage = mode == 1 ? graph::DialogStage::Drawing : graph::DialogStage::Drawn;
+      const platform::Window window = graph::CreateGraphWindow();
+      ASSERT_TRUE(window);
+      ProcessEvents();
+      ASSERT_TRUE(graph::readoutsEnabled);
+      script(dialog, window);
+    });
+  }
+
+  static const plot::PixelRect& Area() { return plot::PlotStateOf(1).plotRect; }
+
+  // Columns of the plot area's rows where the window differs from the backing bitmap.
+  static std::vector<std::int32_t> ColumnsOffBitmap(platform::Window window) {
+    const platform::Surface& screen = Screen(window);
+    const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
+    std::vector<std::int32_t> columns;
+    for (std::int32_t x = 0; x < screen.Width(); ++x) {
+      for (std::int32_t y = 0; y < screen.Height(); ++y) {
+        if (screen.PixelAt(x, y) != bitmap.PixelAt(x, y)) {
+          columns.push_back(x);
+          break;
+        }
+      }
+    }
+    return columns;
+  }
+};
+
+TEST_F(MouseReadoutTest, InsideShowsXAndFOfXWithTheCursorLineOutsideRestores) {
+  UseFormula("ln(x)", "x");
+  OnPicture(1, -2, 2, [&](platform::Dialog dialog, platform::Window window) {
+    bool marksWiped = false;
+    graph::pointMarksWiped = [&] { marksWiped = true; };
+    const std::int32_t row = (Area().top + Area().bottom) / 2;
+    const std::int32_t right = Area().right - 20;  // x > 0: ln is defined
+
+    MoveMouse(window, right, row);
+    const plot::WorldPoint world = plot::DeviceToWorld(right, row, 1);
+    EXPECT_EQ(TextOf(dialog, ctl::CursorX), graph::CursorReadoutText('x', world.x));
+    // The readout is f(x), not the pointer's height.
+    EXPECT_EQ(TextOf(dialog, ctl::CursorY), graph::CursorReadoutText('y', std::log(world.x)));
+    EXPECT_TRUE(graph::cursorInPlot);
+    EXPECT_EQ(graph::cursorLineX, right);
+    // A two-pixel line at the pointer's column.
+    EXPECT_EQ(ColumnsOffBitmap(window), (std::vector<std::int32_t>{right - 1, right}));
+    SaveGrabs(dialog, window, "mouse_inside");
+
+    // Left of 0 ln fails: both fields empty, the line still follows.
+    const std::int32_t left = Area().left + 20;
+    MoveMouse(window, left, row);
+    EXPECT_EQ(TextOf(dialog, ctl::CursorX), "");
+    EXPECT_EQ(TextOf(dialog, ctl::CursorY), "");
+    EXPECT_EQ(ColumnsOffBitmap(window), (std::vector<std::int32_t>{left - 1, left}));
+
+    // On the border counts as outside: the bitmap comes back, the readouts go.
+    MoveMouse(window, right, row);
+    ASSERT_FALSE(TextOf(dialog, ctl::CursorX).empty());
+    MoveMouse(window, Area().left, row);
+    EXPECT_TRUE(ScreenShowsBitmap(window));
+    EXPECT_TRUE(marksWiped);
+    EXPECT_FALSE(graph::cursorInPlot);
+    EXPECT_EQ(graph::cursorLineX, -1);
+    EXPECT_EQ(TextOf(dialog, ctl::CursorX), "");
+    EXPECT_EQ(TextOf(dialog, ctl::CursorY), "");
+  });
+}
+
+TEST_F(MouseReadoutTest, EveryBorderOfThePlotAreaCountsAsOutside) {
+  UseFormula("x", "x");
+  OnPicture(1, 0, 1, [&](platform::Dialog, platform::Window window) {
+    const std::int32_t midX = (Area().left + Area().right) / 2;
+    const std::int32_t midY = (Area().top + Area().bottom) / 2;
+    const platform::Point borders[] = {
+        {Area().left, midY}, {Area().right, midY}, {midX, Area().top}, {midX, Area().bottom}};
+    for (const platform::Point border : borders) {
+      MoveMouse(window, midX, midY);
+      ASSERT_TRUE(graph::cursorInPlot);
+      MoveMouse(window, border.x, border.y);
+      EXPECT_FALSE(graph::cursorInPlot) << border.x << ", " << border.y;
+      EXPECT_TRUE(ScreenShowsBitmap(window));
+    }
+    // One pixel inside each border is inside.
+    MoveMouse(window, Area().left + 1, Area().top + 1);
+    EXPECT_TRUE(graph::cursorInPlot);
+  });
+}
+
+TEST_F(MouseReadoutTest, NothingHappensWhileReadoutsAreDisabled) {
+  UseFormula("x", "x");
+  OnPicture(1, 0, 1, [&](platform::Dialog dialog, platform::Window window) {
+    graph::readoutsEnabled = false;
+    dialog.SetControlText(ctl::CursorX, "kept");
+    const std::int32_t midY = (Area().top + Area().bottom) / 2;
+    MoveMouse(window, Area().left + 10, midY);
+    EXPECT_FALSE(graph::cursorInPlot);
+    EXPECT_TRUE(ScreenShowsBitmap(window));
+    EXPECT_EQ(TextOf(dialog, ctl::CursorX), "kept");
+  });
+}
+
+TEST_F(MouseReadoutTest, FamilyReadoutUsesTheCurrentParameter) {
+  UseFormula("p*x", "xp");
+  plot::AnalysisInputs.p_init = plot::AnalysisInputs.p_last = plot::AnalysisInputs.pCurrent = 3;
+  OnPicture(2, 0, 1, [&](platform::Dialog dialog, platform::Window window) {
+    const std::int32_t column = Area().left + 40;
+    const std::int32_t row = Area().top + 10;
+    MoveMouse(window, column, row);
+    const double x = plot::DeviceToWorld(column, row, 1).x;
+    EXPECT_EQ(TextOf(dialog, ctl::CursorY), graph::CursorReadoutText('y', 3 * x));
+  });
+}
+
+// Each readout is its prefix and exactly one field: 14, 15 and 22 characters.
+TEST_F(MouseReadoutTest, ReadoutsWriteTheirPrefixAndOneFormattedField) {
+  InDialog(2, [&](platform::Dialog dialog) {
+    graph::showCursorReadout(-2.5, 0.125);
+    plot::AnalysisInputs.ymin = -1.7976931348623157e308;
+    plot::AnalysisInputs.ymax = 1e-300;
+    graph::showRangeReadout();
+    graph::showParameterReadout(3);
+    const std::pair<int, const char*> expected[] = {
+        {ctl::CursorX, "x = -2.500D+00"},           {ctl::CursorY, "y =  1.250D-01"},
+        {ctl::RangeLow, "Vmin=-1.798+308"},         {ctl::RangeHigh, "Vmax= 1.000-300"},
+        {ctl::Parameter, "parameter= 3.00000D+00"},
+    };
+    for (const auto& [control, text] : expected) EXPECT_EQ(TextOf(dialog, control), text);
+  });
+}
+
+TEST_F(MouseReadoutTest, CursorShapeIsTheTargetOverThePlotAreaAndTheArrowElsewhere) {
+  ASSERT_FALSE(graph::graphResources.selectCursor.IsNull());
+  ASSERT_FALSE(graph::graphResources.standardCursor.IsNull());
+  UseFormula("x", "x");
+  OnPicture(1, 0, 1, [&](platform::Dialog, platform::Window window) {
+    QWidget* widget = WidgetOf(window);
+    // The shape is chosen before each move is handled, so it follows cursorInPlot as the
+    // previous move left it.
+    MoveMouse(window, Area().left + 10, Area().top + 10);
+    EXPECT_EQ(widget->cursor().hotSpot(), QPoint(6, 7));  // STANDCUR
+    MoveMouse(window, Area().left + 11, Area().top + 10);
+    EXPECT_EQ(widget->cursor().hotSpot(), QPoint(15, 15));  // SELECTCUR
+    MoveMouse(window, 1, 1);
+    EXPECT_EQ(widget->cursor().hotSpot(), QPoint(15, 15));
+    MoveMouse(window, 2, 1);
+    EXPECT_EQ(widget->cursor().hotSpot(), QPoint(6, 7));
+  });
+}
+
+}  // namespace
+}  // namespace graph_test

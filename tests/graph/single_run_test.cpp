@@ -1,0 +1,141 @@
+// The single-function run in FUNSIMP: texts, stage change, buttons, the no-function picture and
+// repaints that only copy the bitmap.
+#include <cmath>
+
+#include "graph/control_numbers.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
+#include "graph_fixture.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/interp.h"
+#include "plot/analysis_inputs.h"
+#include "plot/plot_state.h"
+
+namespace graph_test {
+namespace {
+
+namespace ctl = graph::ctl;
+
+class SingleRunTest : public GraphWindowTest {
+ protected:
+  // The state StartDrawing leaves before it creates the window.
+  static void StartDrawing(platform::Dialog dialog, double xLeft, double xRight) {
+    plot::AnalysisInputs.x_left = xLeft;
+    plot::AnalysisInputs.x_right = xRight;
+    plot::AnalysisInputs.manualYScale = false;
+    graph::InputStage = graph::DialogStage::Drawing;
+    dialog.Control(ctl::Draw).Enable(false);
+    dialog.Control(ctl::NewFunction).Enable(false);
+    dialog.Control(ctl::CursorX).Show(false);
+    dialog.Control(ctl::CursorY).Show(false);
+  }
+};
+
+TEST_F(SingleRunTest, FinishedPictureSetsTextsStageReadoutsAndButtons) {
+  struct Case {
+    int zeroChecked, integralChecked;
+    bool selectMethodEnabled;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{1, 0, true}, Case{0, 1, true}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "zero " << c.zeroChecked << " integral " << c.integralChecked);
+    UseFormula("sin(x)", "x");
+    InDialog(1, [&](platform::Dialog dialog) {
+      StartDrawing(dialog, 0, 6.28);
+      plot::AnalysisInputs.zeroChecked = c.zeroChecked;
+      plot::AnalysisInputs.integralChecked = c.integralChecked;
+      const platform::Window window = graph::CreateGraphWindow();
+      ASSERT_TRUE(window);
+      ProcessEvents();
+
+      EXPECT_EQ(TextOf(dialog, ctl::MessageLine1),
+                "Drawing is complete. Select the method you want,");
+      EXPECT_EQ(TextOf(dialog, ctl::MessageLine2),
+                "or experiment with mouse on graphical window...");
+      EXPECT_EQ(graph::InputStage, graph::DialogStage::Drawn);
+      EXPECT_TRUE(graph::pictureReady);
+      EXPECT_TRUE(graph::readoutsEnabled);
+      EXPECT_TRUE(dialog.Control(ctl::CursorX).IsShown());
+      EXPECT_TRUE(dialog.Control(ctl::CursorY).IsShown());
+      EXPECT_EQ(dialog.Control(ctl::Draw).IsEnabled(), c.selectMethodEnabled);
+      EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+      // The found range, as the trace reported it.
+      EXPECT_EQ(TextOf(dialog, ctl::RangeLow).substr(0, 5), "Vmin=");
+      EXPECT_EQ(TextOf(dialog, ctl::RangeLow).size(), 15u);
+      EXPECT_LT(plot::AnalysisInputs.ymin, -0.99);
+      EXPECT_GT(plot::AnalysisInputs.ymax, 0.99);
+      EXPECT_TRUE(ScreenShowsBitmap(window));
+      if (c.zeroChecked == 0 && c.integralChecked == 0) SaveGrabs(dialog, window, "single");
+    });
+  }
+}
+
+TEST_F(SingleRunTest, WindowIsOnePixelLargerThanTheFrameAndTheBitmapOneLargerStill) {
+  UseFormula("x", "x");
+  InDialog(1, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, 0, 1);
+    const platform::Rect frame = dialog.Control(ctl::PictureFrame).ClientRect();
+    const platform::Window window = graph::CreateGraphWindow();
+    ASSERT_TRUE(window);
+    // A one-pixel border on each side of the client area.
+    EXPECT_EQ(window.ClientRect().right, frame.right + 1 - 2);
+    EXPECT_EQ(window.ClientRect().bottom, frame.bottom + 1 - 2);
+    const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
+    EXPECT_EQ(bitmap.Width(), window.ClientRect().right + 1);
+    EXPECT_EQ(bitmap.Height(), window.ClientRect().bottom + 1);
+    const plot::PlotState& state = plot::PlotStateOf(1);
+    EXPECT_EQ(state.titleText, "x");
+    EXPECT_EQ(state.titleSegmentColour[1], 14);
+    EXPECT_EQ(state.markerColour[1], 4);
+    EXPECT_EQ(state.xLeft, 0);
+    EXPECT_EQ(state.xRight, 1);
+  });
+}
+
+TEST_F(SingleRunTest, RepaintAfterAFinishedPictureOnlyCopiesTheBitmap) {
+  UseFormula("x*x", "x");
+  InDialog(1, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, -1, 1);
+    const platform::Window window = graph::CreateGraphWindow();
+    ProcessEvents();
+    ASSERT_TRUE(graph::pictureReady);
+    const platform::Surface picture = Screen(window);
+
+    // Every sample sets x; a repaint that sampled would overwrite these.
+    interpreter::SetVariable('x', 12345.0);
+    dialog.SetControlText(ctl::MessageLine1, "untouched");
+    graph::RequestGraphRepaint();  // erases the window first
+    ProcessEvents();
+    EXPECT_EQ(interpreter::CompiledFormula.variables['x' - 'a'], 12345.0);
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "untouched");
+    EXPECT_TRUE(Screen(window) == picture);
+  });
+}
+
+TEST_F(SingleRunTest, FunctionWithoutDrawablePointShowsNoFunctionAndStaysUnfinished) {
+  UseFormula("ln(-1-x*x)", "x");
+  InDialog(1, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, -1, 1);
+    dialog.SetControlText(ctl::MessageLine1, "Analyse now...");
+    const platform::Window window = graph::CreateGraphWindow();
+    ProcessEvents();
+    EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 20, 0));
+    EXPECT_FALSE(graph::pictureReady);
+    EXPECT_FALSE(graph::readoutsEnabled);
+    EXPECT_EQ(graph::InputStage, graph::DialogStage::Drawing);
+    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+    EXPECT_FALSE(dialog.Control(ctl::Draw).IsEnabled());
+    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Analyse now...");
+
+    // The next paint runs the whole run again.
+    interpreter::SetVariable('x', 12345.0);
+    graph::RequestGraphRepaint();
+    ProcessEvents();
+    EXPECT_NE(interpreter::CompiledFormula.variables['x' - 'a'], 12345.0);
+    EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 20, 0));
+    SaveGrabs(dialog, window, "single_nofun");
+  });
+}
+
+}  // namespace
+}  // namespace graph_test
