@@ -19,8 +19,8 @@ std::int32_t SetStatus(std::int32_t code) {
 
 }  // namespace
 
-std::int32_t AcceptExpression(std::string_view text, AnalysisKind kind) {
-  interpreter::PrepareFormulaText(text, kind == AnalysisKind::Family ? "xp" : "x");
+std::int32_t AcceptExpression(std::string_view text, plot::AnalysisDialog kind) {
+  interpreter::PrepareFormulaText(text, kind == plot::AnalysisDialog::Funpar ? "xp" : "x");
   return interpreter::ProgramStatus;
 }
 

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace analysis {
+#include "plot/analysis_inputs.h"
 
-// The two kinds of analysis; the values are those of analysisMode.
-enum class AnalysisKind { SingleFunction = 1, Family = 2 };
+namespace analysis {
 
 // The stage lines' texts for a refused interval and refused ordinate limits.
 inline constexpr char kCorrectPlease[] = "Correct, please...";
@@ -18,7 +17,7 @@ inline constexpr char kCorrectLimits[] = "Correct...";
 
 // Compiles the whole formula text with the variables "x" (single function) or "xp" (family).
 // Returns ProgramStatus: 0 accepted, otherwise the compiler's code.
-std::int32_t AcceptExpression(std::string_view text, AnalysisKind kind);
+std::int32_t AcceptExpression(std::string_view text, plot::AnalysisDialog kind);
 // What the expression line shows for a refused formula: -99 with the letter, -100, or the
 // code's message.
 std::string ExpressionRefusalText(std::int32_t code);

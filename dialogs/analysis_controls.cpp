@@ -3,9 +3,9 @@
 
 #include <array>
 
+#include "dialogs/method_state.h"
 #include "graph/graph_state.h"
 #include "graph/readouts.h"
-#include "dialogs/method_state.h"
 #include "plot/analysis_inputs.h"
 #include "resources/dialog_templates.h"
 
@@ -74,7 +74,7 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
   switch (group) {
     case ControlGroup::Parameters: {
       // The sweep radio pair follows the sweep mode, whether the group is shown or hidden.
-      const bool automatic = graph::autoRefresh;
+      const bool automatic = graph::GraphState.autoRefresh;
       controls.Item(ctl::AutomaticRefresh).SetCheck(automatic);
       controls.Item(ctl::StepByStep).SetCheck(!automatic);
       controls.Item(ctl::SetDelay).Show(automatic);
@@ -98,7 +98,7 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
       if (plot::AnalysisInputs.manualYScale) graph::showRangeReadout();
       if (CurrentAnalysisDialog() == AnalysisDialog::Funpar) {
         graph::showParameterReadout(plot::AnalysisInputs.p_init);
-        if (!graph::autoRefresh) {
+        if (!graph::GraphState.autoRefresh) {
           controls.Item(ctl::Prev).Show(true);
           controls.Item(ctl::Next).Show(true);
           controls.Item(ctl::Prev).Enable(false);
@@ -127,7 +127,7 @@ DialogControlsRecord& DialogControls(AnalysisDialog dialog) {
 }
 
 AnalysisDialog CurrentAnalysisDialog() {
-  return plot::analysisMode == 2 ? AnalysisDialog::Funpar : AnalysisDialog::Funsimp;
+  return plot::analysisMode;
 }
 
 DialogControlsRecord& CurrentDialogControls() {

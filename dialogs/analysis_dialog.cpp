@@ -1,22 +1,22 @@
 // Opening the analysis dialogs compact with their defaults, and leaving them with Exit.
 #include "dialogs/analysis_dialog.h"
 
-#include "graph/graph_state.h"
-#include "graph/readouts.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/method_state.h"
 #include "dialogs/run_named.h"
 #include "dialogs/static_colours.h"
 #include "dialogs/status_colours.h"
+#include "graph/graph_state.h"
+#include "graph/readouts.h"
 #include "interpreter/interp.h"
 #include "plot/analysis_inputs.h"
 
 namespace dialogs {
 
 void InitAnalysisDialog(platform::Dialog dialog, AnalysisDialog kind) {
-  graph::InputStage = graph::DialogStage::Entering;
-  graph::autoRefresh = false;  // step by step
-  if (kind == AnalysisDialog::Funpar) graph::familyDrawRequested = false;
+  graph::GraphState.InputStage = graph::DialogStage::Entering;
+  graph::GraphState.autoRefresh = false;  // step by step
+  if (kind == AnalysisDialog::Funpar) graph::GraphState.familyDrawRequested = false;
   plot::AnalysisInputs.integralChecked = 0;
   plot::AnalysisInputs.zeroChecked = 0;
   plot::AnalysisInputs.manualYScale = true;
@@ -33,8 +33,8 @@ void InitAnalysisDialog(platform::Dialog dialog, AnalysisDialog kind) {
   const DialogControlsRecord& controls = DialogControls(kind);
   controls.Item(ctl::Manual).SetCheck(true);
   controls.Item(ctl::AutoDetection).SetCheck(false);
-  controls.Item(1008).SetCheck(false);  // Integral
-  controls.Item(1009).SetCheck(false);  // Zero
+  controls.Item(ctl::Integral).SetCheck(false);
+  controls.Item(ctl::Zero).SetCheck(false);
 }
 
 bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
@@ -63,7 +63,7 @@ bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
 }
 
 std::int32_t RunAnalysisDialog(AnalysisDialog kind, platform::Window owner) {
-  plot::analysisMode = static_cast<int>(kind);
+  plot::analysisMode = kind;
   return RunNamedDialog(
       kind == AnalysisDialog::Funpar ? "FUNPAR" : "FUNSIMP",
       [kind](platform::Dialog& dialog, const platform::DialogMessage& message) {

@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "graph/graph_state.h"
 #include "dialogs/field_reading.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/run_named.h"
 #include "dialogs/static_colours.h"
+#include "graph/graph_state.h"
 #include "interpreter/numeric_text.h"
 
 namespace dialogs {
@@ -84,7 +84,7 @@ constexpr std::int32_t kOldDelay = 1063;
 
 bool SetDelayProcedure(platform::Dialog& dialog, const platform::DialogMessage& message) {
   if (message.kind == Kind::Init) {
-    const std::int64_t seconds = graph::sweepDelayMs / 1000;  // rounded towards zero
+    const std::int64_t seconds = graph::GraphState.sweepDelayMs / 1000;  // rounded towards zero
     dialog.SetControlText(
         kOldDelay, interpreter::FormatNumber(static_cast<double>(seconds), interpreter::INT9));
     return true;
@@ -97,7 +97,7 @@ bool SetDelayProcedure(platform::Dialog& dialog, const platform::DialogMessage& 
       return true;
     }
     // Any 32-bit count of seconds fits in milliseconds; the sweep clamps what it waits.
-    graph::sweepDelayMs = std::int64_t{seconds} * 1000;
+    graph::GraphState.sweepDelayMs = std::int64_t{seconds} * 1000;
     dialog.end(1);
     return true;
   }

@@ -51,7 +51,7 @@ void ToggleAbout(platform::Dialog& dialog) {
 
 // The start dialog stays hidden while the analysis dialog it opened is up.
 void RunAnalysis(platform::Dialog& dialog, AnalysisDialog kind) {
-  plot::analysisMode = static_cast<int>(kind);
+  plot::analysisMode = kind;
   dialog.Show(false);
   RunAnalysisDialog(kind, dialog);
   dialog.Show(true);

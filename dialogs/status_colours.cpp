@@ -1,6 +1,8 @@
 // The colour table of the analysis dialogs' static texts.
 #include "dialogs/status_colours.h"
 
+#include "resources/control_numbers.h"
+
 namespace dialogs {
 
 StageLines stageLines;
@@ -33,25 +35,25 @@ std::optional<StaticColours> LineColours(LineState state, bool mayReject) {
 std::optional<StaticColours> StatusColours(int control, const StageLines& lines,
                                            std::int32_t programStatus) {
   switch (control) {
-    case 1022:
+    case ctl::ExpressionLine:
       return LineColours(lines.expression, false);
-    case 1023:
+    case ctl::AbscissaLine:
       return LineColours(lines.abscissa, true);
-    case 1040:
+    case ctl::ParameterLine:
       return LineColours(lines.parameter, true);
-    case 1102:
+    case ctl::OrdinateLine:
       return programStatus < 2 ? kBlackOnLightGray : kRedOnBlack;
-    case 1017:
-    case 1018:
-    case 1086:
-    case 1087:
+    case ctl::MessageLine1:
+    case ctl::MessageLine2:
+    case ctl::MethodProgramHeader:
+    case ctl::MethodDescriptionHeader:
       return kWhiteOnBlack;
-    case 1085:
-    case 1114:
+    case ctl::MethodDescription:
+    case ctl::ZeroLine2:
       return kBlackOnWhite;
-    case 1113:
-    case 1139:
-    case 1140:
+    case ctl::ZeroLine1:
+    case ctl::IntegralLine1:
+    case ctl::IntegralLine2:
       return programStatus == 0 ? kBlackOnWhite : kRedOnBlack;
     default:
       return std::nullopt;

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
-#include "graph/control_numbers.h"
 #include "graph/family_rules.h"
 #include "graph/graph_dialog_link.h"
+#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/readouts.h"
@@ -17,10 +17,9 @@
 #include "plot/palette.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
+#include "resources/control_numbers.h"
 
 namespace graph {
-
-SweepPauseFunction sweepPause = platform::sleepMs;
 
 namespace {
 
@@ -67,10 +66,10 @@ void ShowNoFunction(GraphWindow& window, std::int32_t x, std::int32_t y) {
 
 // A finished single or step picture: the mouse readouts take over.
 void OfferReadouts(GraphWindow& window, const char* first, const char* second) {
-  pictureReady = true;
-  ShowMessageLines(first, second);
+  GraphState.pictureReady = true;
+  SetResultLines(first, second);
   ShowCursorFields(window, true);
-  readoutsEnabled = true;
+  GraphState.readoutsEnabled = true;
 }
 
 // The range over every member of the family that has a drawable point; false when none has.
@@ -119,7 +118,7 @@ void DrawFamilyCurves(GraphWindow& window) {
 }  // namespace
 
 void runSingleFunction(GraphWindow& window) {
-  if (pictureReady) {
+  if (GraphState.pictureReady) {
     window.CopyBitmapToWindow();
     return;
   }
@@ -135,15 +134,15 @@ void runSingleFunction(GraphWindow& window) {
 }
 
 void runStepPicture(GraphWindow& window) {
-  if (pictureReady) {
+  if (GraphState.pictureReady) {
     window.CopyBitmapToWindow();
   } else {
-    ShowMessageLines(waitLine, fourBlanks);
-    readoutsEnabled = false;
+    SetResultLines(waitLine, fourBlanks);
+    GraphState.readoutsEnabled = false;
     ShowCursorFields(window, false);
-    if (!waitPictureShown) {
+    if (!GraphState.waitPictureShown) {
       window.PutPicture(graphResources.waitPicture, 0, 10);
-      waitPictureShown = true;
+      GraphState.waitPictureShown = true;
     }
     if (DrawOnePicture(window)) {
       OfferReadouts(window, "Drawing is complete. Experiment with mouse,",
@@ -160,25 +159,25 @@ void runStepPicture(GraphWindow& window) {
 }
 
 void runSweep(GraphWindow& window) {
-  waitPictureShown = false;
-  readoutsEnabled = false;
+  GraphState.waitPictureShown = false;
+  GraphState.readoutsEnabled = false;
   ShowCursorFields(window, false);
   plot::AnalysisInputsRecord& inputs = Inputs();
   inputs.pCurrent = inputs.p_init;
   window.PutPicture(graphResources.waitPicture, 0, 10);
   while (inputs.pCurrent <= inputs.p_last) {
-    ShowMessageLines(waitLine, fourBlanks);
+    SetResultLines(waitLine, fourBlanks);
     showParameterReadout(inputs.pCurrent);
     if (DrawOnePicture(window)) {
-      ShowMessageLines("Drawing is complete.", "Next picture is preparing now...");
+      SetResultLines("Drawing is complete.", "Next picture is preparing now...");
     } else {
       ShowNoFunction(window, 0, 10);
     }
     if (!AdvanceParameter(inputs.pCurrent, inputs.p_last, inputs.p_step)) break;
-    const int pauseMs = SweepPauseMs(sweepDelayMs);
-    if (pauseMs > 0) sweepPause(pauseMs);
+    const int pauseMs = SweepPauseMs(GraphState.sweepDelayMs);
+    if (pauseMs > 0) CurrentGraphLink().SweepPause(pauseMs);
   }
-  ShowMessageLines("Drawing is complete.", "   ");
+  SetResultLines("Drawing is complete.", "   ");
   EnableControl(window, ctl::Draw, true);
   EnableControl(window, ctl::NewFunction, true);
 }
@@ -214,14 +213,14 @@ void runAllInOne(GraphWindow& window) {
     ShowNoFunction(window, 0, 10);
   }
 
-  familyDrawRequested = false;
+  GraphState.familyDrawRequested = false;
   EnableControl(window, ctl::Next, false);
   EnableControl(window, ctl::Prev, true);
   EnableControl(window, ctl::Draw, true);
   EnableControl(window, ctl::NewFunction, true);
   inputs.pCurrent = inputs.p_last;
-  ShowMessageLines("Drawing is complete...", " ");
-  readoutsEnabled = false;
+  SetResultLines("Drawing is complete...", " ");
+  GraphState.readoutsEnabled = false;
 }
 
 }  // namespace graph

@@ -14,9 +14,4 @@ void runStepPicture(GraphWindow& window);
 void runSweep(GraphWindow& window);
 void runAllInOne(GraphWindow& window);
 
-// How the sweep pauses between pictures: the platform's blocking pause, which keeps the
-// finished pictures on screen and lets no input through. Replaceable so tests can watch it.
-using SweepPauseFunction = void (*)(std::int32_t ms);
-extern SweepPauseFunction sweepPause;
-
 }  // namespace graph

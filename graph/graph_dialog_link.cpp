@@ -1,21 +1,21 @@
 // The graph window's side of the plot engine's dialog link.
 #include "graph/graph_dialog_link.h"
 
-#include "graph/control_numbers.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/readouts.h"
+#include "resources/control_numbers.h"
 
 namespace graph {
 
-void ShowMessageLines(std::string_view first, std::string_view second) {
+void SetResultLines(std::string_view first, std::string_view second) {
   platform::Dialog dialog = CurrentAnalysisDialogWindow();
   dialog.SetControlText(ctl::MessageLine1, first);
   dialog.SetControlText(ctl::MessageLine2, second);
 }
 
 void GraphDialogLink::ShowResultLines(std::string_view first, std::string_view second) {
-  ShowMessageLines(first, second);
+  SetResultLines(first, second);
 }
 
 const platform::Surface* GraphDialogLink::SingularityPicture() const {
@@ -23,16 +23,16 @@ const platform::Surface* GraphDialogLink::SingularityPicture() const {
   return picture.IsEmpty() ? nullptr : &picture;
 }
 
-void GraphDialogLink::ShowRangeReadout() {
+void GraphDialogLink::OrdinateRangeChosen() {
   showRangeReadout();
 }
 
 bool GraphDialogLink::StageIsDrawing() const {
-  return InputStage == DialogStage::Drawing;
+  return GraphState.InputStage == DialogStage::Drawing;
 }
 
 void GraphDialogLink::SetStageDrawn() {
-  InputStage = DialogStage::Drawn;
+  GraphState.InputStage = DialogStage::Drawn;
 }
 
 void GraphDialogLink::EnableDrawButton() {

@@ -12,7 +12,7 @@ class GraphDialogLink final : public plot::DialogLink {
  public:
   void ShowResultLines(std::string_view first, std::string_view second) override;
   const platform::Surface* SingularityPicture() const override;
-  void ShowRangeReadout() override;
+  void OrdinateRangeChosen() override;
   bool StageIsDrawing() const override;
   void SetStageDrawn() override;
   void EnableDrawButton() override;
@@ -20,6 +20,6 @@ class GraphDialogLink final : public plot::DialogLink {
 };
 
 // The two message lines of the results group (controls 1017 and 1018) of the current dialog.
-void ShowMessageLines(std::string_view first, std::string_view second);
+void SetResultLines(std::string_view first, std::string_view second);
 
 }  // namespace graph

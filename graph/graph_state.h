@@ -14,21 +14,23 @@ enum class DialogStage : std::uint8_t {
   MethodChoice = 3,  // a method is being chosen or run (single-function dialog only)
 };
 
-extern DialogStage InputStage;
+// The flags the graph window, the drawing runs and the analysis dialogs share.
+struct GraphStateRecord {
+  DialogStage InputStage = DialogStage::Entering;
+  bool pictureReady = false;         // the backing bitmap holds the finished picture of the state
+  bool waitPictureShown = false;     // the wait picture is already on the window
+  bool familyDrawRequested = false;  // the next paint draws the whole family in one picture
+  bool autoRefresh = false;          // family pictures follow each other without the user
+  bool readoutsEnabled = false;      // mouse readouts are active
+  bool cursorInPlot = false;         // the mouse was last seen inside the plot area
+  int cursorLineX = -1;              // column of the cursor line now on the window, -1 for none
+  // Pause between sweep pictures as the delay dialog stored it (whole seconds x 1000). Wide
+  // enough that any integer the dialog reads, times 1000, fits; the sweep clamps what it uses.
+  std::int64_t sweepDelayMs = 0;
+};
+extern GraphStateRecord GraphState;
 
-extern bool pictureReady;         // the backing bitmap holds the finished picture of the state
-extern bool waitPictureShown;     // the wait picture is already on the window
-extern bool familyDrawRequested;  // the next paint draws the whole family in one picture
-extern bool autoRefresh;          // family pictures follow each other without the user
-extern bool readoutsEnabled;      // mouse readouts are active
-extern bool cursorInPlot;         // the mouse was last seen inside the plot area
-extern int cursorLineX;           // column of the cursor line now on the window, -1 for none
-
-// Pause between sweep pictures as the delay dialog stored it (whole seconds x 1000). Wide
-// enough that any integer the dialog reads, times 1000, fits; the sweep clamps what it uses.
-extern std::int64_t sweepDelayMs;
-
-// Puts every record above back to its value at program start.
+// Puts the record back to its value at program start.
 void ResetGraphState();
 
 }  // namespace graph

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "analysis/picture.h"
-#include "graph/control_numbers.h"
 #include "graph/drawing_runs.h"
 #include "graph/graph_dialog_link.h"
+#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/readouts.h"
 #include "interpreter/evaluator.h"
@@ -19,16 +19,15 @@
 #include "plot/palette.h"
 #include "plot/plot_state.h"
 #include "plot/primitives.h"
+#include "resources/control_numbers.h"
 
 namespace graph {
 
 GraphResourcesRecord graphResources;
-std::function<void()> pointMarksWiped;
 
 namespace {
 
 constexpr int viewport = analysis::kViewport;
-constexpr int cursorGreen = 15;  // the cursor line
 constexpr std::int32_t pictureMaxWidth = 410;
 constexpr std::int32_t pictureMaxHeight = 370;
 
@@ -55,9 +54,9 @@ GraphWindow::GraphWindow(platform::Window handle)
     : window(handle),
       clientRect(handle.ClientRect()),
       backingBitmap(CopyWidth(clientRect), CopyHeight(clientRect)) {
-  pictureReady = false;
-  waitPictureShown = false;
-  familyDrawRequested = false;
+  GraphState.pictureReady = false;
+  GraphState.waitPictureShown = false;
+  GraphState.familyDrawRequested = false;
 
   windowDc.SelectSurface(window.ScreenSurface());
   drawDc.SelectSurface(&backingBitmap);
@@ -66,9 +65,8 @@ GraphWindow::GraphWindow(platform::Window handle)
   analysis::SetUpPictureViewport(
       drawDc, &windowDc, {clientRect.left, clientRect.top, clientRect.right, clientRect.bottom});
 
-  readoutsEnabled = false;
-  cursorLineX = -1;
-  plot::cursorColour = cursorGreen;
+  GraphState.readoutsEnabled = false;
+  GraphState.cursorLineX = -1;
   plot::SetDialogLink(&dialogLink);
 }
 
@@ -103,11 +101,11 @@ void GraphWindow::PutPicture(const platform::Surface& picture, std::int32_t x, s
 }
 
 void GraphWindow::Paint() {
-  if (plot::analysisMode == 1) {
+  if (plot::analysisMode == plot::AnalysisDialog::Funsimp) {
     runSingleFunction(*this);
-  } else if (familyDrawRequested) {
+  } else if (GraphState.familyDrawRequested) {
     runAllInOne(*this);
-  } else if (autoRefresh) {
+  } else if (GraphState.autoRefresh) {
     runSweep(*this);
   } else {
     runStepPicture(*this);
@@ -115,32 +113,34 @@ void GraphWindow::Paint() {
 }
 
 bool GraphWindow::SetCursorShape() {
-  platform::SetCursor(cursorInPlot ? graphResources.selectCursor : graphResources.standardCursor);
+  platform::SetCursor(GraphState.cursorInPlot ? graphResources.selectCursor
+                                              : graphResources.standardCursor);
   return true;
 }
 
 void GraphWindow::MouseMoved(platform::Point client) {
-  if (!readoutsEnabled) return;
+  if (!GraphState.readoutsEnabled) return;
   const plot::PixelRect& area = plot::PlotStateOf(viewport).plotRect;
   // Strictly inside: a pointer on the area's border counts as outside.
   const bool inside = area.left < client.x && client.x < area.right && area.top < client.y &&
                       client.y < area.bottom;
   if (!inside) {
-    if (cursorInPlot) RestoreFromBitmap();
+    if (GraphState.cursorInPlot) RestoreFromBitmap();
     return;
   }
-  cursorInPlot = true;
+  GraphState.cursorInPlot = true;
   const platform::DrawMode previousMode = windowDc.SetDrawMode(platform::DrawMode::XorPen);
-  plot::DrawCursorLine(cursorLineX, viewport);  // erases the old line
+  plot::DrawCursorLine(GraphState.cursorLineX, viewport);  // erases the old line
 
   const plot::WorldPoint world = plot::DeviceToWorld(client.x, client.y, viewport);
-  if (plot::analysisMode == 2) interpreter::SetVariable('p', plot::AnalysisInputs.pCurrent);
+  if (plot::analysisMode == plot::AnalysisDialog::Funpar)
+    interpreter::SetVariable('p', plot::AnalysisInputs.pCurrent);
   interpreter::SetVariable('x', world.x);
   interpreter::ProgramStatus = 0;
   const double value = interpreter::EvaluateFormula();  // f(x), not the pointer's height
 
-  cursorLineX = client.x;
-  plot::DrawCursorLine(cursorLineX, viewport);
+  GraphState.cursorLineX = client.x;
+  plot::DrawCursorLine(GraphState.cursorLineX, viewport);
   if (interpreter::ProgramStatus == 0) {
     showCursorReadout(world.x, value);
   } else {
@@ -152,9 +152,9 @@ void GraphWindow::MouseMoved(platform::Point client) {
 void GraphWindow::RestoreFromBitmap() {
   clientRect = window.ClientRect();
   CopyBitmapToWindow();
-  if (pointMarksWiped) pointMarksWiped();
-  cursorInPlot = false;
-  cursorLineX = -1;
+  CurrentGraphLink().PointMarksWiped();
+  GraphState.cursorInPlot = false;
+  GraphState.cursorLineX = -1;
   EmptyCursorReadouts();
 }
 

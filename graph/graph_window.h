@@ -3,7 +3,6 @@
 // drawing run that fits the analysis state.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "platform/draw/device_context.h"
@@ -32,11 +31,6 @@ void ReleaseGraphResources();
 
 // Registers the class "GraphWindow" with the handlers of this file; false when that fails.
 bool RegisterGraphWindowClass();
-
-// Called whenever the window is restored from the backing bitmap because the pointer left the
-// plot area: the point marks of the open dialog are gone from the screen then, and the dialog
-// forgets where they stood. Empty: nothing to forget.
-extern std::function<void()> pointMarksWiped;
 
 // The one graph window, between its creation and its destruction.
 class GraphWindow {

@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "graph/control_numbers.h"
 #include "interpreter/numeric_text.h"
 #include "plot/analysis_inputs.h"
+#include "resources/control_numbers.h"
 
 namespace graph {
 
 std::array<platform::Dialog, 3> analysisDialogWindows{};
 
 platform::Dialog CurrentAnalysisDialogWindow() {
-  const int mode = plot::analysisMode;
+  const int mode = static_cast<int>(plot::analysisMode);
   return mode == 1 || mode == 2 ? analysisDialogWindows[mode] : platform::Dialog{};
 }
 

@@ -72,13 +72,13 @@ void IntervalList::Append(double a, double b, double area, double error, int lev
 
 void IntervalList::SelectAt(int position) {
   nrMax_ = position;
-  maxErr_ = order_[position];
-  errMax_ = error_[maxErr_];
+  worstIndex_ = order_[position];
+  worstError_ = error_[worstIndex_];
 }
 
 void IntervalList::ReplaceByHalves(double a1, double b1, double b2, const RuleEstimate& first,
                                    const RuleEstimate& second, int level) {
-  const int kept = maxErr_, added = count_++;
+  const int kept = worstIndex_, added = count_++;
   const bool secondLarger = second.error > first.error;
   const RuleEstimate& large = secondLarger ? second : first;
   const RuleEstimate& small = secondLarger ? first : second;
@@ -101,7 +101,7 @@ void IntervalList::SortErrors() {
     SelectAt(nrMax_);
     return;
   }
-  const double errMax = error_[maxErr_];
+  const double errMax = error_[worstIndex_];
   // A bisection that raised the error may have to move the interval above nrMax.
   while (nrMax_ > 0 && errMax > error_[order_[nrMax_ - 1]]) {
     order_[nrMax_] = order_[nrMax_ - 1];
@@ -118,10 +118,10 @@ void IntervalList::SortErrors() {
     ++i;
   }
   if (i > bound) {
-    order_[bound - 1] = maxErr_;
+    order_[bound - 1] = worstIndex_;
     order_[top - 1] = last - 1;
   } else {
-    order_[i - 2] = maxErr_;
+    order_[i - 2] = worstIndex_;
     int k = bound;
     while (k >= i && errMin >= error_[order_[k - 1]]) {
       order_[k] = order_[k - 1];

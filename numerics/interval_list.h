@@ -43,8 +43,8 @@ class IntervalList {
   void Append(double a, double b, double area, double error, int level);
 
   // The interval to bisect next, its error, and its position in the ordered list.
-  int MaxErr() const { return maxErr_; }
-  double ErrMax() const { return errMax_; }
+  int WorstIndex() const { return worstIndex_; }
+  double WorstError() const { return worstError_; }
   int& NrMax() { return nrMax_; }
   void SelectAt(int position);  // makes the interval at `position` of the order the next one
   int OrderAt(int position) const { return order_[position]; }
@@ -57,7 +57,7 @@ class IntervalList {
   void SetError(int i, double error) { error_[i] = error; }
   void SetOrder(int position, int interval) { order_[position] = interval; }
 
-  // Replaces interval MaxErr() by its halves [a1, b1] and [b1, b2]; the half with the larger
+  // Replaces interval WorstIndex() by its halves [a1, b1] and [b1, b2]; the half with the larger
   // error keeps the slot. Both get `level`.
   void ReplaceByHalves(double a1, double b1, double b2, const RuleEstimate& first,
                        const RuleEstimate& second, int level);
@@ -74,8 +74,8 @@ class IntervalList {
   std::vector<double> lower_, upper_, area_, error_;
   std::vector<int> order_;  // interval indices by descending error
   std::vector<int> level_;  // bisections that led to each interval
-  int maxErr_ = 0;
-  double errMax_ = 0;
+  int worstIndex_ = 0;
+  double worstError_ = 0;
   int nrMax_ = 0;
 };
 

@@ -32,20 +32,20 @@ QuadratureOutcome Integrate(const Function& F, double a, double b, double errAbs
   int roundoffGrowth = 0;       // late bisections that raised the error
   QuadratureStop stop = QuadratureStop::Converged;
   while (true) {
-    const int i = list.MaxErr();
+    const int i = list.WorstIndex();
     const double a1 = list.Lower(i), b2 = list.Upper(i), b1 = 0.5 * (a1 + b2);
     const RuleEstimate left = ApplyKronrodRule(rule, F, a1, b1);
     const RuleEstimate right = ApplyKronrodRule(rule, F, b1, b2);
     if (!left.Finite() || !right.Finite()) return {area, errorSum, QuadratureStop::NotFinite};
     const double area12 = left.result + right.result, error12 = left.error + right.error;
-    errorSum += error12 - list.ErrMax();
+    errorSum += error12 - list.WorstError();
     area += area12 - list.Area(i);
     if (left.deviationIntegral != left.error && right.deviationIntegral != right.error) {
       if (std::fabs(list.Area(i) - area12) <= 1e-5 * std::fabs(area12) &&
-          error12 >= 0.99 * list.ErrMax()) {
+          error12 >= 0.99 * list.WorstError()) {
         ++roundoffSmallChange;
       }
-      if (list.Count() >= 10 && error12 > list.ErrMax()) ++roundoffGrowth;
+      if (list.Count() >= 10 && error12 > list.WorstError()) ++roundoffGrowth;
     }
     const int count = list.Count() + 1;
     tolerance = std::fmax(errAbs, errRel * std::fabs(area));

@@ -123,10 +123,10 @@ QuadratureOutcome BreakPointIntegration::Run(const std::vector<double>& ends) {
   positiveIntegrand_ = std::fabs(firstSum_) >= (1 - 50 * DBL_EPSILON) * absSum_;
 
   for (int count = pieces + 1; count <= limit_; ++count) {
-    const int i = list_.MaxErr();
+    const int i = list_.WorstIndex();
     const int level = list_.Level(i) + 1;
     const double a1 = list_.Lower(i), b2 = list_.Upper(i), b1 = 0.5 * (a1 + b2);
-    const double lastErrMax = list_.ErrMax();
+    const double lastErrMax = list_.WorstError();
     const RuleEstimate left = ApplyKronrodRule(rule_, F_, a1, b1);
     const RuleEstimate right = ApplyKronrodRule(rule_, F_, b1, b2);
     if (!left.Finite() || !right.Finite()) return {area_, errorSum_, QuadratureStop::NotFinite};
@@ -156,7 +156,7 @@ QuadratureOutcome BreakPointIntegration::Run(const std::vector<double>& ends) {
     if (level + 1 <= levelMax) largeError += error12;
     if (!extrapolating) {
       // Extrapolate only once the next interval to bisect is one of the smallest.
-      if (list_.Level(list_.MaxErr()) + 1 <= levelMax) continue;
+      if (list_.Level(list_.WorstIndex()) + 1 <= levelMax) continue;
       extrapolating = true;
       list_.NrMax() = 1;
     }
@@ -167,7 +167,7 @@ QuadratureOutcome BreakPointIntegration::Run(const std::vector<double>& ends) {
       const int top = count > 2 + limit_ / 2 ? limit_ + 3 - count : count;
       for (int k = first; k < top; ++k) {
         list_.SelectAt(list_.NrMax());
-        if (list_.Level(list_.MaxErr()) + 1 <= levelMax) {
+        if (list_.Level(list_.WorstIndex()) + 1 <= levelMax) {
           largeFound = true;
           break;
         }

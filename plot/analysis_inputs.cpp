@@ -4,11 +4,11 @@
 namespace plot {
 
 AnalysisInputsRecord AnalysisInputs;
-int analysisMode = 1;
+AnalysisDialog analysisMode = AnalysisDialog::Funsimp;
 
 void ResetAnalysisInputs() {
   AnalysisInputs = AnalysisInputsRecord{};
-  analysisMode = 1;
+  analysisMode = AnalysisDialog::Funsimp;
 }
 
 }  // namespace plot

@@ -24,8 +24,11 @@ struct AnalysisInputsRecord {
 
 extern AnalysisInputsRecord AnalysisInputs;
 
-// 1 single function, 2 parametrized family; set by the start dialog.
-extern int analysisMode;
+// The two analysis dialogs: y = f(x) and the family y = f(x,p).
+enum class AnalysisDialog { Funsimp = 1, Funpar = 2 };
+
+// The open analysis dialog's kind; set by the start dialog.
+extern AnalysisDialog analysisMode;
 
 // Both back to their values at program start (for tests).
 void ResetAnalysisInputs();

@@ -8,7 +8,7 @@ class NoDialog final : public DialogLink {
  public:
   void ShowResultLines(std::string_view, std::string_view) override {}
   const platform::Surface* SingularityPicture() const override { return nullptr; }
-  void ShowRangeReadout() override {}
+  void OrdinateRangeChosen() override {}
   bool StageIsDrawing() const override { return false; }
   void SetStageDrawn() override {}
   void EnableDrawButton() override {}

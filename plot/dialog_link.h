@@ -4,7 +4,7 @@
 // The engine calls it at three moments:
 // - the singularity notice of the automatic ordinate search (ShowResultLines with the two notice
 //   texts; the engine then clears the window and copies SingularityPicture() onto it itself);
-// - the start of every curve trace (ShowRangeReadout, after the engine has copied the ordinate
+// - the start of every curve trace (OrdinateRangeChosen, after the engine has copied the ordinate
 //   window into AnalysisInputs.ymin and ymax);
 // - the end of a single-function trace: when StageIsDrawing(), the engine calls SetStageDrawn(),
 //   then EnableDrawButton() if a zero or an integral was asked for, then EnableNewButton().
@@ -26,7 +26,7 @@ class DialogLink {
   // the cleared window).
   virtual const platform::Surface* SingularityPicture() const = 0;
   // The "Vmin="/"Vmax=" readouts (controls 1013 and 1014) from AnalysisInputs.ymin and ymax.
-  virtual void ShowRangeReadout() = 0;
+  virtual void OrdinateRangeChosen() = 0;
   // True while the dialog's InputStage is Drawing.
   virtual bool StageIsDrawing() const = 0;
   // InputStage := Drawn.

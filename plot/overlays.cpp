@@ -6,20 +6,6 @@
 
 namespace plot {
 
-std::int32_t crossHalfWidth = 7;
-std::int32_t crossHalfHeight = 14;
-std::int32_t zeroMarkRadius = 3;
-std::int32_t zeroMarkColour = 17;
-std::int32_t cursorColour = 15;
-
-void ResetOverlaySettings() {
-  crossHalfWidth = 7;
-  crossHalfHeight = 14;
-  zeroMarkRadius = 3;
-  zeroMarkColour = 17;
-  cursorColour = 15;
-}
-
 namespace {
 
 constexpr int SolidStyle = 1;

@@ -6,15 +6,11 @@
 
 namespace plot {
 
-// Set at start-up (cursorColour when the graph window is created).
-extern std::int32_t crossHalfWidth;   // 7
-extern std::int32_t crossHalfHeight;  // 14
-extern std::int32_t zeroMarkRadius;   // 3
-extern std::int32_t zeroMarkColour;   // palette 17, blue
-extern std::int32_t cursorColour;     // palette 15, green
-
-// Back to those values (for tests).
-void ResetOverlaySettings();
+inline constexpr std::int32_t crossHalfWidth = 7;
+inline constexpr std::int32_t crossHalfHeight = 14;
+inline constexpr std::int32_t zeroMarkRadius = 3;
+inline constexpr std::int32_t zeroMarkColour = 17;  // blue
+inline constexpr std::int32_t cursorColour = 15;    // green
 
 // Each draws only when the point lies in the plot area, edges included (a stored position of
 // -1 therefore draws nothing), with a solid pen of width 2 in the window's current drawing mode.

@@ -17,8 +17,6 @@
 
 namespace plot {
 
-std::int32_t samplesPerPixel = 10;
-
 namespace {
 
 constexpr int SolidStyle = 1;
@@ -54,7 +52,8 @@ SampleArrays SampleFormula(int vp) {
   samples.sampleFault.resize(count);
   const double dx = (s.xRight - s.xLeft) / double(n - 1);
   for (std::size_t i = 0; i < count; ++i) samples.sampleX[i] = double(i) * dx + s.xLeft;
-  if (analysisMode == 2) interpreter::SetVariable('p', AnalysisInputs.pCurrent);
+  if (analysisMode == AnalysisDialog::Funpar)
+    interpreter::SetVariable('p', AnalysisInputs.pCurrent);
   interpreter::EvaluateBlock(samples.sampleX.data(), count, samples.sampleY.data(),
                              samples.sampleFault.data());
   return samples;
@@ -67,7 +66,7 @@ void ShowSingularityNotice(int vp) {
                          "within the interval. Wait, please...");
   platform::DeviceContext* window = PlotStateOf(vp).windowDc;
   if (window == nullptr) return;
-  const bool single = analysisMode == 1;
+  const bool single = analysisMode == AnalysisDialog::Funsimp;
   window->FillRect(platform::Rect{0, 0, single ? 439 : 409, single ? 369 : 386},
                    platform::Brush::SolidBrush(platform::colours::White));
   if (const platform::Surface* picture = dialog.SingularityPicture()) {
@@ -119,7 +118,7 @@ void Trace(int vp, bool withFaultLines) {
   PlotState& s = PlotStateOf(vp);
   AnalysisInputs.ymax = s.yTop;
   AnalysisInputs.ymin = s.yBottom;
-  CurrentDialogLink().ShowRangeReadout();
+  CurrentDialogLink().OrdinateRangeChosen();
 
   const SampleArrays samples = SampleFormula(vp);
   const std::size_t n = samples.sampleY.size();

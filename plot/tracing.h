@@ -7,8 +7,8 @@
 
 namespace plot {
 
-// Samples per pixel column of the plot area; 10 from start-up on.
-extern std::int32_t samplesPerPixel;
+// Samples per pixel column of the plot area.
+inline constexpr std::int32_t samplesPerPixel = 10;
 
 // Frame, ordinate search, y window, y labels, mapping and zero axes of one picture, in that
 // order; stops after the search when it sets noValidPoint. The caller clears drawDc first.

@@ -1,15 +1,15 @@
 // The start-up sequence and the main window of class "Interpreter".
 #include "shell/startup.h"
 
-#include "graph/graph_state.h"
-#include "graph/graph_window.h"
-#include "shell/log_file.h"
 #include "dialogs/analysis_controls.h"
+#include "dialogs/analysis_graph_link.h"
 #include "dialogs/date_text.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/marker_images.h"
 #include "dialogs/method_state.h"
 #include "dialogs/start_dialog.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/interp.h"
 #include "numerics/error_state.h"
@@ -20,6 +20,7 @@
 #include "plot/palette.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
+#include "shell/log_file.h"
 
 namespace shell {
 namespace {
@@ -66,14 +67,12 @@ void Initialise() {
 
   plot::AllocatePlotStates(1);
 
-  plot::samplesPerPixel = 10;
-  plot::ResetOverlaySettings();
   plot::ResetAnalysisInputs();
   dialogs::ResetMethodState();
   dialogs::ResetDialogControls();
   graph::ResetGraphState();
   // Restoring the picture from the backing bitmap wipes the point marks off the window.
-  graph::pointMarksWiped = dialogs::ForgetPointMarks;
+  graph::SetGraphLink(&dialogs::analysisGraphLink);
 }
 
 void ReleaseStartupResources() {

@@ -23,7 +23,7 @@ graph::GraphWindow& FamilyWindow() {
   static graph::GraphWindow* window = [] {
     interpreter::InitInterpreter();
     interpreter::PrepareFormulaText("p*sin(x*p)", "xp");
-    plot::analysisMode = 2;
+    plot::analysisMode = plot::AnalysisDialog::Funpar;
     plot::AnalysisInputs.x_left = -3;
     plot::AnalysisInputs.x_right = 3;
     plot::AnalysisInputs.manualYScale = false;
@@ -44,7 +44,7 @@ graph::GraphWindow& FamilyWindow() {
 void BM_AllInOneRun(benchmark::State& state) {
   graph::GraphWindow& window = FamilyWindow();
   for (auto _ : state) {
-    graph::familyDrawRequested = true;
+    graph::GraphState.familyDrawRequested = true;
     graph::runAllInOne(window);
   }
   state.counters["members"] = 1001;
@@ -54,7 +54,7 @@ BENCHMARK(BM_AllInOneRun)->Unit(benchmark::kMillisecond);
 // The search half: the quiet ordinate search of every member, after the frame's layout.
 void BM_FamilySearch(benchmark::State& state) {
   graph::GraphWindow& window = FamilyWindow();
-  graph::familyDrawRequested = true;
+  graph::GraphState.familyDrawRequested = true;
   graph::runAllInOne(window);  // fonts and layout in place
   for (auto _ : state) {
     double low = 0, high = 0;
@@ -72,7 +72,7 @@ BENCHMARK(BM_FamilySearch)->Unit(benchmark::kMillisecond);
 // The drawing half: every member traced into the bitmap with the mapping of the run.
 void BM_FamilyTrace(benchmark::State& state) {
   graph::GraphWindow& window = FamilyWindow();
-  graph::familyDrawRequested = true;
+  graph::GraphState.familyDrawRequested = true;
   graph::runAllInOne(window);
   for (auto _ : state) {
     int members = 0;
@@ -87,7 +87,7 @@ BENCHMARK(BM_FamilyTrace)->Unit(benchmark::kMillisecond);
 // The evaluation alone that both halves need: 1001 blocks of the samples of one member.
 void BM_FamilyEvaluationOnly(benchmark::State& state) {
   graph::GraphWindow& window = FamilyWindow();
-  graph::familyDrawRequested = true;
+  graph::GraphState.familyDrawRequested = true;
   graph::runAllInOne(window);
   const plot::PlotState& plotState = plot::PlotStateOf(1);
   const std::size_t n =

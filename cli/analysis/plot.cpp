@@ -111,10 +111,9 @@ int RunPlot(const std::vector<std::string>& args) {
   plot::ResetAnalysisInputs();
   plot::ResetPlotStates();
 
-  plot::analysisMode = request.parameter ? 2 : 1;
-  const std::int32_t code = analysis::AcceptExpression(
-      request.formula,
-      request.parameter ? analysis::AnalysisKind::Family : analysis::AnalysisKind::SingleFunction);
+  plot::analysisMode =
+      request.parameter ? plot::AnalysisDialog::Funpar : plot::AnalysisDialog::Funsimp;
+  const std::int32_t code = analysis::AcceptExpression(request.formula, plot::analysisMode);
   if (code != 0) {
     std::fprintf(stderr, "%s\n", analysis::ExpressionRefusalText(code).c_str());
     return 1;

@@ -6,13 +6,14 @@
 #include <QPixmap>
 #include <functional>
 
-#include "graph/readouts.h"
 #include "dialog_driver.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/method_state.h"
 #include "dialogs/status_colours.h"
+#include "graph/readouts.h"
 #include "gui_fixture.h"
 #include "platform/window/window_internal.h"
+#include "resources/control_numbers.h"
 #include "resources/dialog_templates.h"
 
 namespace {
@@ -87,10 +88,10 @@ TEST_F(AnalysisDialogTest, OpensCompactWithItsDefaults) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     plot::AnalysisInputs.manualYScale = false;
     plot::AnalysisInputs.zeroChecked = 1;
-    graph::autoRefresh = true;
-    graph::InputStage = graph::DialogStage::Drawn;
+    graph::GraphState.autoRefresh = true;
+    graph::GraphState.InputStage = graph::DialogStage::Drawn;
     WithDialog(c.kind, [&](platform::Dialog dialog) {
-      EXPECT_EQ(plot::analysisMode, static_cast<int>(c.kind));
+      EXPECT_EQ(plot::analysisMode, c.kind);
       // The captured rectangles hold their last pixel: right and bottom included.
       const dialogs::DialogControlsRecord& controls = dialogs::CurrentDialogControls();
       const platform::Rect g = controls.Captured(1024);
@@ -117,12 +118,12 @@ TEST_F(AnalysisDialogTest, OpensCompactWithItsDefaults) {
       for (std::int32_t hidden : {1022, 1028, 1019, 1101, 1, 3, 1052, 1011}) {
         EXPECT_FALSE(Visible(dialog, hidden)) << hidden;
       }
-      EXPECT_TRUE(dialog.Control(1020).IsChecked());
-      EXPECT_FALSE(dialog.Control(1010).IsChecked());
+      EXPECT_TRUE(dialog.Control(ctl::Manual).IsChecked());
+      EXPECT_FALSE(dialog.Control(ctl::AutoDetection).IsChecked());
       EXPECT_TRUE(plot::AnalysisInputs.manualYScale);
       EXPECT_EQ(plot::AnalysisInputs.zeroChecked, 0);
-      EXPECT_FALSE(graph::autoRefresh);
-      EXPECT_EQ(graph::InputStage, graph::DialogStage::Entering);
+      EXPECT_FALSE(graph::GraphState.autoRefresh);
+      EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Entering);
       EXPECT_EQ(graph::analysisDialogWindows[static_cast<int>(c.kind)], dialog);
     });
   }
@@ -171,15 +172,15 @@ TEST_F(AnalysisDialogTest, ParameterGroupSetsTheSweepPair) {
   WithDialog(AnalysisDialog::Funpar, [](platform::Dialog dialog) {
     ShowGroup(ControlGroup::Parameters, true);
     EXPECT_TRUE(Visible(dialog, 8));
-    EXPECT_TRUE(dialog.Control(1044).IsChecked());
-    EXPECT_FALSE(dialog.Control(1041).IsChecked());
+    EXPECT_TRUE(dialog.Control(ctl::StepByStep).IsChecked());
+    EXPECT_FALSE(dialog.Control(ctl::AutomaticRefresh).IsChecked());
     EXPECT_FALSE(Visible(dialog, 1055));
-    graph::autoRefresh = true;
+    graph::GraphState.autoRefresh = true;
     ShowGroup(ControlGroup::Parameters, false);
     EXPECT_FALSE(Visible(dialog, 5));
-    EXPECT_TRUE(dialog.Control(1041).IsChecked());
-    EXPECT_FALSE(dialog.Control(1044).IsChecked());
-    EXPECT_TRUE(dialog.Control(1055).IsShown());  // the caller hides it again when needed
+    EXPECT_TRUE(dialog.Control(ctl::AutomaticRefresh).IsChecked());
+    EXPECT_FALSE(dialog.Control(ctl::StepByStep).IsChecked());
+    EXPECT_TRUE(dialog.Control(ctl::SetDelay).IsShown());  // the caller hides it again when needed
   });
 }
 
@@ -192,8 +193,8 @@ TEST_F(AnalysisDialogTest, MethodGroupsStartClean) {
     dialogs::pointMarks.lines[1] = 33;
     ShowGroup(ControlGroup::ZeroFinding, true);
     for (std::int32_t field : {1109, 1111, 1120, 1122}) EXPECT_EQ(dialog.Control(field).Text(), "");
-    EXPECT_EQ(dialog.Control(1113).Text(), " ");
-    EXPECT_EQ(dialog.Control(1114).Text(), " ");
+    EXPECT_EQ(dialog.Control(ctl::ZeroLine1).Text(), " ");
+    EXPECT_EQ(dialog.Control(ctl::ZeroLine2).Text(), " ");
     EXPECT_EQ(dialogs::pointMarks.crosses[0], (platform::Point{-1, -1}));
     EXPECT_TRUE(Visible(dialog, 1115));
     EXPECT_TRUE(Visible(dialog, 1123));
@@ -202,10 +203,10 @@ TEST_F(AnalysisDialogTest, MethodGroupsStartClean) {
 
     dialogs::pointMarks.lines[1] = 33;
     ShowGroup(ControlGroup::Integration, true);
-    EXPECT_EQ(dialog.Control(1134).Text(), "");
-    EXPECT_EQ(dialog.Control(1135).Text(), "");
-    EXPECT_EQ(dialog.Control(1139).Text(), " ");
-    EXPECT_EQ(dialog.Control(1140).Text(), " ");
+    EXPECT_EQ(dialog.Control(ctl::IntegralLeft).Text(), "");
+    EXPECT_EQ(dialog.Control(ctl::IntegralRight).Text(), "");
+    EXPECT_EQ(dialog.Control(ctl::IntegralLine1).Text(), " ");
+    EXPECT_EQ(dialog.Control(ctl::IntegralLine2).Text(), " ");
     EXPECT_EQ(dialogs::pointMarks.lines[1], -1);
     EXPECT_TRUE(Visible(dialog, 1141));
     ShowGroup(ControlGroup::Integration, false);
@@ -214,7 +215,7 @@ TEST_F(AnalysisDialogTest, MethodGroupsStartClean) {
     ShowGroup(ControlGroup::Singularity, true);
     EXPECT_TRUE(Visible(dialog, 1144));
     EXPECT_TRUE(Visible(dialog, 1164));
-    EXPECT_FALSE(dialog.Control(1142).IsEnabled());
+    EXPECT_FALSE(dialog.Control(ctl::SingularityOk).IsEnabled());
     ShowGroup(ControlGroup::Singularity, false);
     EXPECT_FALSE(Visible(dialog, 1144));
   });
@@ -263,8 +264,8 @@ TEST_F(AnalysisDialogTest, FullLayoutTakesTheTemplateSize) {
       EXPECT_EQ(exit.left, controls.Captured(2).left);
       EXPECT_EQ(exit.top, controls.Captured(2).top);
       EXPECT_TRUE(Visible(dialog, 1));
-      EXPECT_EQ(dialog.Control(1).Text(), c.drawCaption);
-      EXPECT_FALSE(dialog.Control(1).IsEnabled());
+      EXPECT_EQ(dialog.Control(ctl::Draw).Text(), c.drawCaption);
+      EXPECT_FALSE(dialog.Control(ctl::Draw).IsEnabled());
       for (std::int32_t marker : c.markers) EXPECT_FALSE(Visible(dialog, marker)) << marker;
     });
   }
@@ -280,17 +281,17 @@ TEST_F(AnalysisDialogTest, PictureAreaWritesTheReadouts) {
     for (std::int32_t member : {1013, 1014, 3, 1052, 1048, 1053, 1054}) {
       EXPECT_TRUE(Visible(dialog, member)) << member;
     }
-    EXPECT_EQ(dialog.Control(1013).Text(), graph::RangeReadoutText("Vmin=", -2.0));
-    EXPECT_EQ(dialog.Control(1048).Text(), "parameter= 1.25000D-01");
-    EXPECT_FALSE(dialog.Control(1053).IsEnabled());
-    EXPECT_TRUE(dialog.Control(1054).IsEnabled());
+    EXPECT_EQ(dialog.Control(ctl::RangeLow).Text(), graph::RangeReadoutText("Vmin=", -2.0));
+    EXPECT_EQ(dialog.Control(ctl::Parameter).Text(), "parameter= 1.25000D-01");
+    EXPECT_FALSE(dialog.Control(ctl::Prev).IsEnabled());
+    EXPECT_TRUE(dialog.Control(ctl::Next).IsEnabled());
   });
   WithDialog(AnalysisDialog::Funsimp, [](platform::Dialog dialog) {
     plot::AnalysisInputs.manualYScale = false;
-    dialog.Control(1013).SetText("");
+    dialog.Control(ctl::RangeLow).SetText("");
     ShowGroup(ControlGroup::PictureArea, true);
     EXPECT_TRUE(Visible(dialog, 1052));
-    EXPECT_EQ(dialog.Control(1013).Text(), "");  // auto-detection: the search writes them
+    EXPECT_EQ(dialog.Control(ctl::RangeLow).Text(), "");  // auto-detection: the search writes them
   });
 }
 

@@ -113,30 +113,30 @@ std::int32_t SetDelay(const char* shownOld, const char* input, bool expectRefuse
 }
 
 TEST_F(NoticeTest, DelayInWholeSeconds) {
-  EXPECT_EQ(graph::sweepDelayMs, 0);
+  EXPECT_EQ(graph::GraphState.sweepDelayMs, 0);
   EXPECT_EQ(SetDelay("        0", "3", false), 1);
-  EXPECT_EQ(graph::sweepDelayMs, 3000);
+  EXPECT_EQ(graph::GraphState.sweepDelayMs, 3000);
   EXPECT_EQ(SetDelay("        3", "", true), 2);
   EXPECT_EQ(SetDelay("        3", "abc", true), 2);
   EXPECT_EQ(SetDelay("        3", "2.5", true), 2);
-  EXPECT_EQ(graph::sweepDelayMs, 3000);
+  EXPECT_EQ(graph::GraphState.sweepDelayMs, 3000);
   EXPECT_EQ(SetDelay("        3", "-1", false), 1);
-  EXPECT_EQ(graph::sweepDelayMs, -1000);
+  EXPECT_EQ(graph::GraphState.sweepDelayMs, -1000);
   EXPECT_EQ(SetDelay("       -1", "2147483647", false), 1);
-  EXPECT_EQ(graph::sweepDelayMs, 2147483647000);
-  graph::sweepDelayMs = 2500;
+  EXPECT_EQ(graph::GraphState.sweepDelayMs, 2147483647000);
+  graph::GraphState.sweepDelayMs = 2500;
   EXPECT_EQ(SetDelay("        2", "0", false), 1);
-  EXPECT_EQ(graph::sweepDelayMs, 0);
+  EXPECT_EQ(graph::GraphState.sweepDelayMs, 0);
 }
 
 TEST_F(NoticeTest, DelayCancelledByEscape) {
-  graph::sweepDelayMs = 7000;
+  graph::GraphState.sweepDelayMs = 7000;
   OnNextDialog([](platform::Dialog dialog) {
     dialog_driver::TypeText(dialog, 1064, "9");
     PressKey(dialog, Qt::Key_Escape);
   });
   EXPECT_EQ(dialogs::RunSetDelay({}), 2);
-  EXPECT_EQ(graph::sweepDelayMs, 7000);
+  EXPECT_EQ(graph::GraphState.sweepDelayMs, 7000);
 }
 
 }  // namespace

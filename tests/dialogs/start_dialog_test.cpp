@@ -88,7 +88,7 @@ TEST_F(StartDialogTest, ModeButtonsOpenTheAnalysisDialogs) {
       bool analysisOpened = false;
       OnNextDialog([&, start](platform::Dialog analysis) {
         analysisOpened = true;
-        EXPECT_EQ(plot::analysisMode, c.mode);
+        EXPECT_EQ(static_cast<int>(plot::analysisMode), c.mode);
         EXPECT_FALSE(start.IsShown());
         EXPECT_EQ(analysis.Text(), c.caption);
         EXPECT_EQ(dialogs::CurrentDialogControls().dialog, analysis);

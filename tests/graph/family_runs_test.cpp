@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "graph/control_numbers.h"
 #include "graph/drawing_runs.h"
+#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/readouts.h"
@@ -14,11 +14,10 @@
 #include "plot/analysis_inputs.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
+#include "resources/control_numbers.h"
 
 namespace graph_test {
 namespace {
-
-namespace ctl = graph::ctl;
 
 // What the sweep showed at each of its pauses: the parameter readout of the picture just
 // finished, the value it goes on with, and the pause asked for.
@@ -42,6 +41,13 @@ void RecordPause(std::int32_t ms) {
                     TextOf(pausingDialog, ctl::MessageLine2)});
 }
 
+// Records each pause instead of waiting it.
+class RecordingPauses final : public graph::GraphLink {
+ public:
+  void SweepPause(std::int32_t ms) override { RecordPause(ms); }
+};
+RecordingPauses recordingPauses;
+
 class FamilyRunTest : public GraphWindowTest {
  protected:
   void SetUp() override {
@@ -60,9 +66,9 @@ class FamilyRunTest : public GraphWindowTest {
 
   // Runs a whole sweep with the pauses recorded instead of waited.
   static void Sweep(platform::Dialog dialog, std::int64_t delayMs) {
-    graph::autoRefresh = true;
-    graph::sweepDelayMs = delayMs;
-    graph::sweepPause = RecordPause;
+    graph::GraphState.autoRefresh = true;
+    graph::GraphState.sweepDelayMs = delayMs;
+    graph::SetGraphLink(&recordingPauses);
     pausingDialog = dialog;
     ASSERT_TRUE(graph::CreateGraphWindow());
     ProcessEvents();
@@ -78,9 +84,9 @@ TEST_F(FamilyRunTest, StepPictureWithOneValueLeavesPrevAndNextDisabled) {
     ProcessEvents();
     EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete. Experiment with mouse,");
     EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "or click PREV/NEXT to continue...");
-    EXPECT_TRUE(graph::pictureReady);
-    EXPECT_TRUE(graph::readoutsEnabled);
-    EXPECT_TRUE(graph::waitPictureShown);
+    EXPECT_TRUE(graph::GraphState.pictureReady);
+    EXPECT_TRUE(graph::GraphState.readoutsEnabled);
+    EXPECT_TRUE(graph::GraphState.waitPictureShown);
     EXPECT_TRUE(dialog.Control(ctl::CursorX).IsShown());
     EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
     EXPECT_FALSE(dialog.Control(ctl::Prev).IsEnabled());
@@ -107,7 +113,7 @@ TEST_F(FamilyRunTest, StepPictureEnablesPrevAndNextInsideTheRange) {
 
     // The next value, as Next asks for it: the picture is drawn again for it.
     plot::AnalysisInputs.pCurrent = 10;
-    graph::pictureReady = false;
+    graph::GraphState.pictureReady = false;
     graph::RequestGraphRepaint();
     ProcessEvents();
     EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymax, 10.1);
@@ -123,8 +129,8 @@ TEST_F(FamilyRunTest, StepPictureWithoutDrawablePointShowsNoFunctionAndEnablesNe
     const platform::Window window = graph::CreateGraphWindow();
     ProcessEvents();
     EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 0, 10));
-    EXPECT_FALSE(graph::pictureReady);
-    EXPECT_FALSE(graph::readoutsEnabled);
+    EXPECT_FALSE(graph::GraphState.pictureReady);
+    EXPECT_FALSE(graph::GraphState.readoutsEnabled);
     EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
     EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
     EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Wait please...");
@@ -165,8 +171,8 @@ TEST_F(FamilyRunTest, SweepDrawsEveryStepAndEndsExactlyOnTheLastValue) {
       EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "   ");
       EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
       EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
-      EXPECT_FALSE(graph::pictureReady);
-      EXPECT_FALSE(graph::readoutsEnabled);
+      EXPECT_FALSE(graph::GraphState.pictureReady);
+      EXPECT_FALSE(graph::GraphState.readoutsEnabled);
       EXPECT_FALSE(dialog.Control(ctl::CursorX).IsShown());
       // The last picture is the one for pLast: its range is that of y = pLast x.
       EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymax, c.pLast * 1.01);
@@ -240,7 +246,7 @@ TEST_F(FamilyRunTest, AllInOneOverAnUndefinedFamilyShowsNoFunction) {
     StartDrawing(dialog, 0, 1, 0.25);
     const platform::Window window = graph::CreateGraphWindow();
     ProcessEvents();
-    graph::familyDrawRequested = true;  // "All in one..."
+    graph::GraphState.familyDrawRequested = true;  // "All in one..."
     dialog.Control(ctl::Next).Enable(true);
     dialog.Control(ctl::Prev).Enable(false);
     graph::RequestGraphRepaint();
@@ -251,8 +257,8 @@ TEST_F(FamilyRunTest, AllInOneOverAnUndefinedFamilyShowsNoFunction) {
     EXPECT_FALSE(dialog.Control(ctl::Next).IsEnabled());
     EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
     EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
-    EXPECT_FALSE(graph::familyDrawRequested);
-    EXPECT_FALSE(graph::readoutsEnabled);
+    EXPECT_FALSE(graph::GraphState.familyDrawRequested);
+    EXPECT_FALSE(graph::GraphState.readoutsEnabled);
     EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete...");
     EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), " ");
   });
@@ -269,7 +275,7 @@ TEST_F(FamilyRunTest, AllInOneGivesEachCurveItsColourAndRestoresPaletteAndManual
     // A step picture first, as the dialog offers "All in one..." only after one.
     const platform::Window window = graph::CreateGraphWindow();
     ProcessEvents();
-    graph::familyDrawRequested = true;
+    graph::GraphState.familyDrawRequested = true;
     graph::RequestGraphRepaint();
     ProcessEvents();
 

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "graph/control_numbers.h"
 #include "graph/drawing_runs.h"
+#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/readouts.h"
@@ -23,6 +23,7 @@
 #include "plot/overlays.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
+#include "resources/control_numbers.h"
 #include "resources/dialog_templates.h"
 
 namespace graph_test {
@@ -31,11 +32,10 @@ namespace {
 
 // The controls the runs write, hidden in the templates until the dialog shows its results
 // group and picture area.
-constexpr int shownControls[] = {
-    graph::ctl::Draw,         graph::ctl::NewFunction,  graph::ctl::RangeLow,
-    graph::ctl::RangeHigh,    graph::ctl::CursorX,      graph::ctl::CursorY,
-    graph::ctl::MessageLine1, graph::ctl::MessageLine2, graph::ctl::PictureFrame};
-constexpr int familyControls[] = {graph::ctl::Parameter, graph::ctl::Prev, graph::ctl::Next};
+constexpr int shownControls[] = {ctl::Draw,         ctl::NewFunction,  ctl::RangeLow,
+                                 ctl::RangeHigh,    ctl::CursorX,      ctl::CursorY,
+                                 ctl::MessageLine1, ctl::MessageLine2, ctl::PictureFrame};
+constexpr int familyControls[] = {ctl::Parameter, ctl::Prev, ctl::Next};
 // The stage markers, which the full layout of a drawing dialog hides.
 constexpr int stageMarkers[] = {1012, 1019, 1027, 1047, 8};
 
@@ -45,20 +45,18 @@ void GraphWindowTest::SetUp() {
   interpreter::InitInterpreter();
   plot::ResetAnalysisInputs();
   plot::ResetPlotStates();
-  plot::ResetOverlaySettings();
   plot::BuildPalette();
   plot::SetDialogLink(nullptr);
   graph::ResetGraphState();
   graph::analysisDialogWindows = {};
-  graph::pointMarksWiped = nullptr;
-  graph::sweepPause = platform::sleepMs;
+  graph::SetGraphLink(nullptr);
   graph::LoadGraphResources();
   graph::RegisterGraphWindowClass();  // false after the first test: the class stays registered
 }
 
 void GraphWindowTest::TearDown() {
   graph::DestroyGraphWindow();
-  graph::sweepPause = platform::sleepMs;
+  graph::SetGraphLink(nullptr);
 }
 
 void GraphWindowTest::UseFormula(const char* formula, const char* variables) {
@@ -74,14 +72,14 @@ void GraphWindowTest::SetFamilyInputs(double pInit, double pLast, double pStep) 
   plot::AnalysisInputs.p_last = pLast;
   plot::AnalysisInputs.p_step = pStep;
   plot::AnalysisInputs.pCurrent = pInit;
-  graph::InputStage = graph::DialogStage::Drawn;
+  graph::GraphState.InputStage = graph::DialogStage::Drawn;
 }
 
 void GraphWindowTest::InDialog(int mode, const std::function<void(platform::Dialog)>& script) {
   const platform::DialogTemplate* dialogTemplate =
       resources::FindDialogTemplate(mode == 1 ? "FUNSIMP" : "FUNPAR");
   ASSERT_NE(dialogTemplate, nullptr);
-  plot::analysisMode = mode;
+  plot::analysisMode = static_cast<plot::AnalysisDialog>(mode);
   bool ran = false;
   auto handler = [&](platform::Dialog& dialog, const platform::DialogMessage& message) {
     if (message.kind != platform::DialogMessage::Kind::Init) return false;
@@ -143,8 +141,10 @@ std::string TextOf(platform::Dialog dialog, int control) {
 }
 
 void SaveGrabs(platform::Dialog dialog, platform::Window graphWindow, const std::string& name) {
-  platform::SavePng(Screen(graphWindow), "/tmp/curvimo_graph_" + name + ".png");
-  WidgetOf(dialog)->grab().save(QString::fromStdString("/tmp/curvimo_dialog_" + name + ".png"));
+  platform::SavePng(Screen(graphWindow),
+                    std::string(CURVIMO_TEST_OUTPUT) + "graph_" + name + ".png");
+  WidgetOf(dialog)->grab().save(
+      QString::fromStdString(std::string(CURVIMO_TEST_OUTPUT) + "dialog_" + name + ".png"));
 }
 
 bool ShowsPicture(platform::Window graphWindow, const platform::Surface& picture, int x, int y) {

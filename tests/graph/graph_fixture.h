@@ -67,8 +67,8 @@ class TraceWatch final : public plot::DialogLink {
   const platform::Surface* SingularityPicture() const override {
     return windowLink.SingularityPicture();
   }
-  void ShowRangeReadout() override {
-    windowLink.ShowRangeReadout();
+  void OrdinateRangeChosen() override {
+    windowLink.OrdinateRangeChosen();
     atTrace();
   }
   bool StageIsDrawing() const override { return windowLink.StageIsDrawing(); }

@@ -4,18 +4,17 @@
 #include <cmath>
 #include <utility>
 
-#include "graph/control_numbers.h"
+#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/readouts.h"
 #include "graph_fixture.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
+#include "resources/control_numbers.h"
 
 namespace graph_test {
 namespace {
-
-namespace ctl = graph::ctl;
 
 class MouseReadoutTest : public GraphWindowTest {
  protected:
@@ -27,11 +26,12 @@ class MouseReadoutTest : public GraphWindowTest {
       plot::AnalysisInputs.x_left = xLeft;
       plot::AnalysisInputs.x_right = xRight;
       plot::AnalysisInputs.manualYScale = false;
-      graph::InputStage = mode == 1 ? graph::DialogStage::Drawing : graph::DialogStage::Drawn;
+      graph::GraphState.InputStage =
+          mode == 1 ? graph::DialogStage::Drawing : graph::DialogStage::Drawn;
       const platform::Window window = graph::CreateGraphWindow();
       ASSERT_TRUE(window);
       ProcessEvents();
-      ASSERT_TRUE(graph::readoutsEnabled);
+      ASSERT_TRUE(graph::GraphState.readoutsEnabled);
       script(dialog, window);
     });
   }
@@ -58,8 +58,12 @@ class MouseReadoutTest : public GraphWindowTest {
 TEST_F(MouseReadoutTest, InsideShowsXAndFOfXWithTheCursorLineOutsideRestores) {
   UseFormula("ln(x)", "x");
   OnPicture(1, -2, 2, [&](platform::Dialog dialog, platform::Window window) {
-    bool marksWiped = false;
-    graph::pointMarksWiped = [&] { marksWiped = true; };
+    struct WipeWatch final : graph::GraphLink {
+      bool wiped = false;
+      void PointMarksWiped() override { wiped = true; }
+    } watch;
+    graph::SetGraphLink(&watch);
+    bool& marksWiped = watch.wiped;
     const std::int32_t row = (Area().top + Area().bottom) / 2;
     const std::int32_t right = Area().right - 20;  // x > 0: ln is defined
 
@@ -68,8 +72,8 @@ TEST_F(MouseReadoutTest, InsideShowsXAndFOfXWithTheCursorLineOutsideRestores) {
     EXPECT_EQ(TextOf(dialog, ctl::CursorX), graph::CursorReadoutText('x', world.x));
     // The readout is f(x), not the pointer's height.
     EXPECT_EQ(TextOf(dialog, ctl::CursorY), graph::CursorReadoutText('y', std::log(world.x)));
-    EXPECT_TRUE(graph::cursorInPlot);
-    EXPECT_EQ(graph::cursorLineX, right);
+    EXPECT_TRUE(graph::GraphState.cursorInPlot);
+    EXPECT_EQ(graph::GraphState.cursorLineX, right);
     // A two-pixel line at the pointer's column.
     EXPECT_EQ(ColumnsOffBitmap(window), (std::vector<std::int32_t>{right - 1, right}));
     SaveGrabs(dialog, window, "mouse_inside");
@@ -87,10 +91,11 @@ TEST_F(MouseReadoutTest, InsideShowsXAndFOfXWithTheCursorLineOutsideRestores) {
     MoveMouse(window, Area().left, row);
     EXPECT_TRUE(ScreenShowsBitmap(window));
     EXPECT_TRUE(marksWiped);
-    EXPECT_FALSE(graph::cursorInPlot);
-    EXPECT_EQ(graph::cursorLineX, -1);
+    EXPECT_FALSE(graph::GraphState.cursorInPlot);
+    EXPECT_EQ(graph::GraphState.cursorLineX, -1);
     EXPECT_EQ(TextOf(dialog, ctl::CursorX), "");
     EXPECT_EQ(TextOf(dialog, ctl::CursorY), "");
+    graph::SetGraphLink(nullptr);  // the watch ends with this scope
   });
 }
 
@@ -103,25 +108,25 @@ TEST_F(MouseReadoutTest, EveryBorderOfThePlotAreaCountsAsOutside) {
         {Area().left, midY}, {Area().right, midY}, {midX, Area().top}, {midX, Area().bottom}};
     for (const platform::Point border : borders) {
       MoveMouse(window, midX, midY);
-      ASSERT_TRUE(graph::cursorInPlot);
+      ASSERT_TRUE(graph::GraphState.cursorInPlot);
       MoveMouse(window, border.x, border.y);
-      EXPECT_FALSE(graph::cursorInPlot) << border.x << ", " << border.y;
+      EXPECT_FALSE(graph::GraphState.cursorInPlot) << border.x << ", " << border.y;
       EXPECT_TRUE(ScreenShowsBitmap(window));
     }
     // One pixel inside each border is inside.
     MoveMouse(window, Area().left + 1, Area().top + 1);
-    EXPECT_TRUE(graph::cursorInPlot);
+    EXPECT_TRUE(graph::GraphState.cursorInPlot);
   });
 }
 
 TEST_F(MouseReadoutTest, NothingHappensWhileReadoutsAreDisabled) {
   UseFormula("x", "x");
   OnPicture(1, 0, 1, [&](platform::Dialog dialog, platform::Window window) {
-    graph::readoutsEnabled = false;
+    graph::GraphState.readoutsEnabled = false;
     dialog.SetControlText(ctl::CursorX, "kept");
     const std::int32_t midY = (Area().top + Area().bottom) / 2;
     MoveMouse(window, Area().left + 10, midY);
-    EXPECT_FALSE(graph::cursorInPlot);
+    EXPECT_FALSE(graph::GraphState.cursorInPlot);
     EXPECT_TRUE(ScreenShowsBitmap(window));
     EXPECT_EQ(TextOf(dialog, ctl::CursorX), "kept");
   });

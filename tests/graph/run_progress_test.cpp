@@ -3,18 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "graph/control_numbers.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/readouts.h"
 #include "graph_fixture.h"
 #include "plot/analysis_inputs.h"
 #include "plot/dialog_link.h"
+#include "resources/control_numbers.h"
 
 namespace graph_test {
 namespace {
-
-namespace ctl = graph::ctl;
 
 // The window and the dialog as one trace began.
 struct TraceView {
@@ -59,7 +57,7 @@ TEST_F(RunProgressTest, SingleRunShowsTheWaitPictureAtTenZeroWhileDrawing) {
   UseFormula("x", "x");
   plot::AnalysisInputs.x_left = 0;
   plot::AnalysisInputs.x_right = 1;
-  graph::InputStage = graph::DialogStage::Drawing;
+  graph::GraphState.InputStage = graph::DialogStage::Drawing;
   InDialog(1, [&](platform::Dialog dialog) {
     const std::vector<TraceView> views = WatchTraces(dialog, 10, 0);
     ASSERT_EQ(views.size(), 1u);
@@ -74,7 +72,7 @@ TEST_F(RunProgressTest, StepRunShowsTheWaitPictureOnlyBeforeTheWindowsFirstPictu
     const std::vector<TraceView> views = WatchTraces(dialog, 0, 10, [] {
       // Next, as the dialog asks for it.
       plot::AnalysisInputs.pCurrent = 1;
-      graph::pictureReady = false;
+      graph::GraphState.pictureReady = false;
       graph::RequestGraphRepaint();
       ProcessEvents();
     });
@@ -92,7 +90,7 @@ TEST_F(RunProgressTest, StepRunShowsTheWaitPictureOnlyBeforeTheWindowsFirstPictu
 
 TEST_F(RunProgressTest, SweepShowsTheWaitPictureBeforeItsFirstPictureAndEachValueWhileDrawing) {
   FamilyState(0, 1, 0.5);
-  graph::autoRefresh = true;
+  graph::GraphState.autoRefresh = true;
   InDialog(2, [&](platform::Dialog dialog) {
     const std::vector<TraceView> views = WatchTraces(dialog, 0, 10);
     ASSERT_EQ(views.size(), 3u);
@@ -115,7 +113,7 @@ TEST_F(RunProgressTest, AllInOneNamesEachMembersParameterWhileItDraws) {
   FamilyState(0, 1, 0.5);
   InDialog(2, [&](platform::Dialog dialog) {
     const std::vector<TraceView> views = WatchTraces(dialog, 0, 10, [] {
-      graph::familyDrawRequested = true;  // "All in one..." after the first step picture
+      graph::GraphState.familyDrawRequested = true;  // "All in one..." after the first step picture
       graph::RequestGraphRepaint();
       ProcessEvents();
     });

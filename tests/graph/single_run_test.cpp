@@ -2,7 +2,6 @@
 // repaints that only copy the bitmap.
 #include <cmath>
 
-#include "graph/control_numbers.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph_fixture.h"
@@ -10,11 +9,10 @@
 #include "interpreter/interp.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
+#include "resources/control_numbers.h"
 
 namespace graph_test {
 namespace {
-
-namespace ctl = graph::ctl;
 
 class SingleRunTest : public GraphWindowTest {
  protected:
@@ -23,7 +21,7 @@ class SingleRunTest : public GraphWindowTest {
     plot::AnalysisInputs.x_left = xLeft;
     plot::AnalysisInputs.x_right = xRight;
     plot::AnalysisInputs.manualYScale = false;
-    graph::InputStage = graph::DialogStage::Drawing;
+    graph::GraphState.InputStage = graph::DialogStage::Drawing;
     dialog.Control(ctl::Draw).Enable(false);
     dialog.Control(ctl::NewFunction).Enable(false);
     dialog.Control(ctl::CursorX).Show(false);
@@ -52,9 +50,9 @@ TEST_F(SingleRunTest, FinishedPictureSetsTextsStageReadoutsAndButtons) {
                 "Drawing is complete. Select the method you want,");
       EXPECT_EQ(TextOf(dialog, ctl::MessageLine2),
                 "or experiment with mouse on graphical window...");
-      EXPECT_EQ(graph::InputStage, graph::DialogStage::Drawn);
-      EXPECT_TRUE(graph::pictureReady);
-      EXPECT_TRUE(graph::readoutsEnabled);
+      EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawn);
+      EXPECT_TRUE(graph::GraphState.pictureReady);
+      EXPECT_TRUE(graph::GraphState.readoutsEnabled);
       EXPECT_TRUE(dialog.Control(ctl::CursorX).IsShown());
       EXPECT_TRUE(dialog.Control(ctl::CursorY).IsShown());
       EXPECT_EQ(dialog.Control(ctl::Draw).IsEnabled(), c.selectMethodEnabled);
@@ -98,7 +96,7 @@ TEST_F(SingleRunTest, RepaintAfterAFinishedPictureOnlyCopiesTheBitmap) {
     StartDrawing(dialog, -1, 1);
     const platform::Window window = graph::CreateGraphWindow();
     ProcessEvents();
-    ASSERT_TRUE(graph::pictureReady);
+    ASSERT_TRUE(graph::GraphState.pictureReady);
     const platform::Surface picture = Screen(window);
 
     // Every sample sets x; a repaint that sampled would overwrite these.
@@ -120,9 +118,9 @@ TEST_F(SingleRunTest, FunctionWithoutDrawablePointShowsNoFunctionAndStaysUnfinis
     const platform::Window window = graph::CreateGraphWindow();
     ProcessEvents();
     EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 20, 0));
-    EXPECT_FALSE(graph::pictureReady);
-    EXPECT_FALSE(graph::readoutsEnabled);
-    EXPECT_EQ(graph::InputStage, graph::DialogStage::Drawing);
+    EXPECT_FALSE(graph::GraphState.pictureReady);
+    EXPECT_FALSE(graph::GraphState.readoutsEnabled);
+    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawing);
     EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
     EXPECT_FALSE(dialog.Control(ctl::Draw).IsEnabled());
     EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Analyse now...");

@@ -22,7 +22,7 @@ CliRun RunCli(const std::string& arguments) {
 }
 
 std::string TempPng(const std::string& name) {
-  return ::testing::TempDir() + "curvimo_plot_" + name + ".png";
+  return std::string(CURVIMO_TEST_OUTPUT) + "plot_" + name + ".png";
 }
 
 TEST(CliPlot, DrawsTheLogarithmWithItsFaultBandAndPrintsTheWindow) {

@@ -26,7 +26,6 @@ class ViewportTest : public ::testing::Test {
     windowDc = platform::DeviceContext(window);
     plot::ResetPlotStates();
     plot::ResetAnalysisInputs();
-    plot::ResetOverlaySettings();
     plot::SetDialogLink(nullptr);
     plot::PlotState& s = State();
     s.drawDc = &drawDc;
@@ -78,7 +77,7 @@ class RecordingDialog final : public plot::DialogLink {
   const platform::Surface* SingularityPicture() const override {
     return picture.IsEmpty() ? nullptr : &picture;
   }
-  void ShowRangeReadout() override {
+  void OrdinateRangeChosen() override {
     readouts.push_back({plot::AnalysisInputs.ymin, plot::AnalysisInputs.ymax});
   }
   bool StageIsDrawing() const override { return drawing; }

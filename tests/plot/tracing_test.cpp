@@ -139,7 +139,7 @@ TEST_F(TracingTest, SingularityNoticeClearsAndPlacesThePictureByMode) {
     SetUpViewport(450, 400);
     plot::SetDialogLink(&dialog);
     plot::AnalysisInputs.manualYScale = false;
-    plot::analysisMode = c.mode;
+    plot::analysisMode = static_cast<plot::AnalysisDialog>(c.mode);
     dialog.resultLines.clear();
     dialog.picture = platform::Surface(420, 380, marker);  // more than the 410 x 370 copied
     window.Fill(before);
@@ -248,7 +248,7 @@ TEST_F(TracingTest, TraceEndsTheDrawingStageAndRefreshesTheRangeReadout) {
 }
 
 TEST_F(TracingTest, FamilyMemberUsesTheCurrentParameterWithoutFaultLinesOrStageChange) {
-  plot::analysisMode = 2;
+  plot::analysisMode = plot::AnalysisDialog::Funpar;
   plot::AnalysisInputs.pCurrent = 5.0;
   Prepare("p+ln(x)*0", -1.0, 1.0, "xp");
   plot::CreateFrameFonts(1);

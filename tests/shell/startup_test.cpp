@@ -10,9 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include "graph/graph_state.h"
-#include "graph/graph_window.h"
-#include "shell/log_file.h"
 #include "dialog_driver.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/date_text.h"
@@ -21,6 +18,8 @@
 #include "dialogs/method_state.h"
 #include "dialogs/notices.h"
 #include "dialogs/start_dialog.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
 #include "interpreter/interp.h"
 #include "numerics/error_state.h"
 #include "platform/window/system.h"
@@ -29,6 +28,7 @@
 #include "plot/palette.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
+#include "shell/log_file.h"
 
 namespace {
 
@@ -62,25 +62,18 @@ TEST_F(StartupTest, InitialiseBuildsTheGlobalState) {
   dialogs::ResetHelpTables();
   dialogs::dateText.clear();
   // Left over as an earlier analysis would leave them.
-  plot::samplesPerPixel = 3;
-  plot::crossHalfWidth = plot::crossHalfHeight = plot::zeroMarkRadius = plot::zeroMarkColour = 1;
   dialogs::MethodParameters.singularCount = 4;
   dialogs::markersSuppressed = true;
   dialogs::methodListFilled = true;
-  graph::sweepDelayMs = 5000;
-  graph::pictureReady = true;
+  graph::GraphState.sweepDelayMs = 5000;
+  graph::GraphState.pictureReady = true;
   shell::Initialise();
   EXPECT_EQ(interpreter::ProgramStatus, 0);
-  EXPECT_EQ(plot::samplesPerPixel, 10);
-  EXPECT_EQ(plot::crossHalfWidth, 7);
-  EXPECT_EQ(plot::crossHalfHeight, 14);
-  EXPECT_EQ(plot::zeroMarkRadius, 3);
-  EXPECT_EQ(plot::zeroMarkColour, 17);
   EXPECT_EQ(dialogs::MethodParameters.singularCount, 0);
   EXPECT_FALSE(dialogs::markersSuppressed);
   EXPECT_FALSE(dialogs::methodListFilled);
-  EXPECT_EQ(graph::sweepDelayMs, 0);
-  EXPECT_FALSE(graph::pictureReady);
+  EXPECT_EQ(graph::GraphState.sweepDelayMs, 0);
+  EXPECT_FALSE(graph::GraphState.pictureReady);
   EXPECT_TRUE(fs::exists("kvel.log"));
   EXPECT_TRUE(shell::logFile.IsOpen());
   EXPECT_EQ(dialogs::functionHelp[14].listText, "exp");

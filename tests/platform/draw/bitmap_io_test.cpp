@@ -35,14 +35,14 @@ TEST(Bitmaps, LoadedByResourceNameAndFromFiles) {
 
 TEST(Bitmaps, SavedPngReadsBackPixelForPixel) {
   const Surface picture = drawtest::NumberedSurface(37, 23, 0x123456);
-  const std::string path = testing::TempDir() + "curvimo_draw_saved.png";
+  const std::string path = std::string(CURVIMO_TEST_OUTPUT) + "draw_saved.png";
   ASSERT_TRUE(platform::SavePng(picture, path));
   const auto loaded = platform::LoadImageFile(path);
   std::remove(path.c_str());
   ASSERT_TRUE(loaded.has_value());
   EXPECT_TRUE(*loaded == picture);
   EXPECT_FALSE(platform::SavePng(picture, "/nonexistent-folder/x.png"));
-  EXPECT_FALSE(platform::SavePng(Surface{}, testing::TempDir() + "curvimo_empty.png"));
+  EXPECT_FALSE(platform::SavePng(Surface{}, std::string(CURVIMO_TEST_OUTPUT) + "empty.png"));
 }
 
 }  // namespace
