@@ -1,15 +1,21 @@
-// Opening the analysis dialogs compact with their defaults, and leaving them with Exit.
+// The analysis dialogs: opening them compact with their defaults, and the commands of their
+// stages, of the method choice and of Exit.
 #include "dialogs/analysis_dialog.h"
 
 #include "dialogs/analysis_controls.h"
+#include "dialogs/method_groups.h"
+#include "dialogs/method_selection.h"
 #include "dialogs/method_state.h"
+#include "dialogs/notices.h"
 #include "dialogs/run_named.h"
+#include "dialogs/stage_handlers.h"
 #include "dialogs/static_colours.h"
 #include "dialogs/status_colours.h"
 #include "graph/graph_state.h"
 #include "graph/readouts.h"
 #include "interpreter/interp.h"
 #include "plot/analysis_inputs.h"
+#include "resources/control_numbers.h"
 
 namespace dialogs {
 
@@ -27,6 +33,7 @@ void InitAnalysisDialog(platform::Dialog dialog, AnalysisDialog kind) {
   // The graph window's readouts write into the dialog of the current mode.
   graph::analysisDialogWindows[static_cast<std::size_t>(kind)] = dialog;
   CollectDialogControls(dialog, kind);
+  LimitFieldLengths();
   FillDefaults(kind);
   FitDialogToGroup(ctl::ExpressionGroup, ctl::ExpressionMarker, false);
 
@@ -36,6 +43,99 @@ void InitAnalysisDialog(platform::Dialog dialog, AnalysisDialog kind) {
   controls.Item(ctl::Integral).SetCheck(false);
   controls.Item(ctl::Zero).SetCheck(false);
 }
+
+namespace {
+
+const char* MethodDetailsName(bool zeroKind) {
+  const bool first = plot::AnalysisInputs.method == 1;
+  if (zeroKind) return first ? "DETDZBREN" : "DETDZREAL";
+  return first ? "DETDQDAG" : "DETDQDAGP";
+}
+
+// Draw: the first picture while entering, the method list once drawn.
+void DrawPressed(AnalysisDialog kind) {
+  const graph::DialogStage stage = graph::GraphState.InputStage;
+  if (stage == graph::DialogStage::Entering) {
+    StartDrawing();
+  } else if (stage == graph::DialogStage::Drawn && kind == AnalysisDialog::Funsimp) {
+    SelectMethod();
+  }
+}
+
+// The commands both dialogs share; false when `control` is none of them.
+bool SharedCommand(AnalysisDialog kind, platform::Dialog& dialog, std::int32_t control) {
+  switch (control) {
+    case ctl::ExpressionReady:
+      AcceptExpression();
+      return true;
+    case ctl::ExpressionDetails:
+      RunSupportedFunctions(dialog);
+      return true;
+    case ctl::AbscissaReady:
+      AcceptAbscissa();
+      return true;
+    case ctl::AbscissaDetails:
+      RunNotice("LIMITS", dialog);
+      return true;
+    case ctl::Manual:
+      SelectManualScaling();
+      return true;
+    case ctl::AutoDetection:
+      SelectAutoDetection();
+      return true;
+    case ctl::OrdinateDetails:
+      RunNotice("SETYSCALE", dialog);
+      return true;
+    case ctl::Draw:
+      DrawPressed(kind);
+      return true;
+    case ctl::NewFunction:
+      ResetForNewFunction();
+      return true;
+    case ctl::Exit:
+      dialog.end(1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The single-function dialog's own commands outside the method groups.
+bool SingleFunctionCommand(platform::Dialog& dialog, const platform::DialogMessage& message) {
+  switch (message.control) {
+    case ctl::Integral:
+      ToggleIntegral();
+      return true;
+    case ctl::Zero:
+      ToggleZero();
+      return true;
+    case ctl::MethodList:
+      if (message.notification == platform::Notification::SelectionChanged) ChooseMethod();
+      return true;
+    case ctl::MethodReady:
+      OpenMethodGroup();
+      return true;
+    case ctl::MethodAbort:
+      BackToPicture(ControlGroup::MethodSelection);
+      return true;
+    case ctl::ZeroCancel:
+      BackToPicture(ControlGroup::ZeroFinding);
+      return true;
+    case ctl::IntegralCancel:
+      BackToPicture(ControlGroup::Integration);
+      return true;
+    case ctl::ZeroDetails:
+      RunNotice(MethodDetailsName(true), dialog);
+      return true;
+    case ctl::IntegralDetails:
+      RunNotice(MethodDetailsName(false), dialog);
+      return true;
+    default:
+      return MethodGroupCommand(dialog, message);
+  }
+}
+
+}  // namespace
 
 bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
                              const platform::DialogMessage& message) {
@@ -51,10 +151,9 @@ bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
       return true;
     }
     case Kind::Command:
-      if (message.control == ctl::Exit) {
-        dialog.end(1);
-        return true;
-      }
+      // Buttons act on a click; edit fields and the list report through notifications too.
+      if (SharedCommand(kind, dialog, message.control)) return true;
+      if (kind == AnalysisDialog::Funsimp) return SingleFunctionCommand(dialog, message);
       return false;
     case Kind::FocusGained:
       return false;

@@ -25,4 +25,11 @@ bool ReadRealWindow(const platform::Window& field, double& value) {
   return interpreter::ReadRealText({buffer.data(), static_cast<std::size_t>(n)}, value);
 }
 
+std::optional<double> RealFieldValue(const platform::Dialog& dialog, std::int32_t control,
+                                     double current) {
+  double value = current;
+  if (!ReadRealField(dialog, control, value)) return std::nullopt;
+  return value;
+}
+
 }  // namespace dialogs

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/window/dialog.h"
 
@@ -11,5 +12,10 @@ namespace dialogs {
 bool ReadRealField(const platform::Dialog& dialog, std::int32_t control, double& value);
 bool ReadIntegerField(const platform::Dialog& dialog, std::int32_t control, std::int32_t& value);
 bool ReadRealWindow(const platform::Window& field, double& value);
+
+// The same as a value for the stage rules: nothing when the field is empty or not a number.
+// A text that starts with a comma reads as `current`, as the reader leaves its target so.
+std::optional<double> RealFieldValue(const platform::Dialog& dialog, std::int32_t control,
+                                     double current);
 
 }  // namespace dialogs

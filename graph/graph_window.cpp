@@ -30,6 +30,8 @@ namespace {
 constexpr int viewport = analysis::kViewport;
 constexpr std::int32_t pictureMaxWidth = 410;
 constexpr std::int32_t pictureMaxHeight = 370;
+constexpr std::int32_t pictureWidth = 440;  // the single-function picture
+constexpr std::int32_t pictureHeight = 370;
 
 std::unique_ptr<GraphWindow> openWindow;
 GraphDialogLink dialogLink;
@@ -86,6 +88,12 @@ void GraphWindow::CopyBitmapToWindow() {
   const std::int32_t w = CopyWidth(clientRect);
   const std::int32_t h = CopyHeight(clientRect);
   windowDc.StretchBlt(0, 0, w, h, backingBitmap, 0, 0, w, h);
+}
+
+void GraphWindow::CopyPictureToWindow() {
+  windowDc.StretchBlt(0, 0, pictureWidth, pictureHeight, backingBitmap, 0, 0, pictureWidth,
+                      pictureHeight);
+  GraphState.cursorLineX = -1;
 }
 
 void GraphWindow::ClearBitmap() {

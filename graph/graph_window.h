@@ -48,6 +48,9 @@ class GraphWindow {
 
   // The backing bitmap one to one over the whole client area.
   void CopyBitmapToWindow();
+  // The picture's 440 x 370 pixels from the bitmap's top-left corner onto the window, which
+  // wipes every mark drawn on the window, the cursor line among them.
+  void CopyPictureToWindow();
   // White over the client rectangle of the bitmap or of the window.
   void ClearBitmap();
   void ClearWindow();

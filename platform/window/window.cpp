@@ -167,6 +167,15 @@ void Window::SetReadOnly(bool readOnly) const {
   if (auto* edit = As<detail::EditField>(*this)) edit->SetReadOnlyLook(readOnly);
 }
 
+void Window::SetTextLimit(std::int32_t characters) const {
+  if (auto* edit = As<detail::EditField>(*this)) edit->setMaxLength(characters);
+}
+
+std::int32_t Window::TextLimit() const {
+  const auto* edit = As<detail::EditField>(*this);
+  return edit == nullptr ? 0 : edit->maxLength();
+}
+
 bool Window::IsReadOnly() const {
   const auto* edit = As<detail::EditField>(*this);
   return edit != nullptr && edit->isReadOnly();

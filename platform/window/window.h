@@ -56,6 +56,9 @@ class Window {
   // Edit fields.
   void SetReadOnly(bool readOnly) const;
   bool IsReadOnly() const;
+  // Edit fields: the most characters the field takes, typed or set (longer texts are cut).
+  void SetTextLimit(std::int32_t characters) const;
+  std::int32_t TextLimit() const;
 
   // Radio buttons: the check state changes only through these, never by a click.
   void SetCheck(bool checked) const;

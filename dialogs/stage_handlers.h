@@ -1,0 +1,31 @@
+// The stage handlers that both analysis dialogs share: the formula, the abscissa limits, the
+// ordinate rule and the Integral/Zero choice, Draw and "New function/data".
+#pragma once
+
+#include <cstdint>
+
+#include "platform/window/dialog.h"
+
+namespace dialogs {
+
+// The text a refused number field shows instead of what was typed.
+inline constexpr char kUnreadableField[] = "???????";
+
+// The warning BECARE, modal over the open dialog.
+void ShowWarning();
+
+void AcceptExpression();
+void AcceptAbscissa();
+// The pair Integral/Zero: a press toggles its own check and clears the other one.
+void ToggleIntegral();
+void ToggleZero();
+// Manual and Auto-detection act only when they change the scaling.
+void SelectManualScaling();
+void SelectAutoDetection();
+void StartDrawing();
+void ResetForNewFunction();
+
+// Each edit field of the open dialog takes at most as many characters as its reading uses.
+void LimitFieldLengths();
+
+}  // namespace dialogs
