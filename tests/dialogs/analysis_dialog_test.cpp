@@ -295,21 +295,6 @@ TEST_F(AnalysisDialogTest, PictureAreaWritesTheReadouts) {
   });
 }
 
-// Compares the 32 x 32 picture shown in a bitmap control with a surface.
-bool Shows(platform::Dialog dialog, std::int32_t marker, const platform::Surface& picture) {
-  const platform::detail::WindowRecord* record = platform::detail::Find(dialog.Control(marker));
-  const QImage shown = record->widget->grab().toImage();
-  const int dx = (shown.width() - picture.Width()) / 2;
-  const int dy = (shown.height() - picture.Height()) / 2;
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) {
-      const platform::Colour c = picture.PixelAt(x, y);
-      if (shown.pixelColor(x + dx, y + dy) != QColor(c.red, c.green, c.blue)) return false;
-    }
-  }
-  return true;
-}
-
 TEST_F(AnalysisDialogTest, MarkersShowTheirImages) {
   WithDialog(AnalysisDialog::Funsimp, [](platform::Dialog dialog) {
     const auto& zolt = dialogs::MarkerPicture(1012, dialogs::MarkerImage::Accepted);
@@ -318,13 +303,13 @@ TEST_F(AnalysisDialogTest, MarkersShowTheirImages) {
     const auto& pinky = dialogs::MarkerPicture(1047, dialogs::MarkerImage::Pending);
     ASSERT_EQ(zolt.Width(), 32);
     ASSERT_EQ(pinky.Height(), 32);
-    EXPECT_TRUE(Shows(dialog, 1012, pin));
+    EXPECT_TRUE(dialog_driver::BitmapShows(dialog, 1012, pin));
     dialogs::SetMarker(1012, dialogs::MarkerImage::Accepted);
-    EXPECT_TRUE(Shows(dialog, 1012, zolt));
+    EXPECT_TRUE(dialog_driver::BitmapShows(dialog, 1012, zolt));
     dialogs::SetMarker(1012, dialogs::MarkerImage::Rejected);
-    EXPECT_TRUE(Shows(dialog, 1012, bluel));
+    EXPECT_TRUE(dialog_driver::BitmapShows(dialog, 1012, bluel));
     dialogs::SetMarker(1012, dialogs::MarkerImage::Pending);
-    EXPECT_TRUE(Shows(dialog, 1012, pin));
+    EXPECT_TRUE(dialog_driver::BitmapShows(dialog, 1012, pin));
     EXPECT_FALSE(Visible(dialog, 1019));
     dialogs::SetMarker(1019, dialogs::MarkerImage::Accepted);
     EXPECT_FALSE(Visible(dialog, 1019));  // the image changes, not the visibility

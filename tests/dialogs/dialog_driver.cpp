@@ -92,13 +92,36 @@ void TypeText(platform::Dialog dialog, std::int32_t control, const char* text) {
   edit->setFocus();
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
+  // Letters beyond ASCII have no key code of their own; they arrive as the key's text.
+  for (const QChar c : QString::fromUtf8(text)) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClick(edit, c.toLatin1());
+    } else {
+      QTest::sendKeyEvent(QTest::Press, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+      QTest::sendKeyEvent(QTest::Release, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+  }
 }
 
 platform::StaticTextColours ColoursOf(platform::Dialog dialog, std::int32_t control) {
   platform::StaticTextColours colours;
   if (DialogWidget* widget = WidgetOf(dialog)) widget->RequestColours(control, colours);
   return colours;
+}
+
+bool BitmapShows(platform::Dialog dialog, std::int32_t control, const platform::Surface& picture) {
+  QWidget* widget = ControlOf(dialog, control);
+  if (widget == nullptr) return false;
+  const QImage shown = widget->grab().toImage();
+  const int dx = (shown.width() - picture.Width()) / 2;
+  const int dy = (shown.height() - picture.Height()) / 2;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const platform::Colour c = picture.PixelAt(x, y);
+      if (shown.pixelColor(x + dx, y + dy) != QColor(c.red, c.green, c.blue)) return false;
+    }
+  }
+  return true;
 }
 
 bool Visible(platform::Dialog dialog, std::int32_t control) {

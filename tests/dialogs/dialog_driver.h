@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/draw/surface.h"
 #include "platform/window/dialog.h"
 
 namespace dialog_driver {
@@ -25,6 +26,8 @@ void SelectListEntry(platform::Dialog dialog, std::int32_t control, std::int32_t
 void TypeText(platform::Dialog dialog, std::int32_t control, const char* text);
 // The colours the dialog's handler gives a static text now, or the defaults.
 platform::StaticTextColours ColoursOf(platform::Dialog dialog, std::int32_t control);
+// Whether a bitmap control shows `picture` (32 x 32, centred).
+bool BitmapShows(platform::Dialog dialog, std::int32_t control, const platform::Surface& picture);
 // Whether the control is shown on the screen (itself and its dialog).
 bool Visible(platform::Dialog dialog, std::int32_t control);
 

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "graph/graph_state.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/date_text.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/marker_images.h"
 #include "dialogs/method_state.h"
+#include "graph/graph_state.h"
 #include "interpreter/interp.h"
 #include "plot/analysis_inputs.h"
 #include "plot/palette.h"

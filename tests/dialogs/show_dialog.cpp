@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/startup.h"
 #include "dialogs/analysis_dialog.h"
 #include "dialogs/notices.h"
 #include "dialogs/start_dialog.h"
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -1,0 +1,103 @@
+// The single-function dialog's test fixture.
+#include "funsimp_fixture.h"
+
+#include <QCoreApplication>
+
+#include "dialogs/analysis_dialog.h"
+#include "dialogs/analysis_graph_link.h"
+#include "graph/graph_link.h"
+#include "graph/graph_window.h"
+#include "interpreter/evaluator.h"
+#include "plot/dialog_link.h"
+#include "plot/plot_state.h"
+#include "resources/control_numbers.h"
+
+using dialog_driver::Click;
+using dialog_driver::OnNextDialog;
+
+void DeliverEvents() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+void FunsimpTest::SetUp() {
+  DialogTest::SetUp();
+  interpreter::InitInterpreter();
+  plot::AllocatePlotStates(1);
+  plot::ResetPlotStates();
+  plot::SetDialogLink(nullptr);
+  graph::LoadGraphResources();
+  graph::RegisterGraphWindowClass();  // false after the first test: the class stays registered
+  graph::SetGraphLink(&dialogs::analysisGraphLink);
+}
+
+void FunsimpTest::TearDown() {
+  graph::SetGraphLink(nullptr);
+  plot::SetDialogLink(nullptr);
+}
+
+void FunsimpTest::Journey(const std::function<void(platform::Dialog)>& journey) {
+  bool ran = false;
+  OnNextDialog([&](platform::Dialog dialog) {
+    ran = true;
+    journey(dialog);
+    Click(dialog, ctl::Exit);
+  });
+  EXPECT_EQ(dialogs::RunAnalysisDialog(dialogs::AnalysisDialog::Funsimp, {}), 1);
+  EXPECT_TRUE(ran);
+  EXPECT_EQ(graph::CurrentGraphWindow(), nullptr);  // the window goes with the dialog
+}
+
+void FunsimpTest::PressExpectingWarning(platform::Dialog dialog, std::int32_t control,
+                                        const std::function<void()>& whileWarned) {
+  bool warned = false;
+  OnNextDialog([&](platform::Dialog warning) {
+    warned = true;
+    EXPECT_EQ(warning.Control(1).Text(), "OK");
+    if (whileWarned) whileWarned();
+    Click(warning, 1);
+  });
+  Click(dialog, control);
+  EXPECT_TRUE(warned) << "no warning after pressing " << control;
+}
+
+void FunsimpTest::AcceptFormulaAndInterval(platform::Dialog dialog, const char* formula,
+                                           const char* left, const char* right) {
+  dialog_driver::TypeText(dialog, ctl::ExpressionField, formula);
+  Click(dialog, ctl::ExpressionReady);
+  ASSERT_EQ(Text(dialog, ctl::ExpressionLine), "OK. Your expression is accepted...") << formula;
+  dialog_driver::TypeText(dialog, ctl::LeftField, left);
+  dialog_driver::TypeText(dialog, ctl::RightField, right);
+  Click(dialog, ctl::AbscissaReady);
+  ASSERT_EQ(Text(dialog, ctl::AbscissaLine), "OK. Your input values are accepted...");
+}
+
+void FunsimpTest::Draw(platform::Dialog dialog, const char* ymin, const char* ymax) {
+  if (ymin == nullptr) {
+    Click(dialog, ctl::AutoDetection);
+  } else {
+    Click(dialog, ctl::Manual);
+    dialog_driver::TypeText(dialog, ctl::YminField, ymin);
+    dialog_driver::TypeText(dialog, ctl::YmaxField, ymax);
+  }
+  Click(dialog, ctl::Draw);
+  DeliverEvents();
+}
+
+std::string FunsimpTest::Text(platform::Dialog dialog, std::int32_t control) {
+  return dialog.Control(control).Text();
+}
+
+const platform::Surface& FunsimpTest::WindowPixels() {
+  return *graph::CurrentGraphWindow()->Handle().ScreenSurface();
+}
+
+bool FunsimpTest::WindowShowsBitmap() {
+  const platform::Surface& screen = WindowPixels();
+  const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
+  for (std::int32_t y = 0; y < screen.Height(); ++y) {
+    for (std::int32_t x = 0; x < screen.Width(); ++x) {
+      if (screen.PixelAt(x, y) != bitmap.PixelAt(x, y)) return false;
+    }
+  }
+  return true;
+}

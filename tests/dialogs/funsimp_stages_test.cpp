@@ -1,0 +1,410 @@
+// The single-function dialog's stages driven with real clicks and typing: refusals with their
+// texts, markers and "???????" fields, the Integral/Zero pair, the buttons of each stage, and
+// journeys to a finished picture, the method list and back.
+#include <string>
+#include <vector>
+
+#include "dialogs/analysis_controls.h"
+#include "dialogs/marker_images.h"
+#include "dialogs/method_state.h"
+#include "dialogs/status_colours.h"
+#include "funsimp_fixture.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
+#include "graph/readouts.h"
+#include "plot/palette.h"
+#include "plot/plot_state.h"
+#include "resources/control_numbers.h"
+
+namespace {
+
+using dialog_driver::BitmapShows;
+using dialog_driver::Click;
+using dialog_driver::TypeText;
+using dialog_driver::Visible;
+using dialogs::MarkerImage;
+
+const platform::Surface& Marker(std::int32_t marker, MarkerImage image) {
+  return dialogs::MarkerPicture(marker, image);
+}
+
+TEST_F(FunsimpTest, RefusedFormulasSayWhyAndLeaveTheFieldEditable) {
+  struct Case {
+    std::string typed;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"", "What about expression?..."},
+      {"p*x", "Undeclared variable - p"},
+      {"sin(x", "Mismatched parentheses..."},
+      {"x+", "Check your expression, please..."},
+      {"\xC3\xA9", "Check your expression, please..."},  // non-ASCII text
+  };
+  // Formulas at the field's limit: 259 characters, and 300 typed, of which the field takes 259.
+  std::string full;
+  for (int i = 0; i < 129; ++i) full += "x+";
+  full += "x";
+  std::string longer;
+  for (int i = 0; i < 150; ++i) longer += "x+";
+  const Case limits[] = {{full, "Output string is full..."}, {longer, "Output string is full..."}};
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), std::begin(limits), std::end(limits));
+  for (const Case& c : all) {
+    SCOPED_TRACE(c.typed.substr(0, 20));
+    Journey([&](platform::Dialog dialog) {
+      TypeText(dialog, ctl::ExpressionField, c.typed.c_str());
+      EXPECT_LE(Text(dialog, ctl::ExpressionField).size(), 259u);
+      PressExpectingWarning(dialog, ctl::ExpressionReady, [&] {
+        EXPECT_EQ(Text(dialog, ctl::ExpressionLine), c.line);
+        EXPECT_TRUE(Visible(dialog, ctl::ExpressionLine));
+        EXPECT_FALSE(Visible(dialog, ctl::ExpressionDetails));
+        EXPECT_FALSE(dialog.Control(ctl::ExpressionField).IsReadOnly());
+      });
+      EXPECT_TRUE(BitmapShows(dialog, ctl::ExpressionMarker,
+                              Marker(ctl::ExpressionMarker, MarkerImage::Rejected)));
+      EXPECT_TRUE(Visible(dialog, ctl::ExpressionDetails));
+      EXPECT_FALSE(Visible(dialog, ctl::ExpressionLine));
+      EXPECT_FALSE(Visible(dialog, ctl::AbscissaGroup));
+      EXPECT_TRUE(dialog.Control(ctl::ExpressionReady).IsEnabled());
+      EXPECT_EQ(dialogs::stageLines.expression, dialogs::LineState::Working);
+    });
+  }
+}
+
+TEST_F(FunsimpTest, RefusedIntervalsMarkExactlyTheirFields) {
+  struct Case {
+    const char* left;
+    const char* right;
+    std::int32_t status;
+  };
+  const Case cases[] = {
+      {"abc", "2", 1},    {"", "2", 1},   {"1d400", "2", 1},      {"1", "abc", 2}, {"1", "", 2},
+      {"1", "1", 3},      {"2", "-2", 3}, {"-1d308", "1d308", 3},  // the width is no finite double
+      {"0", "1d-320", 3},  // too narrow to map onto a picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.left) + " .. " + c.right);
+    Journey([&](platform::Dialog dialog) {
+      Click(dialog, ctl::ExpressionReady);
+      TypeText(dialog, ctl::LeftField, c.left);
+      TypeText(dialog, ctl::RightField, c.right);
+      PressExpectingWarning(dialog, ctl::AbscissaReady, [&] {
+        EXPECT_EQ(Text(dialog, ctl::AbscissaLine), "Correct, please...");
+        EXPECT_EQ(interpreter::ProgramStatus, c.status);
+        EXPECT_EQ(dialogs::stageLines.abscissa, dialogs::LineState::Rejected);
+      });
+      const bool leftRefused = c.status == 1 || c.status == 3;
+      const bool rightRefused = c.status == 2 || c.status == 3;
+      EXPECT_EQ(Text(dialog, ctl::LeftField), leftRefused ? "???????" : c.left);
+      EXPECT_EQ(Text(dialog, ctl::RightField), rightRefused ? "???????" : c.right);
+      EXPECT_TRUE(BitmapShows(dialog, ctl::AbscissaMarker,
+                              Marker(ctl::AbscissaMarker, MarkerImage::Rejected)));
+      EXPECT_FALSE(dialog.Control(ctl::LeftField).IsReadOnly());
+      EXPECT_TRUE(Visible(dialog, ctl::AbscissaDetails));
+      EXPECT_FALSE(Visible(dialog, ctl::AbscissaLine));
+      EXPECT_FALSE(Visible(dialog, ctl::OrdinateGroup));
+      // The accepted expression stage stays as it was: frozen, its text unchanged.
+      EXPECT_TRUE(dialog.Control(ctl::ExpressionField).IsReadOnly());
+      EXPECT_EQ(Text(dialog, ctl::ExpressionField), "sin(3.14*x)");
+      EXPECT_FALSE(dialog.Control(ctl::ExpressionReady).IsEnabled());
+    });
+  }
+}
+
+TEST_F(FunsimpTest, RefusedManualLimitsThawTheOrdinateStage) {
+  struct Case {
+    const char* ymin;
+    const char* ymax;
+    std::int32_t status;
+  };
+  const Case cases[] = {
+      {"abc", "2", 2},
+      {"1", "", 3},
+      {"2.0", "2.0", 4},
+      {"3", "1", 4},
+      {"-1.7d308", "1.7d308", 4},  // the span overflows
+      {"0", "1d-320", 4},          // no finite mapping onto the picture
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.ymin) + " .. " + c.ymax);
+    Journey([&](platform::Dialog dialog) {
+      AcceptFormulaAndInterval(dialog, "sin(3.14*x)", "-2", "2");
+      TypeText(dialog, ctl::YminField, c.ymin);
+      TypeText(dialog, ctl::YmaxField, c.ymax);
+      PressExpectingWarning(dialog, ctl::Draw, [&] {
+        EXPECT_EQ(Text(dialog, ctl::OrdinateLine), "Correct...");
+        EXPECT_EQ(interpreter::ProgramStatus, c.status);
+      });
+      EXPECT_EQ(Text(dialog, ctl::YminField), c.status != 3 ? "???????" : c.ymin);
+      EXPECT_EQ(Text(dialog, ctl::YmaxField), c.status != 2 ? "???????" : c.ymax);
+      EXPECT_TRUE(BitmapShows(dialog, ctl::OrdinateMarker,
+                              Marker(ctl::OrdinateMarker, MarkerImage::Rejected)));
+      EXPECT_TRUE(Visible(dialog, ctl::OrdinateLine));  // red on black while the code stands
+      EXPECT_EQ(dialog_driver::ColoursOf(dialog, ctl::OrdinateLine).text,
+                (platform::Colour{255, 0, 0}));
+      for (std::int32_t thawed : {ctl::Integral, ctl::Zero, ctl::Manual, ctl::AutoDetection,
+                                  ctl::OrdinateDetails, ctl::Draw}) {
+        EXPECT_TRUE(dialog.Control(thawed).IsEnabled()) << thawed;
+      }
+      EXPECT_FALSE(dialog.Control(ctl::YminField).IsReadOnly());
+      EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Entering);
+      EXPECT_EQ(graph::CurrentGraphWindow(), nullptr);
+      EXPECT_EQ(Text(dialog, ctl::LeftField), "-2");
+    });
+  }
+}
+
+TEST_F(FunsimpTest, IntegralAndZeroAreAPairOfWhichAtMostOneIsChecked) {
+  struct Case {
+    std::vector<std::int32_t> presses;
+    bool integral, zero;
+  };
+  const Case cases[] = {
+      {{ctl::Integral}, true, false},
+      {{ctl::Integral, ctl::Integral}, false, false},
+      {{ctl::Zero, ctl::Integral}, true, false},
+      {{ctl::Integral, ctl::Zero}, false, true},
+      {{ctl::Zero, ctl::Zero, ctl::Zero}, false, true},
+  };
+  for (const Case& c : cases) {
+    Journey([&](platform::Dialog dialog) {
+      AcceptFormulaAndInterval(dialog, "x", "0", "1");
+      for (std::int32_t press : c.presses) Click(dialog, press);
+      EXPECT_EQ(dialog.Control(ctl::Integral).IsChecked(), c.integral);
+      EXPECT_EQ(dialog.Control(ctl::Zero).IsChecked(), c.zero);
+      EXPECT_EQ(plot::AnalysisInputs.integralChecked, c.integral ? 1 : 0);
+      EXPECT_EQ(plot::AnalysisInputs.zeroChecked, c.zero ? 1 : 0);
+    });
+  }
+}
+
+TEST_F(FunsimpTest, ScalingButtonsActOnlyOnAChange) {
+  Journey([&](platform::Dialog dialog) {
+    AcceptFormulaAndInterval(dialog, "x", "0", "1");
+    Click(dialog, ctl::Manual);  // already manual
+    EXPECT_TRUE(dialog.Control(ctl::Manual).IsChecked());
+    EXPECT_TRUE(Visible(dialog, ctl::YminField));
+    Click(dialog, ctl::AutoDetection);
+    Click(dialog, ctl::AutoDetection);  // already selected
+    EXPECT_FALSE(plot::AnalysisInputs.manualYScale);
+    EXPECT_TRUE(dialog.Control(ctl::AutoDetection).IsChecked());
+    EXPECT_FALSE(dialog.Control(ctl::Manual).IsChecked());
+    for (std::int32_t limit : {ctl::YminLabel, ctl::YminField, ctl::YmaxLabel, ctl::YmaxField}) {
+      EXPECT_FALSE(Visible(dialog, limit)) << limit;
+    }
+    Click(dialog, ctl::Manual);
+    for (std::int32_t limit : {ctl::YminLabel, ctl::YminField, ctl::YmaxLabel, ctl::YmaxField}) {
+      EXPECT_TRUE(Visible(dialog, limit)) << limit;
+    }
+  });
+}
+
+// Draw / "Select method" and "New function/data" at every stage of one journey.
+TEST_F(FunsimpTest, ButtonsFollowTheStages) {
+  struct Expected {
+    bool drawShown, drawEnabled;
+    const char* drawCaption;
+    bool newShown, newEnabled;
+  };
+  const auto check = [](platform::Dialog dialog, const Expected& e, const char* stage) {
+    SCOPED_TRACE(stage);
+    EXPECT_EQ(Visible(dialog, ctl::Draw), e.drawShown);
+    if (e.drawShown) {
+      EXPECT_EQ(dialog.Control(ctl::Draw).IsEnabled(), e.drawEnabled);
+      EXPECT_EQ(Text(dialog, ctl::Draw), e.drawCaption);
+    }
+    EXPECT_EQ(Visible(dialog, ctl::NewFunction), e.newShown);
+    if (e.newShown) {
+      EXPECT_EQ(dialog.Control(ctl::NewFunction).IsEnabled(), e.newEnabled);
+    }
+    EXPECT_TRUE(Visible(dialog, ctl::Exit));
+    EXPECT_TRUE(dialog.Control(ctl::Exit).IsEnabled());
+  };
+  Journey([&](platform::Dialog dialog) {
+    check(dialog, {false, false, "", false, false}, "opened");
+    Click(dialog, ctl::ExpressionReady);
+    check(dialog, {false, false, "", false, false}, "expression accepted");
+    Click(dialog, ctl::AbscissaReady);
+    check(dialog, {true, true, "Draw", false, false}, "interval accepted");
+    Click(dialog, ctl::Zero);
+    Click(dialog, ctl::Draw);
+    // The picture paints on the next delivery of events: until then the stage is Drawing.
+    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawing);
+    check(dialog, {true, false, "Select method", true, false}, "drawing");
+    DeliverEvents();
+    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawn);
+    check(dialog, {true, true, "Select method", true, true}, "drawn");
+    Click(dialog, ctl::Draw);
+    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::MethodChoice);
+    check(dialog, {true, false, "Select method", true, false}, "method choice");
+    Click(dialog, ctl::MethodAbort);
+    check(dialog, {true, true, "Select method", true, true}, "back to the picture");
+    Click(dialog, ctl::NewFunction);
+    check(dialog, {false, false, "", false, false}, "new function");
+    EXPECT_EQ(Text(dialog, ctl::Draw), "Draw");
+    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+  });
+}
+
+TEST_F(FunsimpTest, LogarithmWithAutoDetectionShowsItsGrayBandAndTheRange) {
+  Journey([&](platform::Dialog dialog) {
+    AcceptFormulaAndInterval(dialog, "ln(x)", "-2", "2");
+    Draw(dialog);
+    ASSERT_NE(graph::CurrentGraphWindow(), nullptr);
+    const platform::Surface& pixels = WindowPixels();
+    const plot::PixelRect area = plot::PlotStateOf(1).plotRect;
+    const std::int32_t middleRow = (area.top + area.bottom) / 2;
+    const std::int32_t quarter = area.left + (area.right - area.left) / 4;
+    // Left of 0 every column is a gray fault line; right of it the red curve runs.
+    EXPECT_EQ(pixels.PixelAt(quarter, middleRow), plot::PaletteColour(12));
+    int red = 0;
+    for (std::int32_t x = (area.left + area.right) / 2 + 2; x < area.right; ++x) {
+      for (std::int32_t y = area.top; y <= area.bottom; ++y) {
+        red += pixels.PixelAt(x, y) == plot::PaletteColour(14);
+      }
+    }
+    EXPECT_GT(red, area.right - area.left);
+    EXPECT_EQ(Text(dialog, ctl::RangeLow),
+              graph::RangeReadoutText("Vmin=", plot::AnalysisInputs.ymin));
+    EXPECT_EQ(Text(dialog, ctl::RangeHigh),
+              graph::RangeReadoutText("Vmax=", plot::AnalysisInputs.ymax));
+    EXPECT_LT(plot::AnalysisInputs.ymin, plot::AnalysisInputs.ymax);
+    // Neither Integral nor Zero: the picture can only be explored.
+    EXPECT_FALSE(dialog.Control(ctl::Draw).IsEnabled());
+    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+    EXPECT_EQ(Text(dialog, ctl::MessageLine1), "Drawing is complete. Select the method you want,");
+  });
+}
+
+TEST_F(FunsimpTest, GraphWindowFillsThePictureFrame) {
+  Journey([&](platform::Dialog dialog) {
+    AcceptFormulaAndInterval(dialog, "sin(3.14*x)", "-2", "2");
+    Draw(dialog, "-2", "2");
+    ASSERT_NE(graph::CurrentGraphWindow(), nullptr);
+    const platform::Window window = graph::CurrentGraphWindow()->Handle();
+    const platform::Rect frame = dialog.Control(ctl::PictureFrame).ClientRect();
+    const platform::Rect client = window.ClientRect();
+    const platform::Rect place = window.WindowRect();
+    const platform::Rect frameScreen = dialog.Control(ctl::PictureFrame).WindowRect();
+    // Its outer size is the frame's client area plus one each way, at the frame's corner.
+    EXPECT_EQ(place.Width(), frame.Width() + 1);
+    EXPECT_EQ(place.Height(), frame.Height() + 1);
+    EXPECT_GE(place.left, frameScreen.left);
+    EXPECT_GE(place.top, frameScreen.top);
+    EXPECT_LT(client.Width(), place.Width());  // bordered
+    EXPECT_TRUE(Visible(dialog, ctl::PictureFrame));
+    EXPECT_EQ(Text(dialog, ctl::OrdinateLine), "OK...");
+  });
+}
+
+TEST_F(FunsimpTest, ZeroJourneyToTheMethodGroupAndBackKeepsEverything) {
+  Journey([&](platform::Dialog dialog) {
+    AcceptFormulaAndInterval(dialog, "sin(3.14*x)", "0", "2");
+    Click(dialog, ctl::Zero);
+    Draw(dialog, "-1.2", "1.2");
+    EXPECT_EQ(plot::AnalysisInputs.ymin, -1.2);
+    EXPECT_EQ(Text(dialog, ctl::RangeLow), graph::RangeReadoutText("Vmin=", -1.2));
+    ASSERT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+
+    Click(dialog, ctl::Draw);  // "Select method"
+    const platform::Window list = dialog.Control(ctl::MethodList);
+    ASSERT_EQ(list.ItemCount(), 2);
+    EXPECT_EQ(list.ItemText(0), "DZBREN");
+    EXPECT_EQ(list.ItemText(1), "DZREAL");
+    EXPECT_EQ(list.CurrentSelection(), 0);
+    EXPECT_TRUE(list.HasFocus());
+    EXPECT_EQ(Text(dialog, ctl::MethodDescription), dialogs::MethodDescription(true, 1));
+    EXPECT_FALSE(Visible(dialog, ctl::AbscissaGroup));
+    dialog_driver::SelectListEntry(dialog, ctl::MethodList, 1);
+    EXPECT_EQ(plot::AnalysisInputs.method, 2);
+    EXPECT_EQ(Text(dialog, ctl::MethodDescription), dialogs::MethodDescription(true, 2));
+
+    // Abort and "Select method" again: the list is not filled twice, the first entry selected.
+    Click(dialog, ctl::MethodAbort);
+    EXPECT_TRUE(Visible(dialog, ctl::AbscissaGroup));
+    EXPECT_FALSE(Visible(dialog, ctl::AbscissaMarker));  // markers stay away
+    EXPECT_FALSE(Visible(dialog, ctl::AbscissaDetails));
+    Click(dialog, ctl::Draw);
+    EXPECT_EQ(list.ItemCount(), 2);
+    EXPECT_EQ(list.CurrentSelection(), 0);
+    EXPECT_EQ(plot::AnalysisInputs.method, 1);
+
+    Click(dialog, ctl::MethodReady);
+    EXPECT_TRUE(Visible(dialog, ctl::ZeroGroup));
+    EXPECT_EQ(Text(dialog, ctl::ZeroGroup), "DZBREN");
+    EXPECT_EQ(Text(dialog, ctl::ZeroLeftLabel), "Left point =");
+    EXPECT_TRUE(Visible(dialog, ctl::ZeroRight));
+
+    // Cancel brings the bare picture back.
+    Click(dialog, ctl::ZeroCancel);
+    EXPECT_TRUE(WindowShowsBitmap());
+    EXPECT_FALSE(Visible(dialog, ctl::ZeroGroup));
+    EXPECT_EQ(interpreter::ProgramStatus, 0);
+    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawn);
+
+    // New function/data keeps every text, check mark and the scaling choice.
+    Click(dialog, ctl::NewFunction);
+    EXPECT_EQ(graph::CurrentGraphWindow(), nullptr);
+    EXPECT_EQ(list.ItemCount(), 0);
+    EXPECT_FALSE(dialogs::methodListFilled);
+    EXPECT_EQ(Text(dialog, ctl::ExpressionField), "sin(3.14*x)");
+    EXPECT_EQ(Text(dialog, ctl::LeftField), "0");
+    EXPECT_EQ(Text(dialog, ctl::YminField), "-1.2");
+    EXPECT_TRUE(dialog.Control(ctl::Zero).IsChecked());
+    EXPECT_TRUE(dialog.Control(ctl::Manual).IsChecked());
+    EXPECT_FALSE(dialog.Control(ctl::ExpressionField).IsReadOnly());
+    EXPECT_FALSE(Visible(dialog, ctl::AbscissaGroup));
+    EXPECT_TRUE(BitmapShows(dialog, ctl::ExpressionMarker,
+                            Marker(ctl::ExpressionMarker, MarkerImage::Pending)));
+    EXPECT_TRUE(BitmapShows(dialog, ctl::AbscissaMarker,
+                            Marker(ctl::AbscissaMarker, MarkerImage::Pending)));
+    // The stages run again from the kept texts.
+    Click(dialog, ctl::ExpressionReady);
+    Click(dialog, ctl::AbscissaReady);
+    Click(dialog, ctl::Draw);
+    DeliverEvents();
+    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawn);
+  });
+}
+
+TEST_F(FunsimpTest, SecondMethodsOpenTheirGroupsWithTheRightControls) {
+  struct Case {
+    std::int32_t kind;  // Zero or Integral
+    std::int32_t group;
+    const char* caption;
+    std::vector<std::int32_t> hidden;
+    std::vector<std::int32_t> shown;
+  };
+  const Case cases[] = {
+      {ctl::Zero,
+       ctl::ZeroGroup,
+       "DZREAL",
+       {ctl::ZeroRightLabel, ctl::ZeroRight, ctl::ZeroRightValue},
+       {ctl::ZeroLeft}},
+      {ctl::Integral,
+       ctl::IntegralGroup,
+       "DQDAGP",
+       {ctl::IruleLabel, ctl::Irule},
+       {ctl::SingularityProperties, ctl::IntegralLeft}},
+  };
+  for (const Case& c : cases) {
+    Journey([&](platform::Dialog dialog) {
+      AcceptFormulaAndInterval(dialog, "x", "-1", "1");
+      Click(dialog, c.kind);
+      Draw(dialog, "-1", "1");
+      Click(dialog, ctl::Draw);
+      dialog_driver::SelectListEntry(dialog, ctl::MethodList, 1);
+      Click(dialog, ctl::MethodReady);
+      EXPECT_EQ(Text(dialog, c.group), c.caption);
+      if (c.kind == ctl::Zero) {
+        EXPECT_EQ(Text(dialog, ctl::ZeroLeftLabel), "Init point =");
+      }
+      for (std::int32_t control : c.hidden) EXPECT_FALSE(Visible(dialog, control)) << control;
+      for (std::int32_t control : c.shown) EXPECT_TRUE(Visible(dialog, control)) << control;
+      Click(dialog, c.kind == ctl::Zero ? ctl::ZeroCancel : ctl::IntegralCancel);
+      EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+    });
+  }
+}
+
+}  // namespace
