@@ -28,15 +28,10 @@ std::string ExpressionRefusalText(std::int32_t code) {
   return interpreter::StatusText(code, interpreter::undeclaredLetter);
 }
 
-bool SpanIsMappable(double low, double high) {
-  const double span = high - low;
-  return std::isfinite(span) && span > 0 && std::isfinite(plot::kLargestPictureSide / span);
-}
-
 std::int32_t AcceptAbscissa(FieldValue left, FieldValue right) {
   if (!left) return SetStatus(1);
   if (!right) return SetStatus(2);
-  if (!(*left < *right) || !SpanIsMappable(*left, *right)) return SetStatus(3);
+  if (!(*left < *right) || !plot::SpanIsMappable(*left, *right)) return SetStatus(3);
   plot::AnalysisInputs.x_left = *left;
   plot::AnalysisInputs.x_right = *right;
   return SetStatus(0);
@@ -45,7 +40,7 @@ std::int32_t AcceptAbscissa(FieldValue left, FieldValue right) {
 std::int32_t AcceptOrdinateLimits(FieldValue low, FieldValue high) {
   if (!low) return SetStatus(2);
   if (!high) return SetStatus(3);
-  if (!(*high > *low) || !SpanIsMappable(*low, *high)) return SetStatus(4);
+  if (!(*high > *low) || !plot::SpanIsMappable(*low, *high)) return SetStatus(4);
   plot::AnalysisInputs.ymin = *low;
   plot::AnalysisInputs.ymax = *high;
   return SetStatus(0);

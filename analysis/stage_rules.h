@@ -25,10 +25,6 @@ std::string ExpressionRefusalText(std::int32_t code);
 // A number read from a field, or nothing when the field is empty or not a number.
 using FieldValue = std::optional<double>;
 
-// True when a picture's mapping over [low, high] is finite on any plot area the program draws:
-// the span is a finite double and the largest pixel extent divided by it stays finite.
-bool SpanIsMappable(double low, double high);
-
 // The abscissa stage: 1 left unreadable, 2 right unreadable, 3 not left < right or an interval
 // too wide or too narrow to map; 0 stores x_left and x_right. Sets ProgramStatus.
 std::int32_t AcceptAbscissa(FieldValue left, FieldValue right);

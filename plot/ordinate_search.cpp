@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+#include "plot/plot_state.h"
+
 namespace plot {
 
 namespace {
@@ -122,6 +124,9 @@ constexpr double largest = std::numeric_limits<double>::max();
 // A bound past the largest double, or a range wider than it, cannot be mapped onto pixels: the
 // bounds stop at the largest doubles and the range is cut to the widest one whose width is still
 // a double, about its middle. Ranges of ordinary values pass unchanged.
+// Below this a constant's range (0.95 a, 1.05 a) is too narrow to map onto pixels.
+constexpr double kTiniestShownConstant = 1e-300;
+
 void KeepMappable(double& low, double& high) {
   low = std::max(low, -largest);
   high = std::min(high, largest);
@@ -163,6 +168,12 @@ void WidenOrdinateRange(double& low, double& high) {
     high = 0.95 * high;
   }
   KeepMappable(low, high);
+  if (SpanIsMappable(low, high)) return;
+  // Values so close together (near the smallest doubles) that no margin shows are drawn as the
+  // constant between them, and one that small as 0.
+  const double middle = 0.5 * low + 0.5 * high;
+  low = high = std::fabs(middle) < kTiniestShownConstant ? 0.0 : middle;
+  WidenOrdinateRange(low, high);
 }
 
 RangeGrowth GrowOrdinateRange(const Samples& s) {

@@ -109,6 +109,11 @@ void SetYWindow(int vp, double yBottom, double yTop) {
   s.yTop = yTop;
 }
 
+bool SpanIsMappable(double low, double high) {
+  const double span = high - low;
+  return std::isfinite(span) && span > 0 && std::isfinite(kLargestPictureSide / span);
+}
+
 void ComputeMapping(int vp) {
   PlotState& s = PlotStateOf(vp);
   const double L = s.plotRect.left, T = s.plotRect.top, R = s.plotRect.right, B = s.plotRect.bottom;

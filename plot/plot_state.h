@@ -39,6 +39,10 @@ struct WorldPoint {
 // hundred megabytes and bounds the spans the mapping must cope with.
 inline constexpr std::int32_t kLargestPictureSide = 8000;
 
+// True when the mapping of [low, high] onto any plot area the program draws is finite: the span
+// is a positive finite double, and the largest pixel extent divided by it stays finite.
+bool SpanIsMappable(double low, double high);
+
 inline constexpr int MaxTitleSegments = 10;
 inline constexpr int FrameFontCount = 4;  // 1 title, 2 spare, 3 x labels, 4 y labels
 inline constexpr int MarkerColourCount = 10;

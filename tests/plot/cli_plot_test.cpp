@@ -75,6 +75,11 @@ TEST(CliPlot, RefusedInputGetsTheSystemsTextAndExitCodeOne) {
       {"x --from 1 --to 1", 1, "Correct, please..."},
       {"x --from abc --to 1", 1, "Correct, please..."},
       {"x --from 0 --to 1 --ymin 2 --ymax 2", 1, "Correct..."},
+      // Intervals and limits whose width is no finite double, or too narrow to map.
+      {"x --from -9d307 --to 9d307", 1, "Correct, please..."},
+      {"x --from 0 --to 1d-320", 1, "Correct, please..."},
+      {"x --from 0 --to 1 --ymin -1.7d308 --ymax 1.7d308", 1, "Correct..."},
+      {"x --from 0 --to 1 --ymin 0 --ymax 1d-320", 1, "Correct..."},
       {"'ln(-1-x*x)' --from 0 --to 1", 1, "Sorry, but your function lies out of selected"},
       {"x --from 0", 2, "--from and --to are required"},
       {"x --from 0 --to 1 --ymin 2", 2, "--ymin and --ymax go together"},

@@ -13,6 +13,7 @@
 #include "interpreter/evaluator.h"
 #include "interpreter/interp.h"
 #include "plot/ordinate_search.h"
+#include "plot/plot_state.h"
 
 namespace {
 
@@ -88,6 +89,27 @@ TEST(WidenOrdinateRange, KeepsRangesNearTheLargestDoubleMappable) {
         0.5 * std::clamp(low0, -largest, largest) + 0.5 * std::clamp(high0, -largest, largest);
     EXPECT_LE(low, middle) << low0 << " " << high0;
     EXPECT_GE(high, middle) << low0 << " " << high0;
+  }
+}
+
+// Values near the smallest doubles: the range still maps onto pixels, and a constant too small
+// to show a margin is drawn as 0.
+TEST(WidenOrdinateRange, KeepsRangesNearTheSmallestDoublesMappable) {
+  const double tiniest = std::numeric_limits<double>::denorm_min();
+  struct Case {
+    double low, high, wideLow, wideHigh;
+  };
+  const std::vector<Case> cases = {{tiniest, tiniest, -0.1, 0.1},
+                                   {-tiniest, -tiniest, -0.1, 0.1},
+                                   {1e-310, 1e-310, -0.1, 0.1},
+                                   {tiniest, 2 * tiniest, -0.1, 0.1},
+                                   {1e-301, 1e-301, 0.95e-301, 1.05e-301}};
+  for (const Case& c : cases) {
+    double low = c.low, high = c.high;
+    plot::WidenOrdinateRange(low, high);
+    EXPECT_DOUBLE_EQ(low, c.wideLow) << c.low << " " << c.high;
+    EXPECT_DOUBLE_EQ(high, c.wideHigh) << c.low << " " << c.high;
+    EXPECT_TRUE(plot::SpanIsMappable(low, high)) << c.low << " " << c.high;
   }
 }
 
