@@ -11,6 +11,7 @@
 #include "command_registry.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
+#include "interpreter/formula_cli.h"
 #include "interpreter/interp.h"
 #include "interpreter/numeric_text.h"
 #include "platform/draw/bitmap_io.h"
@@ -94,6 +95,21 @@ std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& re
   return {};
 }
 
+// Every text within the length its dialog field takes.
+bool ArgumentsFitTheirFields(const PlotRequest& request) {
+  if (!cli::FitsItsField(request.formula, interpreter::kFormulaLength, "the formula")) return false;
+  const std::pair<const char*, const std::optional<std::string>*> numbers[] = {
+      {"--from", &request.from},
+      {"--to", &request.to},
+      {"--ymin", &request.ymin},
+      {"--ymax", &request.ymax},
+      {"--p", &request.parameter}};
+  for (const auto& [name, text] : numbers) {
+    if (*text && !cli::FitsItsField(**text, interpreter::kRealFieldText, name)) return false;
+  }
+  return true;
+}
+
 // A number option as its field reads it, or nothing when it is no number.
 analysis::FieldValue ReadOption(const std::string& text) {
   double value = 0;
@@ -113,6 +129,7 @@ int RunPlot(const std::vector<std::string>& args) {
 
   plot::analysisMode =
       request.parameter ? plot::AnalysisDialog::Funpar : plot::AnalysisDialog::Funsimp;
+  if (!ArgumentsFitTheirFields(request)) return 1;
   const std::int32_t code = analysis::AcceptExpression(request.formula, plot::analysisMode);
   if (code != 0) {
     std::fprintf(stderr, "%s\n", analysis::ExpressionRefusalText(code).c_str());

@@ -42,6 +42,7 @@ int RunCompile(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);
     return 2;
   }
+  if (!cli::FitsItsField(*formula, interpreter::kFormulaLength, "the formula")) return 1;
   if (const std::int32_t code = cli::CompileArgument(*formula, family); code != 0) {
     std::printf("%s\n", cli::StatusLine(code).c_str());
     return 1;

@@ -53,6 +53,7 @@ int RunEval(const std::vector<std::string>& args) {
     std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);
     return 2;
   }
+  if (!cli::FitsItsField(a.formula, interpreter::kFormulaLength, "the formula")) return 1;
   if (const std::int32_t code = cli::CompileArgument(a.formula, a.p.has_value()); code != 0) {
     return Refuse(code, a.json);
   }

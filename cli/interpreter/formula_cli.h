@@ -52,6 +52,15 @@ inline std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
+// True when `text` has at most `limit` characters, as many as the dialogs' field for it takes;
+// otherwise says so on stderr (nothing is cut without a word) and returns false.
+inline bool FitsItsField(std::string_view text, std::size_t limit, std::string_view what) {
+  if (text.size() <= limit) return true;
+  std::fprintf(stderr, "curvimo-cli: %.*s is longer than the %zu characters its field takes\n",
+               static_cast<int>(what.size()), what.data(), limit);
+  return false;
+}
+
 // Initialises the interpreter and compiles `formula` with the variables "x" or "xp";
 // returns ProgramStatus.
 inline std::int32_t CompileArgument(const std::string& formula, bool family) {

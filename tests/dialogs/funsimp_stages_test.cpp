@@ -408,3 +408,25 @@ TEST_F(FunsimpTest, SecondMethodsOpenTheirGroupsWithTheRightControls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field takes no more characters than its reading uses, so nothing typed is cut unseen.
+TEST_F(FunsimpTest, FieldsTakeNoMoreThanTheirReadingUses) {
+  const std::string digits(40, '7');
+  struct Case {
+    std::int32_t field;
+    std::size_t limit;
+  };
+  const Case cases[] = {{ctl::LeftField, 24}, {ctl::YmaxField, 24}, {ctl::ZeroErrAbs, 24},
+                        {ctl::ZeroLimit, 14}, {ctl::Irule, 14},      {ctl::SingularCount, 14},
+                        {ctl::FirstSingularField, 24}};
+  Journey([&](platform::Dialog dialog) {
+    for (const Case& c : cases) {
+      dialog.Control(c.field).SetText(digits);
+      EXPECT_EQ(Text(dialog, c.field), digits.substr(0, c.limit)) << c.field;
+    }
+  });
+}
+
+}  // namespace

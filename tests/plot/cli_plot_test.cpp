@@ -80,6 +80,11 @@ TEST(CliPlot, RefusedInputGetsTheSystemsTextAndExitCodeOne) {
       {"x --from 0 --to 1d-320", 1, "Correct, please..."},
       {"x --from 0 --to 1 --ymin -1.7d308 --ymax 1.7d308", 1, "Correct..."},
       {"x --from 0 --to 1 --ymin 0 --ymax 1d-320", 1, "Correct..."},
+      // Longer than the dialog's field takes: refused, not cut.
+      {"x --from 0.000000000000000000000001 --to 1", 1,
+       "--from is longer than the 24 characters its field takes"},
+      {"'x" + std::string(258, ' ') + "+1' --from 0 --to 1", 1,
+       "the formula is longer than the 259 characters its field takes"},
       {"'ln(-1-x*x)' --from 0 --to 1", 1, "Sorry, but your function lies out of selected"},
       {"x --from 0", 2, "--from and --to are required"},
       {"x --from 0 --to 1 --ymin 2", 2, "--ymin and --ymax go together"},
