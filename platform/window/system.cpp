@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QTimer>
 #include <chrono>
 #include <thread>
@@ -46,6 +47,61 @@ void sleepMs(std::int32_t ms) {
   timer.start(ms);
   pause.exec(QEventLoop::ExcludeUserInputEvents);
   detail::PauseEnds();
+}
+
+namespace {
+
+// Swallows every input event while a run polls, noting whether one was Escape.
+class EscapeWatch : public QObject {
+ public:
+  bool escapePressed = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      escapePressed = true;
+    }
+    return IsInput(event->type());
+  }
+
+ private:
+  static bool IsInput(QEvent::Type type) {
+    switch (type) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::Enter:
+      case QEvent::Leave:
+      case QEvent::HoverEnter:
+      case QEvent::HoverLeave:
+      case QEvent::HoverMove:
+      case QEvent::FocusIn:
+      case QEvent::FocusOut:
+        return true;
+      default:
+        return false;
+    }
+  }
+};
+
+}  // namespace
+
+bool EscapePressedMeanwhile() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr) return false;
+  detail::PauseBegins();
+  EscapeWatch watch;
+  application->installEventFilter(&watch);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  application->removeEventFilter(&watch);
+  detail::PauseEnds();
+  return watch.escapePressed;
 }
 
 LocalDate CurrentLocalDate() {

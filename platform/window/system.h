@@ -14,6 +14,11 @@ namespace platform {
 // already drawn stay on screen and are redrawn if uncovered.
 void sleepMs(std::int32_t ms);
 
+// Whether Escape was pressed since the last call, for a long run that the user may stop. Like
+// sleepMs it delivers nothing to the program: input that came meanwhile is dropped (the program
+// was busy), windows already drawn are kept on screen.
+bool EscapePressedMeanwhile();
+
 struct LocalDate {
   std::int32_t day = 1;    // 1 ... 31
   std::int32_t month = 1;  // 1 ... 12

@@ -1,5 +1,6 @@
 // The blocking pause: nothing reaches the program while it lasts, and what was drawn stays.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -56,6 +57,38 @@ TEST(SleepTest, NothingIsDeliveredDuringThePause) {
   });
   // The held-back paint comes once the pause is over; input during it never reached the program.
   EXPECT_THAT(events, ElementsAre("timer ran", "pause over", "paint"));
+}
+
+// A long run polls for Escape: it is seen once, and neither it nor other input reaches the
+// program as a command.
+TEST(SleepTest, EscapeIsSeenByThePollAndDeliversNothing) {
+  std::vector<std::string> events;
+  auto handler = [&](Dialog&, const platform::DialogMessage& message) {
+    if (message.kind == platform::DialogMessage::Kind::Command) events.push_back(Describe(message));
+    return message.kind == platform::DialogMessage::Kind::Init;
+  };
+  bool first = false, second = true;
+  RunScripted(everyKind, handler, [&](Dialog dialog) {
+    ProcessEvents();
+    events.clear();
+    auto* ok = As<QPushButton>(dialog.Control(okButton));
+    QApplication::postEvent(WidgetOf(dialog),
+                            new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QApplication::postEvent(ok, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
+                                                QPointF(ok->mapToGlobal(QPoint(5, 5))),
+                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QApplication::postEvent(ok, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5),
+                                                QPointF(ok->mapToGlobal(QPoint(5, 5))),
+                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    first = platform::EscapePressedMeanwhile();
+    second = platform::EscapePressedMeanwhile();
+    ProcessEvents();
+    events.push_back("polled");
+    dialog.end(0);
+  });
+  EXPECT_TRUE(first);
+  EXPECT_FALSE(second);
+  EXPECT_THAT(events, ElementsAre("polled"));
 }
 
 TEST(SleepTest, WindowsAlreadyDrawnStayOnScreenDuringThePause) {
