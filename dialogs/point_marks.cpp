@@ -1,0 +1,131 @@
+// Reading a point field as it is typed, evaluating F there and keeping one exclusive-or mark
+// per point on the window, so that drawing a mark again at its stored place erases it.
+#include "dialogs/point_marks.h"
+
+#include "analysis/picture.h"
+#include "dialogs/analysis_controls.h"
+#include "dialogs/field_reading.h"
+#include "dialogs/method_state.h"
+#include "graph/graph_window.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/interp.h"
+#include "interpreter/numeric_text.h"
+#include "plot/overlays.h"
+#include "plot/plot_state.h"
+#include "resources/control_numbers.h"
+
+namespace dialogs {
+
+namespace {
+
+constexpr int kViewport = analysis::kViewport;
+constexpr int kMarkerSlot = 1;  // markerColour[1], olive
+
+constexpr std::int32_t kZeroFields[2] = {ctl::ZeroLeft, ctl::ZeroRight};
+constexpr std::int32_t kZeroReadouts[2] = {ctl::ZeroLeftValue, ctl::ZeroRightValue};
+constexpr std::int32_t kLimitFields[2] = {ctl::IntegralLeft, ctl::IntegralRight};
+
+platform::Window Item(std::int32_t control) {
+  return CurrentDialogControls().Item(control);
+}
+
+// Draws the marks in exclusive-or mode on the window while it lives; false without a window.
+class XorOnWindow {
+ public:
+  XorOnWindow() : dc(plot::PlotStateOf(kViewport).windowDc) {
+    if (graph::CurrentGraphWindow() == nullptr) dc = nullptr;
+    if (dc != nullptr) previous = dc->SetDrawMode(platform::DrawMode::XorPen);
+  }
+  ~XorOnWindow() {
+    if (dc != nullptr) dc->SetDrawMode(previous);
+  }
+  XorOnWindow(const XorOnWindow&) = delete;
+  XorOnWindow& operator=(const XorOnWindow&) = delete;
+  explicit operator bool() const { return dc != nullptr; }
+
+ private:
+  platform::DeviceContext* dc;
+  platform::DrawMode previous = platform::DrawMode::Copy;
+};
+
+void DrawCross(const platform::Point& at) {
+  plot::MarkPointCross(at.x, at.y, kViewport, kMarkerSlot);
+}
+
+void EraseCross(int index) {
+  platform::Point& cross = pointMarks.crosses[static_cast<std::size_t>(index)];
+  DrawCross(cross);
+  cross = {-1, -1};
+}
+
+void EraseLine(int index) {
+  std::int32_t& line = pointMarks.lines[static_cast<std::size_t>(index)];
+  plot::MarkAbscissa(line, kViewport, kMarkerSlot);
+  line = -1;
+}
+
+// F at x with ProgramStatus reset first; false on a fault.
+bool Evaluate(double x, double& value) {
+  interpreter::ProgramStatus = 0;
+  interpreter::SetVariable('x', x);
+  value = interpreter::EvaluateFormula();
+  return interpreter::ProgramStatus == 0;
+}
+
+// What line 1 says of a fault at a point.
+std::string FaultText() {
+  const std::int32_t s =
+      interpreter::ProgramStatus < 0 ? -interpreter::ProgramStatus : interpreter::ProgramStatus;
+  if (s >= 1 && s <= 22) return interpreter::StatusText(-s, 0);
+  return "Problem in function evaluation";
+}
+
+}  // namespace
+
+void ZeroPointEdited(int index) {
+  XorOnWindow xorMode;
+  if (!xorMode) return;
+  Item(ctl::ZeroLine2).SetText("   ");
+  double x = 0;
+  if (!ReadRealField(CurrentDialogControls().dialog, kZeroFields[index], x)) {
+    EraseCross(index);
+    return;
+  }
+  double f = 0;
+  if (!Evaluate(x, f)) {
+    EraseCross(index);
+    Item(ctl::ZeroLine1).SetText(FaultText());
+    return;
+  }
+  EraseCross(index);
+  Item(ctl::ZeroLine1).SetText("    ");
+  Item(kZeroReadouts[index]).SetText("f= " + interpreter::FormatNumber(f, interpreter::SCI15_8));
+  const plot::DevicePoint at = plot::WorldToDevice(x, f, kViewport);
+  pointMarks.crosses[static_cast<std::size_t>(index)] = {at.x, at.y};
+  DrawCross(pointMarks.crosses[static_cast<std::size_t>(index)]);
+}
+
+void LimitPointEdited(int index) {
+  XorOnWindow xorMode;
+  if (!xorMode) return;
+  double x = 0;
+  if (!ReadRealField(CurrentDialogControls().dialog, kLimitFields[index], x)) {
+    EraseLine(index);
+    return;
+  }
+  interpreter::ProgramStatus = 0;
+  EraseLine(index);
+  const std::int32_t column = plot::WorldToDevice(x, 0, kViewport).x;
+  pointMarks.lines[static_cast<std::size_t>(index)] = column;
+  plot::MarkAbscissa(column, kViewport, kMarkerSlot);
+  double f = 0;
+  Item(ctl::IntegralLine1).SetText(Evaluate(x, f) ? std::string("    ") : FaultText());
+}
+
+void MarkFoundZero(double x, double y) {
+  if (graph::CurrentGraphWindow() == nullptr) return;
+  const plot::DevicePoint at = plot::WorldToDevice(x, y, kViewport);
+  plot::MarkZero(at.x, at.y, kViewport);
+}
+
+}  // namespace dialogs
