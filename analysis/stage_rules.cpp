@@ -46,4 +46,24 @@ std::int32_t AcceptOrdinateLimits(FieldValue low, FieldValue high) {
   return SetStatus(0);
 }
 
+double FamilyMemberCount(double init, double last, double step) {
+  return std::ceil(std::fabs(last - init) / std::fabs(step)) + 1;
+}
+
+std::int32_t AcceptParameterRange(FieldValue init, FieldValue last, FieldValue step) {
+  if (!init) return SetStatus(1);
+  if (!last) return SetStatus(2);
+  if (!step) return SetStatus(3);
+  // NaN counts (an infinite span) are refused too.
+  if (*step == 0 || !(FamilyMemberCount(*init, *last, *step) <= kMaxFamilyMembers)) {
+    return SetStatus(4);
+  }
+  plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
+  inputs.p_init = *init;
+  inputs.p_last = *last;
+  inputs.p_step = *last < *init ? -std::fabs(*step) : std::fabs(*step);
+  inputs.pCurrent = *init;
+  return SetStatus(0);
+}
+
 }  // namespace analysis

@@ -33,4 +33,16 @@ std::int32_t AcceptAbscissa(FieldValue left, FieldValue right);
 // mappable; 0 stores ymin and ymax. Sets ProgramStatus.
 std::int32_t AcceptOrdinateLimits(FieldValue low, FieldValue high);
 
+// The most pictures a family may have: the all-in-one picture of so many members takes a few
+// seconds, during which the window handles nothing.
+inline constexpr double kMaxFamilyMembers = 10001;
+
+// The pictures of the range from init to last by |step|, the last step shortened to land on it.
+double FamilyMemberCount(double init, double last, double step);
+
+// The family's parameter range: 1 p_init, 2 p_last, 3 p_step unreadable; 4 a step of 0 or more
+// members than a run can draw. 0 stores the range with |p_step| signed towards p_last (positive
+// when both ends are equal) and pCurrent at p_init. Sets ProgramStatus.
+std::int32_t AcceptParameterRange(FieldValue init, FieldValue last, FieldValue step);
+
 }  // namespace analysis

@@ -3,6 +3,7 @@
 #include "dialogs/analysis_dialog.h"
 
 #include "dialogs/analysis_controls.h"
+#include "dialogs/family_handlers.h"
 #include "dialogs/method_groups.h"
 #include "dialogs/method_selection.h"
 #include "dialogs/method_state.h"
@@ -57,8 +58,12 @@ void DrawPressed(AnalysisDialog kind) {
   const graph::DialogStage stage = graph::GraphState.InputStage;
   if (stage == graph::DialogStage::Entering) {
     StartDrawing();
-  } else if (stage == graph::DialogStage::Drawn && kind == AnalysisDialog::Funsimp) {
-    SelectMethod();
+  } else if (stage == graph::DialogStage::Drawn) {
+    if (kind == AnalysisDialog::Funsimp) {
+      SelectMethod();
+    } else {
+      DrawAllInOne();
+    }
   }
 }
 
@@ -135,6 +140,35 @@ bool SingleFunctionCommand(platform::Dialog& dialog, const platform::DialogMessa
   }
 }
 
+// The family dialog's own commands.
+bool FamilyCommand(platform::Dialog& dialog, std::int32_t control) {
+  switch (control) {
+    case ctl::AutomaticRefresh:
+      SelectAutomaticRefresh();
+      return true;
+    case ctl::StepByStep:
+      SelectStepByStep();
+      return true;
+    case ctl::SetDelay:
+      RunSetDelay(dialog);
+      return true;
+    case ctl::ParameterReady:
+      AcceptParameters();
+      return true;
+    case ctl::ParameterDetails:
+      RunNotice("PLIMITS", dialog);
+      return true;
+    case ctl::Prev:
+      StepBack();
+      return true;
+    case ctl::Next:
+      StepForward();
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
@@ -154,7 +188,7 @@ bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
       // Buttons act on a click; edit fields and the list report through notifications too.
       if (SharedCommand(kind, dialog, message.control)) return true;
       if (kind == AnalysisDialog::Funsimp) return SingleFunctionCommand(dialog, message);
-      return false;
+      return FamilyCommand(dialog, message.control);
     case Kind::FocusGained:
       return false;
   }

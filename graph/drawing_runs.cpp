@@ -77,7 +77,7 @@ bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh) {
   window.OwnerDialog().SetControlText(ctl::MessageLine1, "Y-scale limits are searching now...");
   bool found = false;
   Inputs().pCurrent = Inputs().p_init;
-  while (Inputs().pCurrent <= Inputs().p_last) {
+  while (InFamilyRange(Inputs().pCurrent, Inputs().p_init, Inputs().p_last)) {
     State().noValidPoint = 0;
     window.OwnerDialog().SetControlText(ctl::MessageLine2, ParameterLine(Inputs().pCurrent));
     double low = 0.0;
@@ -102,7 +102,7 @@ void DrawFamilyCurves(GraphWindow& window) {
   int blue = 0;
   window.OwnerDialog().SetControlText(ctl::MessageLine1, "Drawing now...");
   Inputs().pCurrent = Inputs().p_init;
-  while (Inputs().pCurrent <= Inputs().p_last) {
+  while (InFamilyRange(Inputs().pCurrent, Inputs().p_init, Inputs().p_last)) {
     plot::palette[1] = plot::PackRgb(150, 50, blue);
     window.OwnerDialog().SetControlText(ctl::MessageLine2, ParameterLine(Inputs().pCurrent));
     showParameterReadout(Inputs().pCurrent);
@@ -154,8 +154,9 @@ void runStepPicture(GraphWindow& window) {
   }
   const plot::AnalysisInputsRecord& inputs = Inputs();
   EnableControl(window, ctl::Draw, true);
-  EnableControl(window, ctl::Prev, inputs.p_init < inputs.pCurrent);
-  EnableControl(window, ctl::Next, inputs.pCurrent < inputs.p_last);
+  // pCurrent never leaves the range, so "not at an end" reads the same walked either way.
+  EnableControl(window, ctl::Prev, inputs.pCurrent != inputs.p_init);
+  EnableControl(window, ctl::Next, inputs.pCurrent != inputs.p_last);
 }
 
 void runSweep(GraphWindow& window) {
@@ -165,7 +166,7 @@ void runSweep(GraphWindow& window) {
   plot::AnalysisInputsRecord& inputs = Inputs();
   inputs.pCurrent = inputs.p_init;
   window.PutPicture(graphResources.waitPicture, 0, 10);
-  while (inputs.pCurrent <= inputs.p_last) {
+  while (InFamilyRange(inputs.pCurrent, inputs.p_init, inputs.p_last)) {
     SetResultLines(waitLine, fourBlanks);
     showParameterReadout(inputs.pCurrent);
     if (DrawOnePicture(window)) {
@@ -174,8 +175,8 @@ void runSweep(GraphWindow& window) {
       ShowNoFunction(window, 0, 10);
     }
     if (!AdvanceParameter(inputs.pCurrent, inputs.p_last, inputs.p_step)) break;
-    const int pauseMs = SweepPauseMs(GraphState.sweepDelayMs);
-    if (pauseMs > 0) CurrentGraphLink().SweepPause(pauseMs);
+    // Escape ends the sweep after the picture in progress, as if it had reached its end.
+    if (CurrentGraphLink().SweepPause(SweepPauseMs(GraphState.sweepDelayMs))) break;
   }
   SetResultLines("Drawing is complete.", "   ");
   EnableControl(window, ctl::Draw, true);

@@ -2,22 +2,29 @@
 #include "graph/family_rules.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace graph {
 
 bool AdvanceParameter(double& pCurrent, double pLast, double pStep) {
-  const double next = pCurrent + pStep;
+  // Walked downwards, the family is the upward walk mirrored.
+  const double sign = pLast < pCurrent ? -1.0 : 1.0;
+  const double next = pCurrent + sign * std::fabs(pStep);
   // A step lost in the rounding of a large pCurrent would never finish the family: such a step
   // goes straight to pLast instead.
-  if (next <= pLast && next > pCurrent) {
+  if (sign * next <= sign * pLast && sign * next > sign * pCurrent) {
     pCurrent = next;
     return true;
   }
-  if (pCurrent < pLast) {
+  if (pCurrent != pLast) {
     pCurrent = pLast;
     return true;
   }
   return false;
+}
+
+bool InFamilyRange(double p, double pInit, double pLast) {
+  return std::min(pInit, pLast) <= p && p <= std::max(pInit, pLast);
 }
 
 int NextFamilyBlue(int blue) {

@@ -6,10 +6,13 @@
 
 namespace graph {
 
-// Moves pCurrent one step towards pLast, landing exactly on pLast for the last step (also when
-// the step is too small to change pCurrent).
-// Returns false (and leaves pCurrent alone) when pCurrent already is pLast: the family is done.
+// Moves pCurrent one step of pStep towards pLast (either way), landing exactly on pLast for the
+// last step (also when the step is too small to change pCurrent). Returns false (and leaves
+// pCurrent alone) when pCurrent already is pLast: the family is done.
 bool AdvanceParameter(double& pCurrent, double pLast, double pStep);
+
+// Whether p lies in the closed range between the family's two ends, whichever is larger.
+bool InFamilyRange(double p, double pInit, double pLast);
 
 // Blue component of the family colour after the one given: steps of 15, restarting at 2.
 int NextFamilyBlue(int blue);

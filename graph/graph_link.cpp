@@ -1,6 +1,8 @@
 // The installed graph link and its defaults.
 #include "graph/graph_link.h"
 
+#include <algorithm>
+
 #include "platform/window/system.h"
 
 namespace graph {
@@ -12,8 +14,14 @@ GraphLink* installed = nullptr;
 
 }  // namespace
 
-void GraphLink::SweepPause(std::int32_t ms) {
-  platform::sleepMs(ms);
+bool GraphLink::SweepPause(std::int32_t ms) {
+  // In short slices, so that Escape is seen within a tenth of a second even in a long pause.
+  constexpr std::int32_t slice = 100;
+  for (std::int32_t left = ms; left > 0; left -= slice) {
+    platform::sleepMs(std::min(left, slice));
+    if (platform::EscapePressedMeanwhile()) return true;
+  }
+  return platform::EscapePressedMeanwhile();
 }
 
 void SetGraphLink(GraphLink* link) {

@@ -44,7 +44,10 @@ void RecordPause(std::int32_t ms) {
 // Records each pause instead of waiting it.
 class RecordingPauses final : public graph::GraphLink {
  public:
-  void SweepPause(std::int32_t ms) override { RecordPause(ms); }
+  bool SweepPause(std::int32_t ms) override {
+    if (ms > 0) RecordPause(ms);
+    return false;
+  }
 };
 RecordingPauses recordingPauses;
 

@@ -1,0 +1,124 @@
+// The family dialog's handlers: they set the parameter and the mode flags and ask the graph
+// window for a new picture; the drawing runs do the rest when it paints.
+#include "dialogs/family_handlers.h"
+
+#include <initializer_list>
+
+#include "analysis/stage_rules.h"
+#include "dialogs/analysis_controls.h"
+#include "dialogs/field_reading.h"
+#include "dialogs/stage_handlers.h"
+#include "dialogs/status_colours.h"
+#include "graph/family_rules.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
+#include "graph/readouts.h"
+#include "interpreter/interp.h"
+#include "plot/analysis_inputs.h"
+#include "resources/control_numbers.h"
+
+namespace dialogs {
+
+namespace {
+
+platform::Window Item(std::int32_t control) {
+  return CurrentDialogControls().Item(control);
+}
+
+void SetReadOnly(std::initializer_list<std::int32_t> fields, bool readOnly) {
+  for (std::int32_t field : fields) Item(field).SetReadOnly(readOnly);
+}
+
+void SetSweepMode(bool automatic) {
+  graph::GraphState.autoRefresh = automatic;
+  Item(ctl::AutomaticRefresh).SetCheck(automatic);
+  Item(ctl::StepByStep).SetCheck(!automatic);
+  Item(ctl::SetDelay).Show(automatic);
+}
+
+// The picture of the new pCurrent, with the buttons at the ends of the range.
+void ShowMember() {
+  const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
+  graph::RequestGraphRepaint();
+  graph::showParameterReadout(inputs.pCurrent);
+  if (inputs.pCurrent == inputs.p_last) Item(ctl::Next).Enable(false);
+  if (inputs.pCurrent == inputs.p_init) Item(ctl::Prev).Enable(false);
+  if (inputs.pCurrent != inputs.p_init) Item(ctl::Prev).Enable(true);
+  if (inputs.pCurrent != inputs.p_last) Item(ctl::Next).Enable(true);
+}
+
+void Step(double towards) {
+  graph::GraphState.pictureReady = false;
+  plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
+  if (graph::AdvanceParameter(inputs.pCurrent, towards, inputs.p_step)) ShowMember();
+}
+
+}  // namespace
+
+void SelectAutomaticRefresh() {
+  SetSweepMode(true);
+}
+
+void SelectStepByStep() {
+  SetSweepMode(false);
+}
+
+void AcceptParameters() {
+  SetReadOnly({ctl::PInitField, ctl::PLastField, ctl::PStepField}, true);
+  Item(ctl::ParameterDetails).Show(false);
+  if (graph::GraphState.autoRefresh) Item(ctl::SetDelay).Show(false);
+  Item(ctl::AutomaticRefresh).Enable(false);
+  Item(ctl::StepByStep).Enable(false);
+  stageLines.parameter = LineState::Working;
+  Item(ctl::ParameterLine).SetText("Analysing... Wait, please...");
+  Item(ctl::ParameterLine).Show(true);
+
+  interpreter::ProgramStatus = 0;
+  const platform::Dialog& dialog = CurrentDialogControls().dialog;
+  const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
+  const std::int32_t code =
+      analysis::AcceptParameterRange(RealFieldValue(dialog, ctl::PInitField, inputs.p_init),
+                                     RealFieldValue(dialog, ctl::PLastField, inputs.p_last),
+                                     RealFieldValue(dialog, ctl::PStepField, inputs.p_step));
+  if (code == 0) {
+    Item(ctl::ParameterReady).Enable(false);
+    SetMarker(ctl::ParameterMarker, MarkerImage::Accepted);
+    stageLines.parameter = LineState::Accepted;
+    Item(ctl::ParameterLine).SetText("OK. Your input values are accepted...");
+    FitDialogToGroup(ctl::OrdinateGroup, ctl::OrdinateMarker, true);
+    ShowGroup(ControlGroup::Ordinate, true);
+    return;
+  }
+  stageLines.parameter = LineState::Rejected;
+  Item(ctl::ParameterLine).SetText(analysis::kCorrectPlease);
+  SetMarker(ctl::ParameterMarker, MarkerImage::Rejected);
+  const std::int32_t refused = code == 1   ? ctl::PInitField
+                               : code == 2 ? ctl::PLastField
+                                           : ctl::PStepField;
+  Item(refused).SetText(kUnreadableField);
+  ShowWarning();
+  SetReadOnly({ctl::PInitField, ctl::PLastField, ctl::PStepField}, false);
+  Item(ctl::ParameterLine).Show(false);
+  Item(ctl::ParameterDetails).Show(true);
+  Item(ctl::AutomaticRefresh).Enable(true);
+  Item(ctl::StepByStep).Enable(true);
+  if (graph::GraphState.autoRefresh) Item(ctl::SetDelay).Show(true);
+}
+
+void DrawAllInOne() {
+  graph::GraphState.familyDrawRequested = true;
+  for (std::int32_t control : {ctl::Next, ctl::Prev, ctl::Draw, ctl::NewFunction}) {
+    Item(control).Enable(false);
+  }
+  graph::RequestGraphRepaint();
+}
+
+void StepForward() {
+  Step(plot::AnalysisInputs.p_last);
+}
+
+void StepBack() {
+  Step(plot::AnalysisInputs.p_init);
+}
+
+}  // namespace dialogs
