@@ -1,6 +1,7 @@
 // The start-up sequence and the main window of class "Interpreter".
 #include "shell/startup.h"
 
+#include "analysis/method_runs.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "shell/log_file.h"
@@ -52,7 +53,8 @@ void Initialise() {
 
   // The library's messages go to the log file; when it cannot be opened they are dropped.
   logFile.Open(kLogFileName);
-  numerics::ConnectUnit(kLogUnit, [](std::string_view line) { logFile.WriteLine(line); });
+  numerics::ConnectUnit(analysis::kLogUnit,
+                        [](std::string_view line) { logFile.WriteLine(line); });
 
   dialogs::LoadMarkerBitmaps();
   graph::LoadGraphResources();

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/method_runs.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "shell/log_file.h"
@@ -64,7 +65,7 @@ TEST_F(StartupTest, InitialiseBuildsTheGlobalState) {
   // Left over as an earlier analysis would leave them.
   plot::samplesPerPixel = 3;
   plot::crossHalfWidth = plot::crossHalfHeight = plot::zeroMarkRadius = plot::zeroMarkColour = 1;
-  dialogs::MethodParameters.singularCount = 4;
+  analysis::MethodParameters.singularCount = 4;
   dialogs::markersSuppressed = true;
   dialogs::methodListFilled = true;
   graph::sweepDelayMs = 5000;
@@ -76,7 +77,7 @@ TEST_F(StartupTest, InitialiseBuildsTheGlobalState) {
   EXPECT_EQ(plot::crossHalfHeight, 14);
   EXPECT_EQ(plot::zeroMarkRadius, 3);
   EXPECT_EQ(plot::zeroMarkColour, 17);
-  EXPECT_EQ(dialogs::MethodParameters.singularCount, 0);
+  EXPECT_EQ(analysis::MethodParameters.singularCount, 0);
   EXPECT_FALSE(dialogs::markersSuppressed);
   EXPECT_FALSE(dialogs::methodListFilled);
   EXPECT_EQ(graph::sweepDelayMs, 0);
@@ -101,7 +102,7 @@ TEST_F(StartupTest, InitialiseBuildsTheGlobalState) {
 TEST_F(StartupTest, LibraryMessagesGoToTheLogFile) {
   { std::ofstream("kvel.log") << "from an earlier run\n"; }
   shell::Initialise();
-  std::int32_t unit = shell::kLogUnit;
+  std::int32_t unit = analysis::kLogUnit;
   numerics::UMACH(-3, unit);
   numerics::ERSET(0, 1, 0);
   numerics::RaiseError("DZBREN", numerics::kFatal, 1, "no convergence");
