@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/field_reading.h"
@@ -95,7 +96,7 @@ void AcceptParameters() {
   const std::int32_t refused = code == 1   ? ctl::PInitField
                                : code == 2 ? ctl::PLastField
                                            : ctl::PStepField;
-  Item(refused).SetText(kUnreadableField);
+  Item(refused).SetText(analysis::TextOf(analysis::MethodText::RefusedField));
   ShowWarning();
   SetReadOnly({ctl::PInitField, ctl::PLastField, ctl::PStepField}, false);
   Item(ctl::ParameterLine).Show(false);

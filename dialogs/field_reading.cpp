@@ -32,4 +32,17 @@ std::optional<double> RealFieldValue(const platform::Dialog& dialog, std::int32_
   return value;
 }
 
+std::optional<std::int32_t> IntegerFieldValue(const platform::Dialog& dialog, std::int32_t control,
+                                              std::int32_t current) {
+  std::int32_t value = current;
+  if (!ReadIntegerField(dialog, control, value)) return std::nullopt;
+  return value;
+}
+
+std::optional<double> RealWindowValue(const platform::Window& field, double current) {
+  double value = current;
+  if (!ReadRealWindow(field, value)) return std::nullopt;
+  return value;
+}
+
 }  // namespace dialogs

@@ -18,4 +18,10 @@ bool ReadRealWindow(const platform::Window& field, double& value);
 std::optional<double> RealFieldValue(const platform::Dialog& dialog, std::int32_t control,
                                      double current);
 
+// An integer field as a value for the checks: nothing when empty or not an integer.
+std::optional<std::int32_t> IntegerFieldValue(const platform::Dialog& dialog, std::int32_t control,
+                                              std::int32_t current);
+// A field by its window, as RealFieldValue.
+std::optional<double> RealWindowValue(const platform::Window& field, double current);
+
 }  // namespace dialogs

@@ -1,6 +1,14 @@
-// The method parameter groups' commands: live points, Start, and the singular-point group.
+// The method parameter groups' commands: live points, Start with its checks, run and result
+// lines, and the singular-point group.
 #include "dialogs/method_groups.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "analysis/method_checks.h"
+#include "analysis/method_runs.h"
+#include "analysis/result_texts.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/field_reading.h"
 #include "dialogs/method_state.h"
@@ -8,17 +16,21 @@
 #include "dialogs/stage_handlers.h"
 #include "graph/graph_window.h"
 #include "interpreter/interp.h"
+#include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
 
 namespace dialogs {
 
 namespace {
 
-// The text a refused singular point shows: one question mark more than the other fields.
-constexpr char kUnreadablePoint[] = "????????";
+using analysis::MethodText;
+using analysis::TextOf;
 
 platform::Window Item(std::int32_t control) {
   return CurrentDialogControls().Item(control);
+}
+const platform::Dialog& Dialog() {
+  return CurrentDialogControls().dialog;
 }
 
 std::int32_t SingularLabel(int k) {  // k from 1
@@ -31,6 +43,87 @@ std::int32_t SingularField(int k) {
 bool IsPointNotification(platform::Notification n) {
   return n == platform::Notification::TextChanged || n == platform::Notification::FocusGained ||
          n == platform::Notification::FocusLost;
+}
+
+void ShowLines(std::int32_t line1, std::int32_t line2, const analysis::ResultLines& lines) {
+  Item(line1).SetText(lines.line1);
+  Item(line2).SetText(lines.line2);
+}
+
+void MarkRefused(std::int32_t field) {
+  Item(field).SetText(TextOf(MethodText::RefusedField));
+}
+
+analysis::ZeroMethod ChosenZeroMethod() {
+  return static_cast<analysis::ZeroMethod>(plot::AnalysisInputs.method);
+}
+analysis::IntegrationMethod ChosenIntegrationMethod() {
+  return static_cast<analysis::IntegrationMethod>(plot::AnalysisInputs.method);
+}
+
+// "Start" of the zero group: the checks, then the run and its lines and the zero's mark.
+void StartZeroFinder() {
+  Item(ctl::ZeroLine2).SetText(TextOf(MethodText::LineCleared));
+  const analysis::ZeroMethod method = ChosenZeroMethod();
+  const analysis::MethodParametersRecord& p = analysis::MethodParameters;
+  const bool bracket = method == analysis::ZeroMethod::DZBREN;
+  const std::int32_t code = analysis::ReadZeroParameters(
+      method, RealFieldValue(Dialog(), ctl::ZeroErrAbs, p.errAbs),
+      RealFieldValue(Dialog(), ctl::ZeroErrRel, p.errRel),
+      IntegerFieldValue(Dialog(), ctl::ZeroLimit, p.iterationLimit),
+      RealFieldValue(Dialog(), ctl::ZeroLeft, p.a),
+      bracket ? RealFieldValue(Dialog(), ctl::ZeroRight, p.b) : std::nullopt);
+  if (code != 0) {
+    ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::ZeroRefusalLines(code));
+    constexpr std::array<std::int32_t, 7> byCode = {
+        ctl::ZeroErrAbs, ctl::ZeroErrRel,    ctl::ZeroLimit,     ctl::ZeroLeft,
+        ctl::ZeroRight,  ctl::ZeroLeftValue, ctl::ZeroRightValue};
+    if (code >= 1 && code <= 7) MarkRefused(byCode[static_cast<std::size_t>(code - 1)]);
+    ShowWarning();
+    return;
+  }
+  ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::RunStartLines());
+  analysis::RunZeroFinder(method);
+  ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::ZeroResultLines());
+  if (interpreter::ProgramStatus == 0) {
+    MarkFoundZero(analysis::MethodResults.zero, analysis::MethodResults.fAtZero);
+  }
+}
+
+// "Start" of the integration group.
+void StartIntegration() {
+  Item(ctl::IntegralLine2).SetText(TextOf(MethodText::LineCleared));
+  Item(ctl::IntegralLine1).SetText("");
+  const analysis::IntegrationMethod method = ChosenIntegrationMethod();
+  if (analysis::SingularPointsMissing(method)) {
+    ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::SingularPointsMissingLines());
+    interpreter::ProgramStatus = 0;
+    ShowWarning();
+    return;
+  }
+  const analysis::MethodParametersRecord& p = analysis::MethodParameters;
+  const std::int32_t code = analysis::ReadIntegralParameters(
+      method, RealFieldValue(Dialog(), ctl::IntegralErrAbs, p.errAbs),
+      RealFieldValue(Dialog(), ctl::IntegralErrRel, p.errRel),
+      IntegerFieldValue(Dialog(), ctl::Irule, p.irule),
+      RealFieldValue(Dialog(), ctl::IntegralLeft, p.a),
+      RealFieldValue(Dialog(), ctl::IntegralRight, p.b));
+  if (code != 0) {
+    ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::IntegralRefusalLines());
+    constexpr std::array<std::int32_t, 5> byCode = {ctl::IntegralErrAbs, ctl::IntegralErrRel,
+                                                    ctl::Irule, ctl::IntegralLeft,
+                                                    ctl::IntegralRight};
+    if (code >= 1 && code <= 5) MarkRefused(byCode[static_cast<std::size_t>(code - 1)]);
+    if (code == 6) {
+      MarkRefused(ctl::IntegralRight);
+      MarkRefused(ctl::IntegralLeft);
+    }
+    ShowWarning();
+    return;
+  }
+  ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::RunStartLines());
+  analysis::RunIntegration(method);
+  ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::IntegrationResultLines());
 }
 
 // The integration group as "Ready" opens it for the method with singular points, and the bare
@@ -55,13 +148,9 @@ void OpenSingularityGroup() {
 
 // Every notification of N: the fields 1 to N open, the others are cleared and closed.
 void SingularCountEdited() {
-  std::int32_t n = 0;
-  if (!ReadIntegerField(CurrentDialogControls().dialog, ctl::SingularCount, n) || n < 1 ||
-      n > kMaxSingularPoints) {
-    n = 0;
-  }
-  MethodParameters.singularCount = n;
-  for (int k = 1; k <= kMaxSingularPoints; ++k) {
+  const std::int32_t n = analysis::AcceptSingularCount(
+      IntegerFieldValue(Dialog(), ctl::SingularCount, analysis::MethodParameters.singularCount));
+  for (int k = 1; k <= analysis::kMaxSingularPoints; ++k) {
     const bool open = k <= n;
     if (!open) Item(SingularField(k)).SetText("");
     Item(SingularLabel(k)).Enable(open);
@@ -73,15 +162,18 @@ void SingularCountEdited() {
 
 // "OK": every point read, every unreadable one marked, one warning for all of them.
 void AcceptSingularPoints() {
-  interpreter::ProgramStatus = 0;
-  for (int k = 1; k <= MethodParameters.singularCount; ++k) {
-    double& point = MethodParameters.singularPoints[static_cast<std::size_t>(k - 1)];
-    if (!ReadRealWindow(Item(SingularField(k)), point)) {
-      Item(SingularField(k)).SetText(kUnreadablePoint);
-      interpreter::ProgramStatus = 1;
-    }
+  const int n = analysis::MethodParameters.singularCount;
+  std::vector<analysis::FieldValue> points;
+  for (int k = 1; k <= n; ++k) {
+    points.push_back(RealWindowValue(
+        Item(SingularField(k)), analysis::MethodParameters.singularPoints[std::size_t(k - 1)]));
   }
-  if (interpreter::ProgramStatus != 0) {
+  if (analysis::ReadSingularPoints(points) != 0) {
+    for (int k = 1; k <= n; ++k) {
+      if (!points[std::size_t(k - 1)]) {
+        Item(SingularField(k)).SetText(TextOf(MethodText::RefusedSingularPoint));
+      }
+    }
     ShowWarning();
     return;
   }
@@ -89,7 +181,7 @@ void AcceptSingularPoints() {
 }
 
 void DropSingularPoints() {
-  MethodParameters.singularCount = 0;
+  analysis::MethodParameters.singularCount = 0;
   BackToIntegration();
 }
 
@@ -105,6 +197,12 @@ bool MethodGroupCommand(platform::Dialog&, const platform::DialogMessage& messag
     case ctl::IntegralLeft:
     case ctl::IntegralRight:
       if (IsPointNotification(n)) LimitPointEdited(message.control == ctl::IntegralLeft ? 0 : 1);
+      return true;
+    case ctl::ZeroStart:
+      StartZeroFinder();
+      return true;
+    case ctl::IntegralStart:
+      StartIntegration();
       return true;
     case ctl::SingularityProperties:
       OpenSingularityGroup();

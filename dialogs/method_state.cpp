@@ -1,9 +1,8 @@
-// The one definition of the method groups' state.
+// The one definition of the method groups' dialog state.
 #include "dialogs/method_state.h"
 
 namespace dialogs {
 
-MethodParametersRecord MethodParameters;
 PointMarksRecord pointMarks;
 bool methodListFilled = false;
 
@@ -12,7 +11,7 @@ void ForgetPointMarks() {
 }
 
 void ResetMethodState() {
-  MethodParameters = MethodParametersRecord{};
+  analysis::ResetMethodRecords();
   ForgetPointMarks();
   methodListFilled = false;
 }

@@ -1,29 +1,17 @@
 // The state of the method groups that the control groups touch when they are shown or hidden:
-// the declared singular points, the point marks on the picture and the filled method list.
+// the point marks on the picture and the filled method list; the declared singular points are
+// in MethodParameters.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "analysis/method_parameters.h"
 #include "platform/draw/geometry.h"
 
 namespace dialogs {
 
-constexpr int kMaxSingularPoints = 10;
-
-struct MethodParametersRecord {
-  double errAbs = 0.0;
-  double errRel = 0.0;
-  std::int32_t iterationLimit = 0;  // MAXFN for the bracketing finder, ITMAX for Muller
-  std::int32_t irule = 0;
-  double a = 0.0;
-  double b = 0.0;
-  double fa = 0.0;
-  double fb = 0.0;
-  std::int32_t singularCount = 0;  // N, 0 to 10
-  std::array<double, kMaxSingularPoints> singularPoints{};
-};
-extern MethodParametersRecord MethodParameters;
+using analysis::MethodParameters;
 
 // Where the point marks stand on the graph window; -1 means no mark. The zero group marks its
 // points with crosses, the integration group its limits with vertical lines.
@@ -39,7 +27,7 @@ void ForgetPointMarks();
 // The method list of the single-function dialog holds its two entries.
 extern bool methodListFilled;
 
-// Everything above back to its value at program start.
+// Everything above, and the method records, back to their value at program start.
 void ResetMethodState();
 
 }  // namespace dialogs

@@ -2,14 +2,14 @@
 // per point on the window, so that drawing a mark again at its stored place erases it.
 #include "dialogs/point_marks.h"
 
+#include "analysis/method_runs.h"
 #include "analysis/picture.h"
+#include "analysis/result_texts.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/field_reading.h"
 #include "dialogs/method_state.h"
 #include "graph/graph_window.h"
-#include "interpreter/evaluator.h"
 #include "interpreter/interp.h"
-#include "interpreter/numeric_text.h"
 #include "plot/overlays.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
@@ -19,7 +19,8 @@ namespace dialogs {
 namespace {
 
 constexpr int kViewport = analysis::kViewport;
-constexpr int kMarkerSlot = 1;  // markerColour[1], olive
+constexpr int kMarkerSlot = 1;          // markerColour[1], olive
+constexpr char kFourBlanks[] = "    ";  // line 1 once a point evaluates
 
 constexpr std::int32_t kZeroFields[2] = {ctl::ZeroLeft, ctl::ZeroRight};
 constexpr std::int32_t kZeroReadouts[2] = {ctl::ZeroLeftValue, ctl::ZeroRightValue};
@@ -64,20 +65,8 @@ void EraseLine(int index) {
   line = -1;
 }
 
-// F at x with ProgramStatus reset first; false on a fault.
-bool Evaluate(double x, double& value) {
-  interpreter::ProgramStatus = 0;
-  interpreter::SetVariable('x', x);
-  value = interpreter::EvaluateFormula();
-  return interpreter::ProgramStatus == 0;
-}
-
-// What line 1 says of a fault at a point.
 std::string FaultText() {
-  const std::int32_t s =
-      interpreter::ProgramStatus < 0 ? -interpreter::ProgramStatus : interpreter::ProgramStatus;
-  if (s >= 1 && s <= 22) return interpreter::StatusText(-s, 0);
-  return "Problem in function evaluation";
+  return analysis::PointFaultLine(interpreter::ProgramStatus);
 }
 
 }  // namespace
@@ -91,16 +80,15 @@ void ZeroPointEdited(int index) {
     EraseCross(index);
     return;
   }
-  double f = 0;
-  if (!Evaluate(x, f)) {
-    EraseCross(index);
+  const std::optional<double> f = analysis::EvaluateAtPoint(x);
+  EraseCross(index);
+  if (!f) {
     Item(ctl::ZeroLine1).SetText(FaultText());
     return;
   }
-  EraseCross(index);
-  Item(ctl::ZeroLine1).SetText("    ");
-  Item(kZeroReadouts[index]).SetText("f= " + interpreter::FormatNumber(f, interpreter::SCI15_8));
-  const plot::DevicePoint at = plot::WorldToDevice(x, f, kViewport);
+  Item(ctl::ZeroLine1).SetText(kFourBlanks);
+  Item(kZeroReadouts[index]).SetText(analysis::PointReadout(*f));
+  const plot::DevicePoint at = plot::WorldToDevice(x, *f, kViewport);
   pointMarks.crosses[static_cast<std::size_t>(index)] = {at.x, at.y};
   DrawCross(pointMarks.crosses[static_cast<std::size_t>(index)]);
 }
@@ -118,8 +106,7 @@ void LimitPointEdited(int index) {
   const std::int32_t column = plot::WorldToDevice(x, 0, kViewport).x;
   pointMarks.lines[static_cast<std::size_t>(index)] = column;
   plot::MarkAbscissa(column, kViewport, kMarkerSlot);
-  double f = 0;
-  Item(ctl::IntegralLine1).SetText(Evaluate(x, f) ? std::string("    ") : FaultText());
+  Item(ctl::IntegralLine1).SetText(analysis::EvaluateAtPoint(x) ? kFourBlanks : FaultText());
 }
 
 void MarkFoundZero(double x, double y) {

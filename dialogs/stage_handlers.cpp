@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/field_reading.h"
@@ -52,7 +53,8 @@ void SetLine(std::int32_t line, LineState& state, LineState newState, const char
 
 // The refused fields of a stage: those the code names show "???????".
 void MarkUnreadable(std::initializer_list<std::int32_t> fields) {
-  for (std::int32_t field : fields) Item(field).SetText(kUnreadableField);
+  for (std::int32_t field : fields)
+    Item(field).SetText(analysis::TextOf(analysis::MethodText::RefusedField));
 }
 
 // Whatever StartDrawing froze, thawed again after a refusal.

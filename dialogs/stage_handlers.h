@@ -8,9 +8,6 @@
 
 namespace dialogs {
 
-// The text a refused number field shows instead of what was typed.
-inline constexpr char kUnreadableField[] = "???????";
-
 // The warning BECARE, modal over the open dialog.
 void ShowWarning();
 

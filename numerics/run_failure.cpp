@@ -1,4 +1,4 @@
-// The failure table of the library runs and the texts the method runs show for failures.
+// The failure table of the library runs.
 #include "numerics/run_failure.h"
 
 #include "numerics/error_state.h"
@@ -24,16 +24,6 @@ constexpr FailureEntry kFailures[] = {
     {Routine::DQDAGP, kFatal, 5, 5},   {Routine::DQDAGP, kWarning, 0, 0},
 };
 
-constexpr FailureLines kIntegrationLines[] = {
-    {"The maximum number of subintervals allowed", "has been reached"},
-    {"Roundoff error, preventing the requested tolerance",
-     "from being achieved, has been detected"},
-    {"Critical error...", "A degradation in precision has been detected"},
-    {"Roundoff error in the extrapolation table, preventing",
-     "the requested tolerance from being achieved..."},
-    {"Critical error...", "Integral is probably divergent or slowly convergent"},
-};
-
 }  // namespace
 
 int RunFailureNumber(Routine routine) {
@@ -45,15 +35,6 @@ int RunFailureNumber(Routine routine) {
     }
   }
   return -1;
-}
-
-FailureLines ZeroFailureLines() {
-  return {"Problem in function evaluation", "Failure to converge within ITMAX iterations"};
-}
-
-FailureLines IntegrationFailureLines(int failureNumber) {
-  if (failureNumber < 1 || failureNumber > 5) return {nullptr, nullptr};
-  return kIntegrationLines[failureNumber - 1];
 }
 
 }  // namespace numerics

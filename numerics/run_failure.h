@@ -1,5 +1,5 @@
-// What a library run's last error means to the method runs: whether the run failed, its
-// failure number, and the two result lines shown for it.
+// What a library run's last error means to the method runs: whether the run failed, and its
+// failure number.
 #pragma once
 
 #include <cstdint>
@@ -11,17 +11,5 @@ enum class Routine { DZBREN, DZREAL, DQDAG, DQDAGP };
 // After a run of `routine`: -1 when the last error (type N1RTY(1), code N1RCD(1) for types 1
 // to 4, else 0) does not make the run fail; otherwise its failure number 0 to 5.
 int RunFailureNumber(Routine routine);
-
-struct FailureLines {
-  const char* line1;
-  const char* line2;
-};
-
-// The result lines of a failed zero finder run.
-FailureLines ZeroFailureLines();
-
-// The result lines of a failed integration with failure number 1 to 5; both null for any other
-// number (the lines then stay as they were).
-FailureLines IntegrationFailureLines(int failureNumber);
 
 }  // namespace numerics

@@ -1,6 +1,7 @@
 // The start-up sequence and the main window of class "Interpreter".
 #include "shell/startup.h"
 
+#include "analysis/method_runs.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/analysis_graph_link.h"
 #include "dialogs/date_text.h"
@@ -53,7 +54,8 @@ void Initialise() {
 
   // The library's messages go to the log file; when it cannot be opened they are dropped.
   logFile.Open(kLogFileName);
-  numerics::ConnectUnit(kLogUnit, [](std::string_view line) { logFile.WriteLine(line); });
+  numerics::ConnectUnit(analysis::kLogUnit,
+                        [](std::string_view line) { logFile.WriteLine(line); });
 
   dialogs::LoadMarkerBitmaps();
   graph::LoadGraphResources();

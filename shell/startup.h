@@ -9,8 +9,6 @@ namespace shell {
 inline constexpr const char* kMainWindowClass = "Interpreter";
 // The name of the log file, in the working directory.
 inline constexpr const char* kLogFileName = "kvel.log";
-// The numerical library's unit that the log file is attached to.
-inline constexpr std::int32_t kLogUnit = 1;
 
 // Builds every global record the dialogs rely on, in the start-up order: palette, log file,
 // bitmaps, status, help tables, interpreter, date text, plot state and the remaining settings.

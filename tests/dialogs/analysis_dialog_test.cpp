@@ -211,7 +211,7 @@ TEST_F(AnalysisDialogTest, MethodGroupsStartClean) {
     EXPECT_TRUE(Visible(dialog, 1141));
     ShowGroup(ControlGroup::Integration, false);
 
-    dialogs::MethodParameters.singularCount = 0;
+    analysis::MethodParameters.singularCount = 0;
     ShowGroup(ControlGroup::Singularity, true);
     EXPECT_TRUE(Visible(dialog, 1144));
     EXPECT_TRUE(Visible(dialog, 1164));

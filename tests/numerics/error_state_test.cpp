@@ -138,15 +138,4 @@ TEST_F(ErrorStateTest, FailureNumbersFollowTheFailureTable) {
   }
 }
 
-TEST(FailureLines, IntegrationTextsByFailureNumber) {
-  EXPECT_STREQ(IntegrationFailureLines(1).line1, "The maximum number of subintervals allowed");
-  EXPECT_STREQ(IntegrationFailureLines(1).line2, "has been reached");
-  EXPECT_STREQ(IntegrationFailureLines(4).line2, "the requested tolerance from being achieved...");
-  EXPECT_STREQ(IntegrationFailureLines(5).line2,
-               "Integral is probably divergent or slowly convergent");
-  EXPECT_EQ(IntegrationFailureLines(0).line1, nullptr);
-  EXPECT_EQ(IntegrationFailureLines(6).line2, nullptr);
-  EXPECT_STREQ(ZeroFailureLines().line2, "Failure to converge within ITMAX iterations");
-}
-
 }  // namespace

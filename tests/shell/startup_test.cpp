@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/method_runs.h"
 #include "dialog_driver.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/date_text.h"
@@ -62,14 +63,14 @@ TEST_F(StartupTest, InitialiseBuildsTheGlobalState) {
   dialogs::ResetHelpTables();
   dialogs::dateText.clear();
   // Left over as an earlier analysis would leave them.
-  dialogs::MethodParameters.singularCount = 4;
+  analysis::MethodParameters.singularCount = 4;
   dialogs::markersSuppressed = true;
   dialogs::methodListFilled = true;
   graph::GraphState.sweepDelayMs = 5000;
   graph::GraphState.pictureReady = true;
   shell::Initialise();
   EXPECT_EQ(interpreter::ProgramStatus, 0);
-  EXPECT_EQ(dialogs::MethodParameters.singularCount, 0);
+  EXPECT_EQ(analysis::MethodParameters.singularCount, 0);
   EXPECT_FALSE(dialogs::markersSuppressed);
   EXPECT_FALSE(dialogs::methodListFilled);
   EXPECT_EQ(graph::GraphState.sweepDelayMs, 0);
@@ -94,7 +95,7 @@ TEST_F(StartupTest, InitialiseBuildsTheGlobalState) {
 TEST_F(StartupTest, LibraryMessagesGoToTheLogFile) {
   { std::ofstream("kvel.log") << "from an earlier run\n"; }
   shell::Initialise();
-  std::int32_t unit = shell::kLogUnit;
+  std::int32_t unit = analysis::kLogUnit;
   numerics::UMACH(-3, unit);
   numerics::ERSET(0, 1, 0);
   numerics::RaiseError("DZBREN", numerics::kFatal, 1, "no convergence");

@@ -1,8 +1,9 @@
-// The option reading, library set-up and output shared by curvimo-cli zero and integrate.
-#include "numerics/method_run.h"
+// The argument reading and output shared by curvimo-cli zero and integrate.
+#include "analysis/method_run.h"
 
 #include <cstdio>
 
+#include "analysis/method_runs.h"
 #include "interpreter/formula_cli.h"
 #include "interpreter/numeric_text.h"
 #include "numerics/error_state.h"
@@ -10,9 +11,6 @@
 namespace cli {
 
 namespace {
-
-constexpr std::int32_t kLibraryUnit = 1;             // the unit the log file has in the program
-constexpr const char* kDefaultTolerance = "0.0001";  // ERRABS and ERRREL fields start so
 
 bool IsOption(const std::string& text) {
   return text.size() > 2 && text[0] == '-' && text[1] == '-';
@@ -49,20 +47,17 @@ std::string OptionText(const MethodArguments& a, const std::string& name,
   return found == a.options.end() ? fallback : found->second;
 }
 
-std::int32_t ReadTolerances(const MethodArguments& a, double& errAbs, double& errRel,
-                            std::string& why) {
-  const char* names[] = {"errabs", "errrel"};
-  double* values[] = {&errAbs, &errRel};
-  for (std::int32_t i = 0; i < 2; ++i) {
-    double& value = *values[i];
-    if (!interpreter::ReadRealText(OptionText(a, names[i], kDefaultTolerance), value) ||
-        !(value > 0 && value < 1)) {
-      why = std::string(i == 0 ? "ERRABS" : "ERRREL") +
-            " must be a number greater than 0 and less than 1";
-      return i + 1;
-    }
-  }
-  return 0;
+// A field's value starts at 0: a text that reads as "unchanged" leaves that.
+analysis::FieldValue RealValue(const std::string& text) {
+  double value = 0;
+  if (!interpreter::ReadRealText(text, value)) return std::nullopt;
+  return value;
+}
+
+analysis::IntegerValue IntegerValue(const std::string& text) {
+  std::int32_t value = 0;
+  if (!interpreter::ReadIntegerText(text, value)) return std::nullopt;
+  return value;
 }
 
 int PrintUsage(const char* usage) {
@@ -78,29 +73,8 @@ bool CompileMethodFormula(const MethodArguments& a, int& exitCode) {
   return false;
 }
 
-double MethodFunction(double x) {
-  interpreter::SetVariable('x', x);
-  return interpreter::EvaluateFormula();
-}
-
-bool EvaluateAtPoint(double x, double& value) {
-  interpreter::ProgramStatus = 0;
-  value = MethodFunction(x);
-  return interpreter::ProgramStatus == 0;
-}
-
-void PrepareLibraryRun() {
-  numerics::ConnectUnit(kLibraryUnit, numerics::FileSink(stderr));
-  std::int32_t unit = kLibraryUnit;
-  numerics::UMACH(-2, unit);
-  numerics::UMACH(-3, unit);
-  numerics::ERSET(0, 1, 0);
-}
-
-int FinishLibraryRun(numerics::Routine routine) {
-  const int failureNumber = numerics::RunFailureNumber(routine);
-  if (failureNumber >= 0) interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
-  return failureNumber;
+void AttachLogUnit() {
+  numerics::ConnectUnit(analysis::kLogUnit, numerics::FileSink(stderr));
 }
 
 int PrintRefusal(std::int32_t code, const std::string& statement, bool json) {
@@ -112,17 +86,13 @@ int PrintRefusal(std::int32_t code, const std::string& statement, bool json) {
   return 1;
 }
 
-int PrintFailedRun(int failureNumber, numerics::FailureLines libraryLines,
-                   const std::string& faultLine2, bool json) {
-  const std::int32_t status = interpreter::ProgramStatus;
-  const bool fault = status >= -22 && status <= -1;
-  const std::string line1 = fault ? interpreter::StatusText(status, 0) : libraryLines.line1;
-  const std::string line2 = fault ? faultLine2 : libraryLines.line2;
+int PrintFailedRun(const analysis::ResultLines& lines, bool json) {
   if (json) {
-    std::printf("{\"status\": %d, \"failure\": %d, \"line1\": %s, \"line2\": %s}\n", status,
-                failureNumber, JsonString(line1).c_str(), JsonString(line2).c_str());
+    std::printf("{\"status\": %d, \"failure\": %d, \"line1\": %s, \"line2\": %s}\n",
+                interpreter::ProgramStatus, analysis::MethodResults.failureNumber,
+                JsonString(lines.line1).c_str(), JsonString(lines.line2).c_str());
   } else {
-    std::printf("%s\n%s\n", line1.c_str(), line2.c_str());
+    std::printf("%s\n%s\n", lines.line1.c_str(), lines.line2.c_str());
   }
   return 1;
 }

@@ -1,0 +1,109 @@
+// The method parameter checks in the groups' order.
+#include "analysis/method_checks.h"
+
+#include <algorithm>
+
+#include "analysis/method_runs.h"
+#include "interpreter/interp.h"
+
+namespace analysis {
+
+std::int32_t refusedPointFault = 0;
+
+namespace {
+
+std::int32_t SetStatus(std::int32_t code) {
+  interpreter::ProgramStatus = code;
+  return code;
+}
+
+// ERRABS and ERRREL, both strictly between 0 and 1: 0, or the code of the first refused.
+std::int32_t AcceptTolerances(FieldValue errAbs, FieldValue errRel) {
+  if (!errAbs || !(*errAbs > 0 && *errAbs < 1)) return 1;
+  MethodParameters.errAbs = *errAbs;
+  if (!errRel || !(*errRel > 0 && *errRel < 1)) return 2;
+  MethodParameters.errRel = *errRel;
+  return 0;
+}
+
+// F at a checked point, kept in `value`; false on a fault, whose code is kept for its text.
+bool EvaluateCheckedPoint(double x, double& value) {
+  const std::optional<double> f = EvaluateAtPoint(x);
+  if (!f) {
+    refusedPointFault = interpreter::ProgramStatus;
+    return false;
+  }
+  value = *f;
+  return true;
+}
+
+}  // namespace
+
+std::int32_t ReadZeroParameters(ZeroMethod method, FieldValue errAbs, FieldValue errRel,
+                                IntegerValue iterationLimit, FieldValue a, FieldValue b) {
+  MethodParametersRecord& p = MethodParameters;
+  const bool bracket = method == ZeroMethod::DZBREN;
+  refusedPointFault = 0;
+  if (const std::int32_t code = AcceptTolerances(errAbs, errRel); code != 0) {
+    return SetStatus(code);
+  }
+  if (!iterationLimit || *iterationLimit < 1) return SetStatus(3);
+  p.iterationLimit = *iterationLimit;
+  if (!a) return SetStatus(4);
+  p.a = *a;
+  if (bracket) {
+    if (!b) return SetStatus(5);
+    p.b = *b;
+  }
+  if (!EvaluateCheckedPoint(p.a, p.fa)) return SetStatus(6);
+  if (!bracket) return SetStatus(0);
+  if (!EvaluateCheckedPoint(p.b, p.fb)) return SetStatus(7);
+  if ((p.fa >= 0) == (p.fb >= 0)) return SetStatus(8);  // 0 counts as positive
+  return SetStatus(0);
+}
+
+std::int32_t ReadIntegralParameters(IntegrationMethod method, FieldValue errAbs, FieldValue errRel,
+                                    IntegerValue irule, FieldValue a, FieldValue b) {
+  MethodParametersRecord& p = MethodParameters;
+  interpreter::ProgramStatus = 0;
+  if (const std::int32_t code = AcceptTolerances(errAbs, errRel); code != 0) {
+    return SetStatus(code);
+  }
+  if (method == IntegrationMethod::DQDAG) {
+    if (!irule || *irule < 1 || *irule > 6) return SetStatus(3);
+    p.irule = *irule;
+  }
+  if (!a) return SetStatus(4);
+  if (!b) return SetStatus(5);
+  if (!(*b > *a)) return SetStatus(6);
+  p.a = *a;
+  p.b = *b;
+  return SetStatus(0);
+}
+
+std::int32_t AcceptSingularCount(IntegerValue n) {
+  const bool usable = n && *n >= 1 && *n <= kMaxSingularPoints;
+  MethodParameters.singularCount = usable ? *n : 0;
+  return MethodParameters.singularCount;
+}
+
+std::int32_t ReadSingularPoints(std::span<const FieldValue> points) {
+  MethodParametersRecord& p = MethodParameters;
+  const std::size_t n = std::min<std::size_t>(points.size(), kMaxSingularPoints);
+  p.singularCount = static_cast<std::int32_t>(n);
+  interpreter::ProgramStatus = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (points[i]) {
+      p.singularPoints[i] = *points[i];
+    } else {
+      interpreter::ProgramStatus = 1;
+    }
+  }
+  return interpreter::ProgramStatus;
+}
+
+bool SingularPointsMissing(IntegrationMethod method) {
+  return method == IntegrationMethod::DQDAGP && MethodParameters.singularCount == 0;
+}
+
+}  // namespace analysis

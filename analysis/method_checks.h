@@ -1,0 +1,45 @@
+// The checks of the method parameters, over values the caller has read from the fields (or
+// curvimo-cli from its options): each stores what it accepted in MethodParameters and leaves
+// the code of the first refused input in ProgramStatus.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "analysis/method_parameters.h"
+#include "analysis/stage_rules.h"
+
+namespace analysis {
+
+// An integer read from a field, or nothing when it is empty or not an integer.
+using IntegerValue = std::optional<std::int32_t>;
+
+// The zero group, the first refusal deciding: 1 ERRABS and 2 ERRREL unreadable or not strictly
+// between 0 and 1; 3 the iteration limit unreadable or below 1; 4 A unreadable; 5 (DZBREN) B
+// unreadable; 6 F(A) and 7 (DZBREN) F(B) fault; 8 (DZBREN) F(A) and F(B) of one sign, 0 counting
+// as positive. DZREAL ignores B. Returns the code, 0 when all is accepted.
+std::int32_t ReadZeroParameters(ZeroMethod method, FieldValue errAbs, FieldValue errRel,
+                                IntegerValue iterationLimit, FieldValue a,
+                                FieldValue b = std::nullopt);
+
+// The fault code of F behind the last refusal with code 6 or 7 (0 after any other check).
+extern std::int32_t refusedPointFault;
+
+// The integration group: 1 and 2 as above; 3 (DQDAG) IRULE unreadable or outside 1 to 6;
+// 4 A and 5 B unreadable; 6 B not greater than A. DQDAGP ignores IRULE. Returns the code.
+std::int32_t ReadIntegralParameters(IntegrationMethod method, FieldValue errAbs, FieldValue errRel,
+                                    IntegerValue irule, FieldValue a, FieldValue b);
+
+// N as its field gives it: 1 to 10 is stored, anything else (unreadable too) stores 0.
+// Returns the N stored.
+std::int32_t AcceptSingularCount(IntegerValue n);
+
+// Points 1 to N as read (at most ten are taken): all are read, and any unreadable one refuses
+// with code 1. Stores N and the readable points. Returns the code.
+std::int32_t ReadSingularPoints(std::span<const FieldValue> points);
+
+// DQDAGP cannot start while no singular point is declared.
+bool SingularPointsMissing(IntegrationMethod method);
+
+}  // namespace analysis
