@@ -8,7 +8,7 @@
 #include "dialogs/marker_images.h"
 #include "dialogs/method_state.h"
 #include "dialogs/status_colours.h"
-#include "funsimp_fixture.h"
+#include "journey_fixture.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/readouts.h"
@@ -28,7 +28,7 @@ const platform::Surface& Marker(std::int32_t marker, MarkerImage image) {
   return dialogs::MarkerPicture(marker, image);
 }
 
-TEST_F(FunsimpTest, RefusedFormulasSayWhyAndLeaveTheFieldEditable) {
+TEST_F(JourneyTest, RefusedFormulasSayWhyAndLeaveTheFieldEditable) {
   struct Case {
     std::string typed;
     const char* line;
@@ -71,7 +71,7 @@ TEST_F(FunsimpTest, RefusedFormulasSayWhyAndLeaveTheFieldEditable) {
   }
 }
 
-TEST_F(FunsimpTest, RefusedIntervalsMarkExactlyTheirFields) {
+TEST_F(JourneyTest, RefusedIntervalsMarkExactlyTheirFields) {
   struct Case {
     const char* left;
     const char* right;
@@ -111,7 +111,7 @@ TEST_F(FunsimpTest, RefusedIntervalsMarkExactlyTheirFields) {
   }
 }
 
-TEST_F(FunsimpTest, RefusedManualLimitsThawTheOrdinateStage) {
+TEST_F(JourneyTest, RefusedManualLimitsThawTheOrdinateStage) {
   struct Case {
     const char* ymin;
     const char* ymax;
@@ -154,7 +154,7 @@ TEST_F(FunsimpTest, RefusedManualLimitsThawTheOrdinateStage) {
   }
 }
 
-TEST_F(FunsimpTest, IntegralAndZeroAreAPairOfWhichAtMostOneIsChecked) {
+TEST_F(JourneyTest, IntegralAndZeroAreAPairOfWhichAtMostOneIsChecked) {
   struct Case {
     std::vector<std::int32_t> presses;
     bool integral, zero;
@@ -178,7 +178,7 @@ TEST_F(FunsimpTest, IntegralAndZeroAreAPairOfWhichAtMostOneIsChecked) {
   }
 }
 
-TEST_F(FunsimpTest, ScalingButtonsActOnlyOnAChange) {
+TEST_F(JourneyTest, ScalingButtonsActOnlyOnAChange) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "x", "0", "1");
     Click(dialog, ctl::Manual);  // already manual
@@ -200,7 +200,7 @@ TEST_F(FunsimpTest, ScalingButtonsActOnlyOnAChange) {
 }
 
 // Draw / "Select method" and "New function/data" at every stage of one journey.
-TEST_F(FunsimpTest, ButtonsFollowTheStages) {
+TEST_F(JourneyTest, ButtonsFollowTheStages) {
   struct Expected {
     bool drawShown, drawEnabled;
     const char* drawCaption;
@@ -246,7 +246,7 @@ TEST_F(FunsimpTest, ButtonsFollowTheStages) {
   });
 }
 
-TEST_F(FunsimpTest, LogarithmWithAutoDetectionShowsItsGrayBandAndTheRange) {
+TEST_F(JourneyTest, LogarithmWithAutoDetectionShowsItsGrayBandAndTheRange) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "ln(x)", "-2", "2");
     Draw(dialog);
@@ -276,7 +276,7 @@ TEST_F(FunsimpTest, LogarithmWithAutoDetectionShowsItsGrayBandAndTheRange) {
   });
 }
 
-TEST_F(FunsimpTest, GraphWindowFillsThePictureFrame) {
+TEST_F(JourneyTest, GraphWindowFillsThePictureFrame) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "sin(3.14*x)", "-2", "2");
     Draw(dialog, "-2", "2");
@@ -297,7 +297,7 @@ TEST_F(FunsimpTest, GraphWindowFillsThePictureFrame) {
   });
 }
 
-TEST_F(FunsimpTest, ZeroJourneyToTheMethodGroupAndBackKeepsEverything) {
+TEST_F(JourneyTest, ZeroJourneyToTheMethodGroupAndBackKeepsEverything) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "sin(3.14*x)", "0", "2");
     Click(dialog, ctl::Zero);
@@ -367,7 +367,7 @@ TEST_F(FunsimpTest, ZeroJourneyToTheMethodGroupAndBackKeepsEverything) {
   });
 }
 
-TEST_F(FunsimpTest, SecondMethodsOpenTheirGroupsWithTheRightControls) {
+TEST_F(JourneyTest, SecondMethodsOpenTheirGroupsWithTheRightControls) {
   struct Case {
     std::int32_t kind;  // Zero or Integral
     std::int32_t group;
@@ -412,7 +412,7 @@ TEST_F(FunsimpTest, SecondMethodsOpenTheirGroupsWithTheRightControls) {
 namespace {
 
 // A field takes no more characters than its reading uses, so nothing typed is cut unseen.
-TEST_F(FunsimpTest, FieldsTakeNoMoreThanTheirReadingUses) {
+TEST_F(JourneyTest, FieldsTakeNoMoreThanTheirReadingUses) {
   const std::string digits(40, '7');
   struct Case {
     std::int32_t field;

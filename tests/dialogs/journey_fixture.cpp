@@ -1,5 +1,5 @@
-// The single-function dialog's test fixture.
-#include "funsimp_fixture.h"
+// The analysis dialogs' journey fixture.
+#include "journey_fixture.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +19,7 @@ void DeliverEvents() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 
-void FunsimpTest::SetUp() {
+void JourneyTest::SetUp() {
   DialogTest::SetUp();
   interpreter::InitInterpreter();
   plot::AllocatePlotStates(1);
@@ -30,24 +30,25 @@ void FunsimpTest::SetUp() {
   graph::SetGraphLink(&dialogs::analysisGraphLink);
 }
 
-void FunsimpTest::TearDown() {
+void JourneyTest::TearDown() {
   graph::SetGraphLink(nullptr);
   plot::SetDialogLink(nullptr);
 }
 
-void FunsimpTest::Journey(const std::function<void(platform::Dialog)>& journey) {
+void JourneyTest::Journey(const std::function<void(platform::Dialog)>& journey,
+                          dialogs::AnalysisDialog kind) {
   bool ran = false;
   OnNextDialog([&](platform::Dialog dialog) {
     ran = true;
     journey(dialog);
     Click(dialog, ctl::Exit);
   });
-  EXPECT_EQ(dialogs::RunAnalysisDialog(dialogs::AnalysisDialog::Funsimp, {}), 1);
+  EXPECT_EQ(dialogs::RunAnalysisDialog(kind, {}), 1);
   EXPECT_TRUE(ran);
   EXPECT_EQ(graph::CurrentGraphWindow(), nullptr);  // the window goes with the dialog
 }
 
-void FunsimpTest::PressExpectingWarning(platform::Dialog dialog, std::int32_t control,
+void JourneyTest::PressExpectingWarning(platform::Dialog dialog, std::int32_t control,
                                         const std::function<void()>& whileWarned) {
   bool warned = false;
   OnNextDialog([&](platform::Dialog warning) {
@@ -60,7 +61,7 @@ void FunsimpTest::PressExpectingWarning(platform::Dialog dialog, std::int32_t co
   EXPECT_TRUE(warned) << "no warning after pressing " << control;
 }
 
-void FunsimpTest::AcceptFormulaAndInterval(platform::Dialog dialog, const char* formula,
+void JourneyTest::AcceptFormulaAndInterval(platform::Dialog dialog, const char* formula,
                                            const char* left, const char* right) {
   dialog_driver::TypeText(dialog, ctl::ExpressionField, formula);
   Click(dialog, ctl::ExpressionReady);
@@ -71,7 +72,7 @@ void FunsimpTest::AcceptFormulaAndInterval(platform::Dialog dialog, const char* 
   ASSERT_EQ(Text(dialog, ctl::AbscissaLine), "OK. Your input values are accepted...");
 }
 
-void FunsimpTest::Draw(platform::Dialog dialog, const char* ymin, const char* ymax) {
+void JourneyTest::Draw(platform::Dialog dialog, const char* ymin, const char* ymax) {
   if (ymin == nullptr) {
     Click(dialog, ctl::AutoDetection);
   } else {
@@ -83,15 +84,15 @@ void FunsimpTest::Draw(platform::Dialog dialog, const char* ymin, const char* ym
   DeliverEvents();
 }
 
-std::string FunsimpTest::Text(platform::Dialog dialog, std::int32_t control) {
+std::string JourneyTest::Text(platform::Dialog dialog, std::int32_t control) {
   return dialog.Control(control).Text();
 }
 
-const platform::Surface& FunsimpTest::WindowPixels() {
+const platform::Surface& JourneyTest::WindowPixels() {
   return *graph::CurrentGraphWindow()->Handle().ScreenSurface();
 }
 
-bool FunsimpTest::WindowShowsBitmap() {
+bool JourneyTest::WindowShowsBitmap() {
   const platform::Surface& screen = WindowPixels();
   const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
   for (std::int32_t y = 0; y < screen.Height(); ++y) {

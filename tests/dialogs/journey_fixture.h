@@ -1,4 +1,4 @@
-// The single-function dialog driven as a user drives it: typing into its fields, pressing its
+// The analysis dialogs driven as a user drives them: typing into its fields, pressing its
 // buttons, answering the warning, and looking at the graph window's pixels.
 #pragma once
 
@@ -6,17 +6,19 @@
 #include <string>
 
 #include "dialog_driver.h"
+#include "dialogs/control_groups.h"
 #include "gui_fixture.h"
 #include "platform/draw/surface.h"
 #include "platform/window/dialog.h"
 
-class FunsimpTest : public DialogTest {
+class JourneyTest : public DialogTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Opens FUNSIMP, runs `journey` inside it and leaves it with Exit.
-  void Journey(const std::function<void(platform::Dialog)>& journey);
+  // Opens the dialog (FUNSIMP unless told), runs `journey` inside it and leaves it with Exit.
+  void Journey(const std::function<void(platform::Dialog)>& journey,
+               dialogs::AnalysisDialog kind = dialogs::AnalysisDialog::Funsimp);
 
   // Presses `control`, expecting the warning BECARE: `whileWarned` runs while it is up (the
   // dialog as it shows the refusal), then OK closes it. Fails the test when no warning comes.
@@ -24,6 +26,7 @@ class FunsimpTest : public DialogTest {
                                     const std::function<void()>& whileWarned = {});
 
   // Types the formula and the interval and accepts both stages (both must be accepted).
+  // In the family dialog the parameter group opens next.
   static void AcceptFormulaAndInterval(platform::Dialog dialog, const char* formula,
                                        const char* left, const char* right);
   // Chooses auto-detection or types manual limits, then presses Draw and lets the picture paint.
