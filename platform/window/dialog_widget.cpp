@@ -354,4 +354,10 @@ void DialogWidget::PlaceFrame(const QRect& frame) {
   move(frame.topLeft());
 }
 
+std::vector<std::int32_t> DialogWidget::ControlIds() const {
+  std::vector<std::int32_t> ids;
+  for (const ControlTemplate& control : templateControls) ids.push_back(control.id);
+  return ids;
+}
+
 }  // namespace platform::detail

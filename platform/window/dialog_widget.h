@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QPointer>
+#include <vector>
 
 #include "platform/window/dialog.h"
 
@@ -18,6 +19,8 @@ class DialogWidget : public QDialog {
 
   Window Handle() const { return handle; }
   QWidget* ControlWidget(std::int32_t id) const { return controls.value(id).data(); }
+  // The numbers of its controls, in template order.
+  std::vector<std::int32_t> ControlIds() const;
 
   // Builds every control of the template, in template order.
   void BuildControls();

@@ -1,0 +1,55 @@
+// The text dump on SIGUSR1: the signal only writes a byte into a pipe; the event loop reads it
+// and writes the texts, so nothing unsafe runs inside the signal handler.
+#include "platform/window/text_dump.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+
+#include "platform/window/dialog_widget.h"
+
+namespace platform {
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+  const char byte = 1;
+  [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+}
+
+void DumpTexts() {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    auto* dialog = qobject_cast<detail::DialogWidget*>(widget);
+    if (dialog == nullptr || !dialog->isVisible()) continue;
+    std::printf("dialog: %s\n", dialog->windowTitle().toLocal8Bit().constData());
+    const Dialog handle(dialog->Handle());
+    for (const std::int32_t id : dialog->ControlIds()) {
+      QWidget* control = dialog->ControlWidget(id);
+      if (control == nullptr || !control->isVisible()) continue;
+      const std::string text = handle.Control(id).Text();
+      if (!text.empty()) std::printf("%d\t%s\n", id, text.c_str());
+    }
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+void InstallTextDumpOnSignal() {
+  if (signalPipe[0] >= 0 || QCoreApplication::instance() == nullptr) return;
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0) return;
+  auto* notifier =
+      new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
+  QObject::connect(notifier, &QSocketNotifier::activated, [] {
+    char byte = 0;
+    if (read(signalPipe[0], &byte, 1) == 1) DumpTexts();
+  });
+  std::signal(SIGUSR1, OnSignal);
+}
+
+}  // namespace platform
