@@ -1,0 +1,360 @@
+// The method groups of the single-function dialog with real typing: every refusal with its code,
+// field and lines, runs against known values and library failures, the live point marks in the
+// window's pixels, and the singular-point group.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/method_parameters.h"
+#include "dialogs/method_state.h"
+#include "graph/graph_window.h"
+#include "journey_fixture.h"
+#include "plot/palette.h"
+#include "plot/plot_state.h"
+#include "resources/control_numbers.h"
+
+namespace {
+
+using dialog_driver::Click;
+using dialog_driver::TypeText;
+using dialog_driver::Visible;
+
+class MethodGroupTest : public JourneyTest {
+ protected:
+  // Draws `formula` over [left, right] with the limits -2 and 2 and opens the group of method
+  // 1 or 2 of the kind Zero or Integral.
+  static void OpenGroup(platform::Dialog dialog, const char* formula, const char* left,
+                        const char* right, std::int32_t kind, int method) {
+    AcceptFormulaAndInterval(dialog, formula, left, right);
+    Click(dialog, kind);
+    Draw(dialog, "-2", "2");
+    Click(dialog, ctl::Draw);  // "Select method"
+    if (method == 2) dialog_driver::SelectListEntry(dialog, ctl::MethodList, 1);
+    Click(dialog, ctl::MethodReady);
+  }
+
+  // Pixels of the window that differ from the backing bitmap: what the marks put there.
+  static int MarkedPixels() {
+    const platform::Surface& screen = WindowPixels();
+    const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
+    int count = 0;
+    for (std::int32_t y = 0; y < screen.Height(); ++y) {
+      for (std::int32_t x = 0; x < screen.Width(); ++x) {
+        count += screen.PixelAt(x, y) != bitmap.PixelAt(x, y);
+      }
+    }
+    return count;
+  }
+
+  // The columns of the window that differ from the backing bitmap.
+  static std::vector<std::int32_t> MarkedColumns() {
+    const platform::Surface& screen = WindowPixels();
+    const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
+    std::vector<std::int32_t> columns;
+    for (std::int32_t x = 0; x < screen.Width(); ++x) {
+      for (std::int32_t y = 0; y < screen.Height(); ++y) {
+        if (screen.PixelAt(x, y) != bitmap.PixelAt(x, y)) {
+          columns.push_back(x);
+          break;
+        }
+      }
+    }
+    return columns;
+  }
+};
+
+TEST_F(MethodGroupTest, ZeroParametersAreCheckedInOrder) {
+  struct Case {
+    const char* formula;
+    int method;
+    const char *errAbs, *limit, *left, *right;
+    std::int32_t code;
+    std::int32_t refusedField;  // 0: none
+    const char* line1;
+  };
+  const char* correct = "Correct,please...";
+  const Case cases[] = {
+      {"x-0.3", 1, "1", "500", "0", "1", 1, ctl::ZeroErrAbs, correct},
+      {"x-0.3", 1, "0", "500", "0", "1", 1, ctl::ZeroErrAbs, correct},
+      {"x-0.3", 1, "1,5", "500", "0", "1", 1, ctl::ZeroErrAbs, correct},  // reads as 1
+      {"x-0.3", 1, "0.0001", "0", "0", "1", 3, ctl::ZeroLimit, correct},
+      {"x-0.3", 1, "0.0001", "500", "abc", "1", 4, ctl::ZeroLeft, correct},
+      {"x-0.3", 1, "0.0001", "500", "0", "", 5, ctl::ZeroRight, correct},
+      {"ln(x)", 1, "0.0001", "500", "-1", "1", 6, ctl::ZeroLeftValue,
+       "Problem with function evaluation..."},
+      {"ln(x)", 1, "0.0001", "500", "1", "-1", 7, ctl::ZeroRightValue,
+       "Problem with function evaluation..."},
+      {"x", 1, "0.0001", "500", "0", "1", 8, 0,
+       "The sign(F(left point))==sign(F(right point)) !!!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.formula) + " code " + std::to_string(c.code));
+    Journey([&](platform::Dialog dialog) {
+      OpenGroup(dialog, c.formula, "-2", "2", ctl::Zero, c.method);
+      TypeText(dialog, ctl::ZeroErrAbs, c.errAbs);
+      TypeText(dialog, ctl::ZeroLimit, c.limit);
+      TypeText(dialog, ctl::ZeroLeft, c.left);
+      TypeText(dialog, ctl::ZeroRight, c.right);
+      PressExpectingWarning(dialog, ctl::ZeroStart, [&] {
+        EXPECT_EQ(interpreter::ProgramStatus, c.code);
+        EXPECT_EQ(Text(dialog, ctl::ZeroLine1), c.line1);
+        EXPECT_EQ(Text(dialog, ctl::ZeroLine2), "   ");
+      });
+      if (c.refusedField != 0) {
+        EXPECT_EQ(Text(dialog, c.refusedField), "???????");
+      }
+      // The result lines are red on black while the code stands.
+      EXPECT_EQ(dialog_driver::ColoursOf(dialog, ctl::ZeroLine1).text,
+                (platform::Colour{255, 0, 0}));
+    });
+  }
+}
+
+TEST_F(MethodGroupTest, ZerosAreFoundAndMarked) {
+  struct Case {
+    const char* formula;
+    int method;
+    const char *limit, *left, *right;
+    double zero;
+    const char* countLine;
+  };
+  const Case cases[] = {
+      {"sin(3.14*x)", 1, "500", "0.5", "1.5", 3.14159265358979 / 3.14, "Number of iterations"},
+      {"sin(3.14*x)", 2, "500", "0.9", "abc", 3.14159265358979 / 3.14, "Number of iterations"},
+      {"sin(3.14*x)", 1, "1", "0.5", "1.5", 1.5, nullptr},       // a limit of 1 is accepted
+      {"x-1", 1, "500", "1", "0", 1.0, "Number of iterations"},  // F(A) = 0, F(B) < 0 runs
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.formula) + " " + c.left);
+    Journey([&](platform::Dialog dialog) {
+      OpenGroup(dialog, c.formula, "-2", "2", ctl::Zero, c.method);
+      TypeText(dialog, ctl::ZeroLimit, c.limit);
+      TypeText(dialog, ctl::ZeroLeft, c.left);
+      if (c.method == 1) TypeText(dialog, ctl::ZeroRight, c.right);
+      const int marksBefore = MarkedPixels();
+      Click(dialog, ctl::ZeroStart);
+      if (c.countLine == nullptr) {
+        // One evaluation is too few: the run is the library's failure, with its lines.
+        EXPECT_EQ(interpreter::ProgramStatus, 23);
+        EXPECT_EQ(Text(dialog, ctl::ZeroLine1), "Problem in function evaluation");
+        EXPECT_EQ(Text(dialog, ctl::ZeroLine2), "Failure to converge within ITMAX iterations");
+        return;
+      }
+      ASSERT_EQ(interpreter::ProgramStatus, 0) << Text(dialog, ctl::ZeroLine1);
+      EXPECT_NEAR(analysis::MethodResults.zero, c.zero, 1e-4);
+      EXPECT_EQ(Text(dialog, ctl::ZeroLine1).rfind(c.countLine, 0), 0u);
+      EXPECT_EQ(Text(dialog, ctl::ZeroLine2).rfind("Xzero = ", 0), 0u);
+      EXPECT_NE(Text(dialog, ctl::ZeroLine2).find(" Y(Xzero) = "), std::string::npos);
+      EXPECT_EQ(Text(dialog, ctl::ZeroLine2).size(), 50u);
+      // The zero's mark: the blue circle at the zero on the window.
+      EXPECT_GT(MarkedPixels(), marksBefore);
+      const plot::DevicePoint at = plot::WorldToDevice(analysis::MethodResults.zero, 0, 1);
+      int blue = 0;
+      for (std::int32_t y = at.y - 4; y <= at.y + 4; ++y) {
+        for (std::int32_t x = at.x - 4; x <= at.x + 4; ++x) {
+          blue += WindowPixels().PixelAt(x, y) == plot::PaletteColour(17);
+        }
+      }
+      EXPECT_GT(blue, 8);
+    });
+  }
+}
+
+TEST_F(MethodGroupTest, AFaultNearTheZeroSaysSo) {
+  Journey([&](platform::Dialog dialog) {
+    OpenGroup(dialog, "sqrt(x)", "-1", "1", ctl::Zero, 2);
+    TypeText(dialog, ctl::ZeroLeft, "0");
+    Click(dialog, ctl::ZeroStart);
+    EXPECT_LT(interpreter::ProgramStatus, 0);
+    EXPECT_EQ(Text(dialog, ctl::ZeroLine1), "Math Exception - argument domain error...");
+    EXPECT_EQ(Text(dialog, ctl::ZeroLine2), "Select other initial point(s), please... ");
+  });
+}
+
+TEST_F(MethodGroupTest, IntegralParametersAreCheckedInOrder) {
+  struct Case {
+    const char *errRel, *irule, *left, *right;
+    std::int32_t code;
+    std::vector<std::int32_t> refused;
+  };
+  const Case cases[] = {
+      {"1", "2", "0", "1", 2, {ctl::IntegralErrRel}},
+      {"0.0001", "7", "0", "1", 3, {ctl::Irule}},
+      {"0.0001", "2", "", "1", 4, {ctl::IntegralLeft}},
+      {"0.0001", "2", "0", "x", 5, {ctl::IntegralRight}},
+      {"0.0001", "2", "1", "1", 6, {ctl::IntegralLeft, ctl::IntegralRight}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Journey([&](platform::Dialog dialog) {
+      OpenGroup(dialog, "exp(x)", "-2", "2", ctl::Integral, 1);
+      TypeText(dialog, ctl::IntegralErrRel, c.errRel);
+      TypeText(dialog, ctl::Irule, c.irule);
+      TypeText(dialog, ctl::IntegralLeft, c.left);
+      TypeText(dialog, ctl::IntegralRight, c.right);
+      PressExpectingWarning(dialog, ctl::IntegralStart, [&] {
+        EXPECT_EQ(interpreter::ProgramStatus, c.code);
+        EXPECT_EQ(Text(dialog, ctl::IntegralLine2), "Correct,please...");
+      });
+      for (std::int32_t field : c.refused) EXPECT_EQ(Text(dialog, field), "???????") << field;
+    });
+  }
+}
+
+TEST_F(MethodGroupTest, IntegralsAgainstKnownValuesAndLibraryFailures) {
+  struct Case {
+    const char* formula;
+    int method;
+    const char *irule, *left, *right, *point;
+    const char* line1;
+    const char* line2;  // nullptr: "Error estimation = ..."
+  };
+  const Case cases[] = {
+      {"exp(x)", 1, "1", "0", "1", nullptr, "Integral =  1.71828183D+00", nullptr},
+      {"exp(x)", 1, "6", "0", "1", nullptr, "Integral =  1.71828183D+00", nullptr},
+      {"ln(abs(x-1))", 2, nullptr, "0", "3", "1", "Integral = -1.61370564D+00", nullptr},
+      {"1/x", 1, "2", "0", "1", nullptr, "The maximum number of subintervals allowed",
+       "has been reached"},
+      {"x^(-1.5)", 2, nullptr, "0", "1", "0.5", "Critical error...",
+       "Integral is probably divergent or slowly convergent"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    Journey([&](platform::Dialog dialog) {
+      OpenGroup(dialog, c.formula, "-2", "4", ctl::Integral, c.method);
+      if (c.irule != nullptr) TypeText(dialog, ctl::Irule, c.irule);
+      if (c.point != nullptr) {
+        Click(dialog, ctl::SingularityProperties);
+        TypeText(dialog, ctl::SingularCount, "1");
+        TypeText(dialog, ctl::FirstSingularField, c.point);
+        Click(dialog, ctl::SingularityOk);
+        ASSERT_TRUE(Visible(dialog, ctl::IntegralGroup));
+      }
+      TypeText(dialog, ctl::IntegralLeft, c.left);
+      TypeText(dialog, ctl::IntegralRight, c.right);
+      Click(dialog, ctl::IntegralStart);
+      EXPECT_EQ(Text(dialog, ctl::IntegralLine1), c.line1);
+      if (c.line2 != nullptr) {
+        EXPECT_EQ(Text(dialog, ctl::IntegralLine2), c.line2);
+      } else {
+        EXPECT_EQ(Text(dialog, ctl::IntegralLine2).rfind("Error estimation = ", 0), 0u);
+        EXPECT_EQ(Text(dialog, ctl::IntegralLine2).size(), 34u);
+      }
+      // "Start" again re-reads everything and gives the same lines.
+      const std::string first = Text(dialog, ctl::IntegralLine1);
+      Click(dialog, ctl::IntegralStart);
+      EXPECT_EQ(Text(dialog, ctl::IntegralLine1), first);
+    });
+  }
+}
+
+TEST_F(MethodGroupTest, SingularPointGroup) {
+  Journey([&](platform::Dialog dialog) {
+    OpenGroup(dialog, "ln(abs(x-1))", "0", "3", ctl::Integral, 2);
+    // No singular point declared: the run does not start.
+    PressExpectingWarning(dialog, ctl::IntegralStart, [&] {
+      EXPECT_EQ(Text(dialog, ctl::IntegralLine1), "Singular properties are not defined...");
+      EXPECT_EQ(Text(dialog, ctl::IntegralLine2), "Correct,please...");
+    });
+    EXPECT_EQ(interpreter::ProgramStatus, 0);
+
+    Click(dialog, ctl::SingularityProperties);
+    EXPECT_TRUE(Visible(dialog, ctl::SingularityGroup));
+    EXPECT_FALSE(dialog.Control(ctl::SingularityOk).IsEnabled());
+    const std::int32_t third = ctl::FirstSingularField + 4;
+    TypeText(dialog, ctl::SingularCount, "3");
+    EXPECT_TRUE(Visible(dialog, ctl::InsertValues));
+    EXPECT_TRUE(dialog.Control(ctl::SingularityOk).IsEnabled());
+    EXPECT_TRUE(dialog.Control(third).IsEnabled());
+    EXPECT_FALSE(dialog.Control(third + 2).IsEnabled());
+    TypeText(dialog, third, "2");
+    // 11 behaves as none: everything closed and cleared.
+    TypeText(dialog, ctl::SingularCount, "11");
+    EXPECT_FALSE(Visible(dialog, ctl::InsertValues));
+    EXPECT_FALSE(dialog.Control(ctl::SingularityOk).IsEnabled());
+    EXPECT_FALSE(dialog.Control(ctl::FirstSingularField).IsEnabled());
+    EXPECT_EQ(Text(dialog, third), "");
+    EXPECT_EQ(analysis::MethodParameters.singularCount, 0);
+
+    // Every unreadable point is marked before one warning; the group stays.
+    TypeText(dialog, ctl::SingularCount, "2");
+    TypeText(dialog, ctl::FirstSingularField, "abc");
+    TypeText(dialog, ctl::FirstSingularField + 2, "");
+    PressExpectingWarning(dialog, ctl::SingularityOk);
+    EXPECT_EQ(Text(dialog, ctl::FirstSingularField), "????????");
+    EXPECT_EQ(Text(dialog, ctl::FirstSingularField + 2), "????????");
+    EXPECT_TRUE(Visible(dialog, ctl::SingularityGroup));
+
+    TypeText(dialog, ctl::FirstSingularField, "1");
+    TypeText(dialog, ctl::FirstSingularField + 2, "2");
+    Click(dialog, ctl::SingularityOk);
+    EXPECT_FALSE(Visible(dialog, ctl::SingularityGroup));
+    EXPECT_TRUE(Visible(dialog, ctl::IntegralGroup));
+    EXPECT_EQ(Text(dialog, ctl::IntegralGroup), "DQDAGP");
+    EXPECT_FALSE(Visible(dialog, ctl::Irule));
+    EXPECT_EQ(Text(dialog, ctl::IntegralLeft), "");
+    EXPECT_EQ(analysis::MethodParameters.singularCount, 2);
+    EXPECT_EQ(analysis::MethodParameters.singularPoints[1], 2.0);
+    EXPECT_TRUE(WindowShowsBitmap());
+
+    // Cancel drops the points.
+    Click(dialog, ctl::SingularityProperties);
+    Click(dialog, ctl::SingularityCancel);
+    EXPECT_EQ(analysis::MethodParameters.singularCount, 0);
+    EXPECT_TRUE(Visible(dialog, ctl::IntegralGroup));
+  });
+}
+
+// Typed character by character, deleted and typed again: one mark per point, where it belongs,
+// and none left once the group is left.
+TEST_F(MethodGroupTest, LiveMarksFollowTheTyping) {
+  Journey([&](platform::Dialog dialog) {
+    OpenGroup(dialog, "sin(3.14*x)", "-2", "2", ctl::Zero, 1);
+    EXPECT_EQ(MarkedPixels(), 0);
+    TypeText(dialog, ctl::ZeroLeft, "0.5");
+    const plot::DevicePoint at = plot::WorldToDevice(0.5, std::sin(3.14 * 0.5), 1);
+    EXPECT_EQ(dialogs::pointMarks.crosses[0], (platform::Point{at.x, at.y}));
+    // One cross of 15 x 29 pixels (its centre counted once), nowhere else.
+    std::vector<std::int32_t> columns = MarkedColumns();
+    ASSERT_FALSE(columns.empty());
+    EXPECT_EQ(columns.front(), at.x - 7);
+    EXPECT_EQ(columns.back(), at.x + 7);
+    EXPECT_EQ(Text(dialog, ctl::ZeroLeftValue).rfind("f= ", 0), 0u);
+    EXPECT_EQ(Text(dialog, ctl::ZeroLine1), "    ");
+
+    TypeText(dialog, ctl::ZeroRight, "1.5");
+    const int twoCrosses = MarkedPixels();
+    TypeText(dialog, ctl::ZeroRight, "");  // unreadable: its mark goes
+    EXPECT_LT(MarkedPixels(), twoCrosses);
+    EXPECT_EQ(dialogs::pointMarks.crosses[1], (platform::Point{-1, -1}));
+    TypeText(dialog, ctl::ZeroLeft, "");
+    EXPECT_EQ(MarkedPixels(), 0);
+    TypeText(dialog, ctl::ZeroLeft, "0.5");
+    TypeText(dialog, ctl::ZeroRight, "1.5");
+    EXPECT_EQ(MarkedPixels(), twoCrosses);
+
+    Click(dialog, ctl::ZeroCancel);
+    EXPECT_TRUE(WindowShowsBitmap());
+
+    // The integration group's limit lines, and a limit where F faults.
+    Click(dialog, ctl::Draw);
+    dialog_driver::SelectListEntry(dialog, ctl::MethodList, 0);
+    Click(dialog, ctl::MethodReady);
+    EXPECT_EQ(MarkedPixels(), 0);
+  });
+  Journey([&](platform::Dialog dialog) {
+    OpenGroup(dialog, "ln(x)", "-2", "2", ctl::Integral, 1);
+    TypeText(dialog, ctl::IntegralLeft, "1");
+    const std::int32_t column = plot::WorldToDevice(1, 0, 1).x;
+    // A line two pixels wide, ending on the limit's column.
+    EXPECT_EQ(MarkedColumns(), (std::vector<std::int32_t>{column - 1, column}));
+    EXPECT_EQ(Text(dialog, ctl::IntegralLine1), "    ");
+    TypeText(dialog, ctl::IntegralRight, "-1");  // drawn, but F faults there
+    EXPECT_EQ(MarkedColumns().size(), 4u);
+    EXPECT_EQ(Text(dialog, ctl::IntegralLine1), "Math Exception - argument domain error...");
+    Click(dialog, ctl::IntegralCancel);
+    EXPECT_TRUE(WindowShowsBitmap());
+  });
+}
+
+}  // namespace
