@@ -2,6 +2,8 @@
 #include "analysis/method_runs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "interpreter/evaluator.h"
 #include "interpreter/interp.h"
@@ -16,6 +18,7 @@ namespace {
 
 constexpr double kMullerSpread = 0.01;  // restart distance beside a zero found again
 constexpr std::int32_t kMullerRoots = 1;
+constexpr int kDivergentFailure = 5;  // "probably divergent or slowly convergent"
 
 // Counts F's evaluations for MethodResults.
 double CountedFunction(double x) {
@@ -40,6 +43,43 @@ void FinishLibraryRun(numerics::Routine routine) {
   if (MethodResults.failureNumber >= 0) {
     interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
   }
+}
+
+// The ends of DQDAGP's pieces: A, the break points strictly inside (A, B) in ascending order and
+// each once, B.
+std::vector<double> PieceEnds(const MethodParametersRecord& p) {
+  std::vector<double> ends{p.a, p.b};
+  for (std::int32_t i = 0; i < p.singularCount; ++i) {
+    const double point = p.singularPoints[i];
+    if (point > p.a && point < p.b) ends.push_back(point);
+  }
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  return ends;
+}
+
+// Sums over break points can come out finite where the pieces have no integral (1/x across 0:
+// the parts cancel), so a DQDAGP success counts only when every piece, integrated alone by the
+// same routine, has an integral: no fault inside F and no failure that means divergence
+// (roundoff alone does not). The checks are quiet in the log and left out of the count.
+bool EveryPieceIntegrable(const MethodParametersRecord& p) {
+  const std::vector<double> ends = PieceEnds(p);
+  if (ends.size() <= 2) return true;  // no break point inside: the run was that integral
+  const std::int64_t counted = MethodResults.evaluations;
+  numerics::ERSET(0, 0, -1);
+  bool integrable = true;
+  for (std::size_t i = 0; integrable && i + 1 < ends.size(); ++i) {
+    double integral = 0, error = 0;
+    interpreter::ProgramStatus = 0;
+    numerics::DQDAGP(CountedFunction, ends[i], ends[i + 1], 0, nullptr, p.errAbs, p.errRel,
+                     integral, error);
+    const int failure = numerics::RunFailureNumber(numerics::Routine::DQDAGP);
+    integrable = interpreter::ProgramStatus == 0 && failure != 1 && failure != 3 && failure != 5;
+  }
+  numerics::ERSET(0, 1, 0);
+  interpreter::ProgramStatus = 0;
+  MethodResults.evaluations = counted;
+  return integrable;
 }
 
 }  // namespace
@@ -93,6 +133,10 @@ std::int32_t RunIntegration(IntegrationMethod method) {
     numerics::DQDAGP(CountedFunction, p.a, p.b, p.singularCount, p.singularPoints.data(), p.errAbs,
                      p.errRel, r.integral, r.errorEstimate);
     FinishLibraryRun(numerics::Routine::DQDAGP);
+    if (interpreter::ProgramStatus == 0 && !EveryPieceIntegrable(p)) {
+      r.failureNumber = kDivergentFailure;
+      interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
+    }
   }
   return interpreter::ProgramStatus;
 }
