@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kMullerSpread = 0.01;  // restart distance beside a zero found again
 constexpr std::int32_t kMullerRoots = 1;
+constexpr int kNoConvergenceFailure = 1;
 constexpr int kDivergentFailure = 5;  // "probably divergent or slowly convergent"
 
 // Counts F's evaluations for MethodResults.
@@ -82,6 +83,32 @@ bool EveryPieceIntegrable(const MethodParametersRecord& p) {
   return integrable;
 }
 
+// F at x for a check after the run: a fault there counts as no value, and ProgramStatus stays.
+std::optional<double> CheckValue(double x) {
+  const std::int32_t status = interpreter::ProgramStatus;
+  const std::optional<double> value = EvaluateAtPoint(x);
+  interpreter::ProgramStatus = status;
+  return value;
+}
+
+bool SignChanges(double u, double v) {
+  return (u <= 0 && v >= 0) || (u >= 0 && v <= 0);
+}
+
+// Muller stops where its steps get small, which can be the bottom of a valley (sin(x)+2 at
+// -pi/2). A zero needs |F| within ERRABS, or a sign change of F within the tolerance around it:
+// the run's tolerance, widened to the relative error at the zero.
+bool IsZero(const MethodParametersRecord& p, double zero, double value) {
+  if (std::fabs(value) <= p.errAbs) return true;
+  const double reach = std::max({p.errAbs, p.errRel, p.errRel * std::fabs(zero)});
+  bool changes = false;
+  for (const double x : {zero - reach, zero + reach}) {
+    const std::optional<double> f = CheckValue(x);
+    changes = changes || (f && SignChanges(value, *f));
+  }
+  return changes;
+}
+
 }  // namespace
 
 double MethodFunction(double x) {
@@ -117,6 +144,10 @@ std::int32_t RunZeroFinder(ZeroMethod method) {
   }
   if (interpreter::ProgramStatus == 0) {
     MethodResults.fAtZero = EvaluateAtPoint(MethodResults.zero).value_or(0.0);
+    if (method == ZeroMethod::DZREAL && !IsZero(p, MethodResults.zero, MethodResults.fAtZero)) {
+      MethodResults.failureNumber = kNoConvergenceFailure;
+      interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
+    }
   }
   return interpreter::ProgramStatus;
 }
