@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <vector>
 
 #include "interpreter/evaluator.h"
@@ -21,10 +23,26 @@ constexpr std::int32_t kMullerRoots = 1;
 constexpr int kNoConvergenceFailure = 1;
 constexpr int kDivergentFailure = 5;  // "probably divergent or slowly convergent"
 
-// Counts F's evaluations for MethodResults.
+StopRequest stopRequest;  // installed by the caller; empty: never asked
+bool runStopped = false;  // the request said stop during this run
+
+// F as the routines see it: counted for MethodResults, and the stop request asked every
+// kStopPollInterval evaluations. A stopped run gets values that are not finite, which ends
+// every routine at once; its message would blame F, so the library is quiet from then on.
 double CountedFunction(double x) {
-  ++MethodResults.evaluations;
+  if ((++MethodResults.evaluations & (kStopPollInterval - 1)) == 0) [[unlikely]] {
+    if (!runStopped && stopRequest && stopRequest()) {
+      runStopped = true;
+      numerics::ERSET(0, 0, -1);
+    }
+  }
+  if (runStopped) return std::numeric_limits<double>::quiet_NaN();
   return MethodFunction(x);
+}
+
+void ReportLibraryFailure(int failureNumber) {
+  MethodResults.failureNumber = failureNumber;
+  interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
 }
 
 // Before every run: the library writes to the log file's unit, and every error prints its
@@ -35,15 +53,20 @@ void PrepareLibraryRun() {
   numerics::UMACH(-3, unit);
   numerics::ERSET(0, 1, 0);
   MethodResults.evaluations = 0;
+  runStopped = false;
   interpreter::ProgramStatus = 0;
 }
 
-// After the run: the library's last error decides whether it failed.
+// After the run: a stop makes it one that did not converge; otherwise the library's last error
+// decides whether it failed.
 void FinishLibraryRun(numerics::Routine routine) {
-  MethodResults.failureNumber = numerics::RunFailureNumber(routine);
-  if (MethodResults.failureNumber >= 0) {
-    interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
+  if (runStopped) {
+    numerics::ERSET(0, 1, 0);
+    ReportLibraryFailure(kNoConvergenceFailure);
+    return;
   }
+  MethodResults.failureNumber = numerics::RunFailureNumber(routine);
+  if (MethodResults.failureNumber >= 0) ReportLibraryFailure(MethodResults.failureNumber);
 }
 
 // The ends of DQDAGP's pieces: A, the break points strictly inside (A, B) in ascending order and
@@ -116,6 +139,10 @@ double MethodFunction(double x) {
   return interpreter::EvaluateFormula();
 }
 
+void SetRunInterruption(StopRequest stopRequested) {
+  stopRequest = std::move(stopRequested);
+}
+
 std::optional<double> EvaluateAtPoint(double x) {
   interpreter::ProgramStatus = 0;
   const double value = MethodFunction(x);
@@ -145,8 +172,7 @@ std::int32_t RunZeroFinder(ZeroMethod method) {
   if (interpreter::ProgramStatus == 0) {
     MethodResults.fAtZero = EvaluateAtPoint(MethodResults.zero).value_or(0.0);
     if (method == ZeroMethod::DZREAL && !IsZero(p, MethodResults.zero, MethodResults.fAtZero)) {
-      MethodResults.failureNumber = kNoConvergenceFailure;
-      interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
+      ReportLibraryFailure(kNoConvergenceFailure);
     }
   }
   return interpreter::ProgramStatus;
@@ -165,8 +191,8 @@ std::int32_t RunIntegration(IntegrationMethod method) {
                      p.errRel, r.integral, r.errorEstimate);
     FinishLibraryRun(numerics::Routine::DQDAGP);
     if (interpreter::ProgramStatus == 0 && !EveryPieceIntegrable(p)) {
-      r.failureNumber = kDivergentFailure;
-      interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
+      // A stop during the checks says nothing about the pieces.
+      ReportLibraryFailure(runStopped ? kNoConvergenceFailure : kDivergentFailure);
     }
   }
   return interpreter::ProgramStatus;
