@@ -364,6 +364,25 @@ TEST_F(MethodTest, MullerZerosStandAsTheRoutineFindsThem) {
   }
 }
 
+// A count that five characters cannot hold still reads as the count, in all its digits.
+TEST_F(MethodTest, CountsOfAnySizeReadAsCounts) {
+  struct Case {
+    std::int32_t count;
+    const char* line1;
+  };
+  const Case cases[] = {
+      {7, "Number of iterations used =     7"},
+      {99999, "Number of iterations used = 99999"},
+      {100000, "Number of iterations used = 100000"},
+      {2147483647, "Number of iterations used = 2147483647"},
+  };
+  for (const Case& c : cases) {
+    interpreter::ProgramStatus = 0;
+    MethodResults.countUsed = c.count;
+    EXPECT_EQ(analysis::ZeroResultLines().line1, c.line1);
+  }
+}
+
 // Failure 0 (and any status without a text) leaves the lines as the start of the run set them.
 TEST_F(MethodTest, IntegrationFailureWithoutTextKeepsTheStartLines) {
   interpreter::ProgramStatus = 23;
