@@ -82,6 +82,12 @@ std::vector<double> PieceEnds(const MethodParametersRecord& p) {
   return ends;
 }
 
+// The integration failures that say the integral may not exist: the subinterval limit, a
+// degraded precision and divergence. Roundoff (2 and 4) only says it is not that precise.
+bool MeansNoIntegral(int failureNumber) {
+  return failureNumber == 1 || failureNumber == 3 || failureNumber == kDivergentFailure;
+}
+
 // Sums over break points can come out finite where the pieces have no integral (1/x across 0:
 // the parts cancel), so a DQDAGP success counts only when every piece, integrated alone by the
 // same routine, has an integral: no fault inside F and no failure that means divergence
@@ -97,8 +103,8 @@ bool EveryPieceIntegrable(const MethodParametersRecord& p) {
     interpreter::ProgramStatus = 0;
     numerics::DQDAGP(CountedFunction, ends[i], ends[i + 1], 0, nullptr, p.errAbs, p.errRel,
                      integral, error);
-    const int failure = numerics::RunFailureNumber(numerics::Routine::DQDAGP);
-    integrable = interpreter::ProgramStatus == 0 && failure != 1 && failure != 3 && failure != 5;
+    integrable = interpreter::ProgramStatus == 0 &&
+                 !MeansNoIntegral(numerics::RunFailureNumber(numerics::Routine::DQDAGP));
   }
   numerics::ERSET(0, 1, 0);
   interpreter::ProgramStatus = 0;
