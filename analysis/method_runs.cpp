@@ -2,6 +2,10 @@
 #include "analysis/method_runs.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "interpreter/evaluator.h"
 #include "interpreter/interp.h"
@@ -16,11 +20,29 @@ namespace {
 
 constexpr double kMullerSpread = 0.01;  // restart distance beside a zero found again
 constexpr std::int32_t kMullerRoots = 1;
+constexpr int kNoConvergenceFailure = 1;
+constexpr int kDivergentFailure = 5;  // "probably divergent or slowly convergent"
 
-// Counts F's evaluations for MethodResults.
+StopRequest stopRequest;  // installed by the caller; empty: never asked
+bool runStopped = false;  // the request said stop during this run
+
+// F as the routines see it: counted for MethodResults, and the stop request asked every
+// kStopPollInterval evaluations. A stopped run gets values that are not finite, which ends
+// every routine at once; its message would blame F, so the library is quiet from then on.
 double CountedFunction(double x) {
-  ++MethodResults.evaluations;
+  if ((++MethodResults.evaluations & (kStopPollInterval - 1)) == 0) [[unlikely]] {
+    if (!runStopped && stopRequest && stopRequest()) {
+      runStopped = true;
+      numerics::ERSET(0, 0, -1);
+    }
+  }
+  if (runStopped) return std::numeric_limits<double>::quiet_NaN();
   return MethodFunction(x);
+}
+
+void ReportLibraryFailure(int failureNumber) {
+  MethodResults.failureNumber = failureNumber;
+  interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
 }
 
 // Before every run: the library writes to the log file's unit, and every error prints its
@@ -31,15 +53,89 @@ void PrepareLibraryRun() {
   numerics::UMACH(-3, unit);
   numerics::ERSET(0, 1, 0);
   MethodResults.evaluations = 0;
+  runStopped = false;
   interpreter::ProgramStatus = 0;
 }
 
-// After the run: the library's last error decides whether it failed.
+// After the run: a stop makes it one that did not converge; otherwise the library's last error
+// decides whether it failed.
 void FinishLibraryRun(numerics::Routine routine) {
-  MethodResults.failureNumber = numerics::RunFailureNumber(routine);
-  if (MethodResults.failureNumber >= 0) {
-    interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
+  if (runStopped) {
+    numerics::ERSET(0, 1, 0);
+    ReportLibraryFailure(kNoConvergenceFailure);
+    return;
   }
+  MethodResults.failureNumber = numerics::RunFailureNumber(routine);
+  if (MethodResults.failureNumber >= 0) ReportLibraryFailure(MethodResults.failureNumber);
+}
+
+// The ends of DQDAGP's pieces: A, the break points strictly inside (A, B) in ascending order and
+// each once, B.
+std::vector<double> PieceEnds(const MethodParametersRecord& p) {
+  std::vector<double> ends{p.a, p.b};
+  for (std::int32_t i = 0; i < p.singularCount; ++i) {
+    const double point = p.singularPoints[i];
+    if (point > p.a && point < p.b) ends.push_back(point);
+  }
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+  return ends;
+}
+
+// The integration failures that say the integral may not exist: the subinterval limit, a
+// degraded precision and divergence. Roundoff (2 and 4) only says it is not that precise.
+bool MeansNoIntegral(int failureNumber) {
+  return failureNumber == 1 || failureNumber == 3 || failureNumber == kDivergentFailure;
+}
+
+// Sums over break points can come out finite where the pieces have no integral (1/x across 0:
+// the parts cancel), so a DQDAGP success counts only when every piece, integrated alone by the
+// same routine, has an integral: no fault inside F and no failure that means divergence
+// (roundoff alone does not). The checks are quiet in the log and left out of the count.
+bool EveryPieceIntegrable(const MethodParametersRecord& p) {
+  const std::vector<double> ends = PieceEnds(p);
+  if (ends.size() <= 2) return true;  // no break point inside: the run was that integral
+  const std::int64_t counted = MethodResults.evaluations;
+  numerics::ERSET(0, 0, -1);
+  bool integrable = true;
+  for (std::size_t i = 0; integrable && i + 1 < ends.size(); ++i) {
+    double integral = 0, error = 0;
+    interpreter::ProgramStatus = 0;
+    numerics::DQDAGP(CountedFunction, ends[i], ends[i + 1], 0, nullptr, p.errAbs, p.errRel,
+                     integral, error);
+    integrable = interpreter::ProgramStatus == 0 &&
+                 !MeansNoIntegral(numerics::RunFailureNumber(numerics::Routine::DQDAGP));
+  }
+  numerics::ERSET(0, 1, 0);
+  interpreter::ProgramStatus = 0;
+  MethodResults.evaluations = counted;
+  return integrable;
+}
+
+// F at x for a check after the run: a fault there counts as no value, and ProgramStatus stays.
+std::optional<double> CheckValue(double x) {
+  const std::int32_t status = interpreter::ProgramStatus;
+  const std::optional<double> value = EvaluateAtPoint(x);
+  interpreter::ProgramStatus = status;
+  return value;
+}
+
+bool SignChanges(double u, double v) {
+  return (u <= 0 && v >= 0) || (u >= 0 && v <= 0);
+}
+
+// Muller stops where its steps get small, which can be the bottom of a valley (sin(x)+2 at
+// -pi/2). A zero needs |F| within ERRABS, or a sign change of F within the tolerance around it:
+// the run's tolerance, widened to the relative error at the zero.
+bool IsZero(const MethodParametersRecord& p, double zero, double value) {
+  if (std::fabs(value) <= p.errAbs) return true;
+  const double reach = std::max({p.errAbs, p.errRel, p.errRel * std::fabs(zero)});
+  bool changes = false;
+  for (const double x : {zero - reach, zero + reach}) {
+    const std::optional<double> f = CheckValue(x);
+    changes = changes || (f && SignChanges(value, *f));
+  }
+  return changes;
 }
 
 }  // namespace
@@ -47,6 +143,10 @@ void FinishLibraryRun(numerics::Routine routine) {
 double MethodFunction(double x) {
   interpreter::SetVariable('x', x);
   return interpreter::EvaluateFormula();
+}
+
+void SetRunInterruption(StopRequest stopRequested) {
+  stopRequest = std::move(stopRequested);
 }
 
 std::optional<double> EvaluateAtPoint(double x) {
@@ -77,6 +177,9 @@ std::int32_t RunZeroFinder(ZeroMethod method) {
   }
   if (interpreter::ProgramStatus == 0) {
     MethodResults.fAtZero = EvaluateAtPoint(MethodResults.zero).value_or(0.0);
+    if (method == ZeroMethod::DZREAL && !IsZero(p, MethodResults.zero, MethodResults.fAtZero)) {
+      ReportLibraryFailure(kNoConvergenceFailure);
+    }
   }
   return interpreter::ProgramStatus;
 }
@@ -93,6 +196,10 @@ std::int32_t RunIntegration(IntegrationMethod method) {
     numerics::DQDAGP(CountedFunction, p.a, p.b, p.singularCount, p.singularPoints.data(), p.errAbs,
                      p.errRel, r.integral, r.errorEstimate);
     FinishLibraryRun(numerics::Routine::DQDAGP);
+    if (interpreter::ProgramStatus == 0 && !EveryPieceIntegrable(p)) {
+      // A stop during the checks says nothing about the pieces.
+      ReportLibraryFailure(runStopped ? kNoConvergenceFailure : kDivergentFailure);
+    }
   }
   return interpreter::ProgramStatus;
 }

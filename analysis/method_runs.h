@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "analysis/method_parameters.h"
@@ -11,6 +12,16 @@ namespace analysis {
 
 // The numerical library's unit that the log file is attached to.
 inline constexpr std::int32_t kLogUnit = 1;
+
+// Asked during a run whether the user wants it to end (Escape in the dialog); true ends the run
+// as one that did not converge (ProgramStatus 23, failure 1). It is asked once every
+// kStopPollInterval evaluations of F, so a cheap question costs next to nothing.
+using StopRequest = std::function<bool()>;
+inline constexpr std::int32_t kStopPollInterval = 256;
+static_assert((kStopPollInterval & (kStopPollInterval - 1)) == 0, "a power of two");
+
+// Installs the request for all later runs; empty (the start) makes runs uninterruptible.
+void SetRunInterruption(StopRequest stopRequested);
 
 // F of the method runs: "x" set, then the compiled formula, ProgramStatus left as it comes.
 double MethodFunction(double x);

@@ -58,6 +58,14 @@ const char* FaultMessage(std::int32_t status) {
   return interpreter::StatusMessages[s];
 }
 
+// The count in INT5, or in all its digits where five do not hold it: the limits go up to
+// 2147483647, and a field of stars would read as no count at all.
+std::string CountText(std::int32_t count) {
+  const std::string digits = std::to_string(count);
+  if (static_cast<int>(digits.size()) > interpreter::FormatWidth(interpreter::INT5)) return digits;
+  return FormatNumber(count, interpreter::INT5);
+}
+
 std::string ToleranceStatement(std::int32_t code) {
   return std::string(code == 1 ? "ERRABS" : "ERRREL") +
          " must be a number greater than 0 and less than 1";
@@ -92,7 +100,7 @@ ResultLines ZeroResultLines() {
   const MethodResultsRecord& r = MethodResults;
   const std::int32_t status = interpreter::ProgramStatus;
   if (status == 0) {
-    return {"Number of iterations used = " + FormatNumber(r.countUsed, interpreter::INT5),
+    return {"Number of iterations used = " + CountText(r.countUsed),
             "Xzero = " + FormatNumber(r.zero, interpreter::SCI15_8) +
                 " Y(Xzero) = " + FormatNumber(r.fAtZero, interpreter::SCI15_8)};
   }

@@ -127,6 +127,12 @@ TEST(CliMethods, LibraryFailuresAndFaultsDuringARun) {
       {"zero muller 'x^2+1' --x0 0.3 --itmax 20",
        "Problem in function evaluation\nFailure to converge within ITMAX iterations\n",
        "DZREAL: error type 3, code 1: "},
+      // Muller's steps dying out where F has no zero: no result; the check writes nothing.
+      {"zero muller 'sin(x)+2' --x0 1",
+       "Problem in function evaluation\nFailure to converge within ITMAX iterations\n", ""},
+      // A sum over a break point whose pieces diverge is no result; the check writes nothing.
+      {"integrate qagp '1/x' --a -1 --b 2 --points 0",
+       "Critical error...\nIntegral is probably divergent or slowly convergent\n", ""},
       // A fault inside F: its status message, and no library line.
       {"integrate qag 'ln(x-0.5)' --a 0 --b 1", "Math Exception - argument domain error...\n   \n",
        ""},

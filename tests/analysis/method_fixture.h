@@ -21,12 +21,16 @@ class MethodTest : public ::testing::Test {
  protected:
   void SetUp() override {
     analysis::ResetMethodRecords();
+    analysis::SetRunInterruption(nullptr);
     numerics::ResetLibraryState();
     numerics::DisconnectUnit(numerics::kDefaultOutputUnit);
     numerics::ConnectUnit(analysis::kLogUnit,
                           [this](std::string_view line) { logLines.emplace_back(line); });
   }
-  void TearDown() override { numerics::ResetLibraryState(); }
+  void TearDown() override {
+    analysis::SetRunInterruption(nullptr);
+    numerics::ResetLibraryState();
+  }
 
   // Compiles `formula` with the variable "x"; the test stops on a compile fault.
   static void Compile(const char* formula) {

@@ -14,6 +14,7 @@
 #include "analysis/result_texts.h"
 #include "interpreter/numeric_text.h"
 #include "method_fixture.h"
+#include "numerics/zero_finders.h"
 
 namespace {
 
@@ -300,6 +301,85 @@ TEST_F(MethodTest, FailuresAndFaultsWithTheirLines) {
     EXPECT_EQ(MethodResults.failureNumber, c.failureNumber);
     EXPECT_EQ(lines.line1, c.line1);
     EXPECT_EQ(lines.line2, c.line2);
+  }
+}
+
+// Muller's steps can die out at the bottom of a valley: without |F| within ERRABS or a sign
+// change around it, that is no zero but the library's failure.
+TEST_F(MethodTest, MullerReportsOnlyRealZeros) {
+  struct Case {
+    const char* formula;
+    double x0;
+    std::int32_t itmax;
+  };
+  const Case valleys[] = {
+      {"sin(x)+2", 1, 500},
+      {"cos(x)+1.5", 1, 500},
+      {"x^4+1", 1, 500},
+      {"x^2+1", 1, 10002},
+  };
+  for (const Case& c : valleys) {
+    Compile(c.formula);
+    SCOPED_TRACE(c.formula);
+    EXPECT_EQ(StartZero(ZeroMethod::DZREAL, c.x0, 0, c.itmax), 23);
+    EXPECT_EQ(MethodResults.failureNumber, 1);
+    const analysis::ResultLines lines = analysis::ZeroResultLines();
+    EXPECT_EQ(lines.line1, "Problem in function evaluation");
+    EXPECT_EQ(lines.line2, "Failure to converge within ITMAX iterations");
+  }
+}
+
+// Zeros that Muller really finds stay exactly what the routine alone gives, also where |F| is
+// above ERRABS but changes sign close by (steep functions) and at a double root.
+TEST_F(MethodTest, MullerZerosStandAsTheRoutineFindsThem) {
+  struct Case {
+    const char* formula;
+    double x0;
+  };
+  const Case cases[] = {
+      {"1d6*(x^3-2)", 1},   {"1d3*tanh(50*(x-0.4))", 1},
+      {"(x-1)^2*(x+3)", 0}, {"x^2-2", 1},
+      {"cos(x)-x", 0.5},    {"sin(3.14*x)", 0.9},
+      {"exp(x)-10", 2},     {"x^3-x-1", 1.5},
+      {"ln(x)-1", 2},       {"x-1", 1},
+      {"atan(x-0.3)", 0},   {"tanh(5*x-2)", 0.3},
+      {"x^5-0.5", 0.7},     {"sqrt(x)-0.5", 0.5},
+      {"cosh(x)-2", 1},     {"1/x-3", 0.5},
+      {"exp(-x)-x", 0.5},   {"sin(x)-0.5", 0.2},
+  };
+  for (const Case& c : cases) {
+    Compile(c.formula);
+    for (const double tol : {1e-4, 1e-10}) {
+      SCOPED_TRACE(testing::Message() << c.formula << " tol " << tol);
+      double zero = 0;
+      std::int32_t iterations = 0;
+      interpreter::ProgramStatus = 0;
+      numerics::DZREAL(analysis::MethodFunction, tol, tol, tol, 0.01, 1, 500, &c.x0, &zero,
+                       &iterations);
+      ASSERT_EQ(numerics::N1RTY(1), 0);
+      EXPECT_EQ(StartZero(ZeroMethod::DZREAL, c.x0, 0, 500, tol, tol), 0);
+      EXPECT_EQ(MethodResults.zero, zero);
+      EXPECT_EQ(MethodResults.countUsed, iterations);
+    }
+  }
+}
+
+// A count that five characters cannot hold still reads as the count, in all its digits.
+TEST_F(MethodTest, CountsOfAnySizeReadAsCounts) {
+  struct Case {
+    std::int32_t count;
+    const char* line1;
+  };
+  const Case cases[] = {
+      {7, "Number of iterations used =     7"},
+      {99999, "Number of iterations used = 99999"},
+      {100000, "Number of iterations used = 100000"},
+      {2147483647, "Number of iterations used = 2147483647"},
+  };
+  for (const Case& c : cases) {
+    interpreter::ProgramStatus = 0;
+    MethodResults.countUsed = c.count;
+    EXPECT_EQ(analysis::ZeroResultLines().line1, c.line1);
   }
 }
 
