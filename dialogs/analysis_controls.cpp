@@ -3,10 +3,12 @@
 
 #include <array>
 
+#include "analysis/method_parameters.h"
 #include "dialogs/method_state.h"
 #include "graph/graph_state.h"
 #include "graph/readouts.h"
 #include "plot/analysis_inputs.h"
+#include "resources/control_numbers.h"
 #include "resources/dialog_templates.h"
 
 namespace dialogs {
@@ -56,12 +58,23 @@ struct DefaultText {
   const char* family;
 };
 
+// The method groups' defaults are also what curvimo-cli takes for a missing option.
+constexpr const char* kTolerance = analysis::kDefaultTolerance;
 constexpr DefaultText kDefaults[] = {
-    {1050, "sin(3.14*x)", "p*x^2"}, {1005, "-2.0", "-2.0"}, {1006, "2.0", "2.0"},
-    {1025, "-2.0", "-2.0"},         {1026, "2.0", "2.0"},   {6, nullptr, "0.0"},
-    {7, nullptr, "10.0"},           {1037, nullptr, "1.0"}, {1106, "0.0001", nullptr},
-    {1107, "0.0001", nullptr},      {1108, "500", nullptr}, {1131, "0.0001", nullptr},
-    {1132, "0.0001", nullptr},      {1133, "2", nullptr},
+    {ctl::ExpressionField, "sin(3.14*x)", "p*x^2"},
+    {ctl::LeftField, "-2.0", "-2.0"},
+    {ctl::RightField, "2.0", "2.0"},
+    {ctl::YminField, "-2.0", "-2.0"},
+    {ctl::YmaxField, "2.0", "2.0"},
+    {ctl::PInitField, nullptr, "0.0"},
+    {ctl::PLastField, nullptr, "10.0"},
+    {ctl::PStepField, nullptr, "1.0"},
+    {ctl::ZeroErrAbs, kTolerance, nullptr},
+    {ctl::ZeroErrRel, kTolerance, nullptr},
+    {ctl::ZeroLimit, analysis::kDefaultIterationLimit, nullptr},
+    {ctl::IntegralErrAbs, kTolerance, nullptr},
+    {ctl::IntegralErrRel, kTolerance, nullptr},
+    {ctl::Irule, analysis::kDefaultRule, nullptr},
 };
 
 void SetTexts(const DialogControlsRecord& controls, std::initializer_list<std::int32_t> ids,
@@ -81,13 +94,14 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
       break;
     }
     case ControlGroup::ZeroFinding:
-      SetTexts(controls, {1109, 1111, 1120, 1122}, "");
-      SetTexts(controls, {1113, 1114}, " ");
+      SetTexts(controls, {ctl::ZeroLeft, ctl::ZeroRight, ctl::ZeroLeftValue, ctl::ZeroRightValue},
+               "");
+      SetTexts(controls, {ctl::ZeroLine1, ctl::ZeroLine2}, " ");
       ForgetPointMarks();
       break;
     case ControlGroup::Integration:
-      SetTexts(controls, {1134, 1135}, "");
-      SetTexts(controls, {1139, 1140}, " ");
+      SetTexts(controls, {ctl::IntegralLeft, ctl::IntegralRight}, "");
+      SetTexts(controls, {ctl::IntegralLine1, ctl::IntegralLine2}, " ");
       ForgetPointMarks();
       break;
     case ControlGroup::Singularity:

@@ -3,6 +3,7 @@
 #include "dialogs/method_groups.h"
 
 #include <array>
+#include <chrono>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "dialogs/stage_handlers.h"
 #include "graph/graph_window.h"
 #include "interpreter/interp.h"
+#include "platform/window/system.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
 
@@ -54,6 +56,26 @@ void MarkRefused(std::int32_t field) {
   Item(field).SetText(TextOf(MethodText::RefusedField));
 }
 
+// Escape stops a run: the window layer is asked at most every 50 ms of the run, so the poll
+// costs next to nothing against the evaluations between.
+class EscapeStopsTheRun {
+ public:
+  EscapeStopsTheRun() {
+    analysis::SetRunInterruption([last = Clock::now()]() mutable {
+      const Clock::time_point now = Clock::now();
+      if (now - last < std::chrono::milliseconds(50)) return false;
+      last = now;
+      return platform::EscapePressedMeanwhile();
+    });
+  }
+  ~EscapeStopsTheRun() { analysis::SetRunInterruption(nullptr); }
+  EscapeStopsTheRun(const EscapeStopsTheRun&) = delete;
+  EscapeStopsTheRun& operator=(const EscapeStopsTheRun&) = delete;
+
+ private:
+  using Clock = std::chrono::steady_clock;
+};
+
 analysis::ZeroMethod ChosenZeroMethod() {
   return static_cast<analysis::ZeroMethod>(plot::AnalysisInputs.method);
 }
@@ -83,7 +105,10 @@ void StartZeroFinder() {
     return;
   }
   ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::RunStartLines());
-  analysis::RunZeroFinder(method);
+  {
+    const EscapeStopsTheRun escape;
+    analysis::RunZeroFinder(method);
+  }
   ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::ZeroResultLines());
   if (interpreter::ProgramStatus == 0) {
     MarkFoundZero(analysis::MethodResults.zero, analysis::MethodResults.fAtZero);
@@ -122,7 +147,10 @@ void StartIntegration() {
     return;
   }
   ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::RunStartLines());
-  analysis::RunIntegration(method);
+  {
+    const EscapeStopsTheRun escape;
+    analysis::RunIntegration(method);
+  }
   ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::IntegrationResultLines());
 }
 

@@ -1,6 +1,7 @@
 // The method groups of the single-function dialog with real typing: every refusal with its code,
 // field and lines, runs against known values and library failures, the live point marks in the
 // window's pixels, and the singular-point group.
+#include <QTimer>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -168,6 +169,22 @@ TEST_F(MethodGroupTest, AFaultNearTheZeroSaysSo) {
     EXPECT_LT(interpreter::ProgramStatus, 0);
     EXPECT_EQ(Text(dialog, ctl::ZeroLine1), "Math Exception - argument domain error...");
     EXPECT_EQ(Text(dialog, ctl::ZeroLine2), "Select other initial point(s), please... ");
+  });
+}
+
+// A run that could go on for hours ends when the user presses Escape, as one that did not
+// converge; the dialog stays open.
+TEST_F(MethodGroupTest, EscapeEndsALongRun) {
+  Journey([&](platform::Dialog dialog) {
+    OpenGroup(dialog, "abs(x)+1", "-2", "2", ctl::Zero, 2);
+    TypeText(dialog, ctl::ZeroLimit, "2147483647");
+    TypeText(dialog, ctl::ZeroLeft, "1");
+    QTimer::singleShot(100, [dialog] { dialog_driver::PressKey(dialog, Qt::Key_Escape); });
+    Click(dialog, ctl::ZeroStart);
+    EXPECT_EQ(interpreter::ProgramStatus, 23);
+    EXPECT_EQ(Text(dialog, ctl::ZeroLine1), "Problem in function evaluation");
+    EXPECT_EQ(Text(dialog, ctl::ZeroLine2), "Failure to converge within ITMAX iterations");
+    EXPECT_TRUE(Visible(dialog, ctl::ZeroGroup));
   });
 }
 
