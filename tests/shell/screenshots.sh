@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ under xvfb-run: the start dialog and the compact analysis dialogs
-# from the program itself (driven with xdotool), and two help dialogs opened by show_dialog.
+# from the program itself (driven with xdotool), two help dialogs opened by show_dialog, and the
+# pictures the journeys through the stages and the methods leave.
 # Usage: screenshots.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 build=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
 out=$(realpath "${2:-$(dirname "$0")/../../docs}")
 
 if [ -z "${CURVIMO_SHOTS_INNER:-}" ]; then
@@ -52,3 +54,8 @@ for name in SUPPFUNS BECARE; do
   kill "$pid"
   wait_close "$pid"
 done
+
+# The journeys through the stages and the methods leave their pictures of the real dialog.
+CURVIMO_JOURNEY_INNER=1 bash "$here/xvfb_journey.sh" "$build/shell/curvimo" \
+  "$out/funsimp-picture.png"
+CURVIMO_JOURNEY_INNER=1 bash "$here/xvfb_methods_journey.sh" "$build/shell/curvimo" "$out"

@@ -3,7 +3,7 @@
 # dialog's "Function y=f(x)", ln(x) typed into the formula field, Ready, the default limits,
 # Auto-detection, Draw; the screenshot must show the red curve right of 0 and the gray fault
 # band left of it in the graph window. Then Exit twice and exit code 0.
-# Usage: xvfb_journey.sh PROGRAM [SCREENSHOT.png]
+# Usage: xvfb_journey.sh PROGRAM [SCREENSHOT.png] (the dialog with its picture, for docs/)
 set -euo pipefail
 program=$(realpath "$1")
 keep=${2:-}
@@ -54,7 +54,7 @@ click 238 228 # Auto-detection
 click 202 369 # Draw
 sleep 1.5
 import -window root shot.png
-[ -n "$keep" ] && cp shot.png "$keep"
+[ -n "$keep" ] && convert shot.png -crop 761x440+0+0 +repage "$keep"
 
 # The graph window fills the picture frame at (315, 6), 440 x 370 pixels.
 red_right=$(count 200x300+540+40 "#FF0000")
