@@ -18,7 +18,7 @@ namespace {
 std::vector<double> FamilyValues(double pInit, double pLast, double pStep) {
   std::vector<double> values;
   double p = pInit;
-  while (p <= pLast) {
+  while (graph::InFamilyRange(p, pInit, pLast)) {
     values.push_back(p);
     if (!graph::AdvanceParameter(p, pInit, pLast, pStep)) break;
   }
@@ -35,8 +35,8 @@ TEST(AdvanceParameter, VisitsEveryStepAndEndsExactlyOnTheLastValue) {
       {0, 1, 5, {0, 1}},                                  // step larger than the range
       {2, 2, 1, {2}},                                     // one value
       {0, 10, 3, {0, 3, 6, 9, 10}},
-      {0, 2, 1, {0, 1, 2}},  // whole number of steps: no doubled last value
-      {1, 0, -0.5, {}},      // a downward range draws nothing
+      {0, 2, 1, {0, 1, 2}},       // whole number of steps: no doubled last value
+      {1, 0, -0.5, {1, 0.5, 0}},  // a downward range walks down
   };
   for (const Case& c : cases) {
     EXPECT_EQ(FamilyValues(c.pInit, c.pLast, c.pStep), c.expected)
