@@ -48,10 +48,10 @@ void ShowMember() {
   if (inputs.pCurrent != inputs.p_last) Item(ctl::Next).Enable(true);
 }
 
-void Step(double towards) {
+void Step(double from, double towards) {
   graph::GraphState.pictureReady = false;
   plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
-  if (graph::AdvanceParameter(inputs.pCurrent, towards, inputs.p_step)) ShowMember();
+  if (graph::AdvanceParameter(inputs.pCurrent, from, towards, inputs.p_step)) ShowMember();
 }
 
 }  // namespace
@@ -115,11 +115,11 @@ void DrawAllInOne() {
 }
 
 void StepForward() {
-  Step(plot::AnalysisInputs.p_last);
+  Step(plot::AnalysisInputs.p_init, plot::AnalysisInputs.p_last);
 }
 
 void StepBack() {
-  Step(plot::AnalysisInputs.p_init);
+  Step(plot::AnalysisInputs.p_last, plot::AnalysisInputs.p_init);
 }
 
 }  // namespace dialogs

@@ -88,7 +88,8 @@ bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh) {
       yHigh = found ? std::max(yHigh, high) : high;
       found = true;
     }
-    if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_last, Inputs().p_step)) break;
+    if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_init, Inputs().p_last, Inputs().p_step))
+      break;
   }
   return found;
 }
@@ -109,7 +110,8 @@ void DrawFamilyCurves(GraphWindow& window) {
     plot::TraceFamilyCurve(viewport);
     window.CopyBitmapToWindow();
     blue = NextFamilyBlue(blue);
-    if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_last, Inputs().p_step)) break;
+    if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_init, Inputs().p_last, Inputs().p_step))
+      break;
   }
   plot::palette[1] = keptBlack;
   state.titleSegmentColour[1] = keptTitleColour;
@@ -174,9 +176,14 @@ void runSweep(GraphWindow& window) {
     } else {
       ShowNoFunction(window, 0, 10);
     }
-    if (!AdvanceParameter(inputs.pCurrent, inputs.p_last, inputs.p_step)) break;
-    // Escape ends the sweep after the picture in progress, as if it had reached its end.
-    if (CurrentGraphLink().SweepPause(SweepPauseMs(GraphState.sweepDelayMs))) break;
+    const double drawn = inputs.pCurrent;
+    if (!AdvanceParameter(inputs.pCurrent, inputs.p_init, inputs.p_last, inputs.p_step)) break;
+    // Escape ends the sweep after the picture in progress, as if it had reached its end: the
+    // parameter stays that of the picture on screen.
+    if (CurrentGraphLink().SweepPause(SweepPauseMs(GraphState.sweepDelayMs))) {
+      inputs.pCurrent = drawn;
+      break;
+    }
   }
   SetResultLines("Drawing is complete.", "   ");
   EnableControl(window, ctl::Draw, true);

@@ -6,10 +6,11 @@
 
 namespace graph {
 
-// Moves pCurrent one step of pStep towards pLast (either way), landing exactly on pLast for the
-// last step (also when the step is too small to change pCurrent). Returns false (and leaves
-// pCurrent alone) when pCurrent already is pLast: the family is done.
-bool AdvanceParameter(double& pCurrent, double pLast, double pStep);
+// Moves pCurrent one step of pStep from pFrom towards pTowards (either way), landing exactly on
+// pTowards for the last step (also when the step is too small to change pCurrent). Returns false
+// (and leaves pCurrent alone) when pCurrent already is pTowards: the family is done. The runs
+// and "Next >>" walk from p_init to p_last, "<< Prev" from p_last to p_init.
+bool AdvanceParameter(double& pCurrent, double pFrom, double pTowards, double pStep);
 
 // Whether p lies in the closed range between the family's two ends, whichever is larger.
 bool InFamilyRange(double p, double pInit, double pLast);

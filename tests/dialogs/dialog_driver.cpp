@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
@@ -75,6 +76,14 @@ void PressKey(platform::Dialog dialog, Qt::Key key) {
   ASSERT_NE(widget, nullptr);
   QWidget* target = widget->focusWidget() != nullptr ? widget->focusWidget() : widget;
   QTest::keyClick(target, key);
+}
+
+void PostKey(platform::Dialog dialog, Qt::Key key) {
+  DialogWidget* widget = WidgetOf(dialog);
+  ASSERT_NE(widget, nullptr);
+  QWidget* target = widget->focusWidget() != nullptr ? widget->focusWidget() : widget;
+  QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+  QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
 void SelectListEntry(platform::Dialog dialog, std::int32_t control, std::int32_t index) {

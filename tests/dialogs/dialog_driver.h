@@ -20,6 +20,9 @@ void OnNextDialog(std::function<void(platform::Dialog)> step);
 void Click(platform::Dialog dialog, std::int32_t control);
 // A key press on the dialog window.
 void PressKey(platform::Dialog dialog, Qt::Key key);
+// A key pressed and released while the program is busy: queued for the dialog window, it
+// arrives when the program next looks at its events.
+void PostKey(platform::Dialog dialog, Qt::Key key);
 // Selects list entry `index` as the user does, which sends selection-changed.
 void SelectListEntry(platform::Dialog dialog, std::int32_t control, std::int32_t index);
 // Replaces the text of an edit field as typing would.

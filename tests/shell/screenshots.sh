@@ -56,6 +56,6 @@ for name in SUPPFUNS BECARE; do
 done
 
 # The journeys through the stages and the methods leave their pictures of the real dialog.
-CURVIMO_JOURNEY_INNER=1 bash "$here/xvfb_journey.sh" "$build/shell/curvimo" \
+CURVIMO_XVFB_INNER=1 bash "$here/xvfb_journey.sh" "$build/shell/curvimo" \
   "$out/funsimp-picture.png"
-CURVIMO_JOURNEY_INNER=1 bash "$here/xvfb_methods_journey.sh" "$build/shell/curvimo" "$out"
+CURVIMO_XVFB_INNER=1 bash "$here/xvfb_methods_journey.sh" "$build/shell/curvimo" "$out"

@@ -7,32 +7,12 @@ set -euo pipefail
 program=$(realpath "$1")
 shots=${2:+$(realpath "$2")}
 
-if [ -z "${CURVIMO_JOURNEY_INNER:-}" ]; then
-  command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v convert >/dev/null || {
-    echo "xvfb-run, xdotool and imagemagick are needed (scripts/setup.sh installs them)" >&2
-    exit 1
-  }
-  export CURVIMO_JOURNEY_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
+source "$(dirname "$0")/xvfb_lib.sh"
+journey="methods journey"
+program_output=texts.txt
+run_under_xvfb "$0" "$@"
+start_program "$program"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-unset QT_QPA_PLATFORM
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-"$program" >texts.txt &
-pid=$!
-
-fail() {
-  echo "methods journey: $*" >&2
-  kill "$pid" 2>/dev/null || true
-  exit 1
-}
-click() {
-  xdotool mousemove "$1" "$2" click 1
-  sleep 0.4
-}
 # Replaces the text of the field under (x, y).
 type_into() {
   click "$1" "$2"
@@ -58,11 +38,7 @@ shot() {
   import -window root -crop 761x440+0+0 "$shots/$1"
 }
 
-timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || fail "no window appeared"
-sleep 0.5
-click 180 228 # "Function y=f(x)"
-timeout 10 xdotool search --sync --onlyvisible --name "y=f\(x\)" >/dev/null ||
-  fail "the single-function dialog did not open"
+open_analysis_dialog 180 228 "y=f\(x\)" # "Function y=f(x)"
 
 # Zero: sin(3.14*x) as it stands, on [-2, 2] with the manual limits as they stand.
 click 55 73   # Ready (expression)
@@ -105,14 +81,5 @@ expect_text 1139 "Integral = -1.61370564D+00"
 expect_text 1140 "Error estimation ="
 shot funsimp-dqdagp.png
 
-click 715 423 # Exit of the analysis dialog
-click 88 306  # Exit of the start dialog
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after Exit twice"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+exit_twice 715 423
 echo "methods journey: found the zero and the integral in the real window, ended with 0"

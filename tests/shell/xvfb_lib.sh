@@ -1,0 +1,73 @@
+# What the scripts that drive the real program on a real X server share: the run under
+# xvfb-run, the program started in a scratch folder, clicks, failing, and the end by Exit.
+# Sourced by them; each sets `journey` to the name its messages carry.
+
+# Runs the script ($1, with the arguments after it) again under xvfb-run, unless it runs there.
+run_under_xvfb() {
+  [ -z "${CURVIMO_XVFB_INNER:-}" ] || return 0
+  for tool in xvfb-run xdotool convert; do
+    command -v "$tool" >/dev/null || {
+      echo "xvfb-run, xdotool and imagemagick are needed (scripts/setup.sh installs them)" >&2
+      exit 1
+    }
+  done
+  export CURVIMO_XVFB_INNER=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+}
+
+# Starts the program ($1) in a scratch folder that goes when the script ends; its id in $pid.
+# Its standard output goes to the file $program_output of that folder when the script sets it.
+start_program() {
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  cd "$work"
+  unset QT_QPA_PLATFORM
+  # Under the sanitizers the system's display libraries keep allocations to the end.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+  # Appended, so that the script can empty the file while the program writes to it.
+  if [ -n "${program_output:-}" ]; then "$1" >>"$program_output" & else "$1" & fi
+  pid=$!
+}
+
+fail() {
+  echo "$journey: $*" >&2
+  kill "$pid" 2>/dev/null || true
+  exit 1
+}
+
+# Clicks at a point of the screen (no window manager: every dialog sits at the origin), then
+# gives the program $click_pause seconds.
+click() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep "${click_pause:-0.4}"
+}
+
+# After the last Exit: the program must end within ten seconds, with exit code 0.
+expect_clean_end() {
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then fail "still running after Exit"; fi
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || fail "exit code $status"
+}
+
+# Waits for the start dialog, presses its mode button at ($1, $2) and waits for the analysis
+# dialog whose title matches $3.
+open_analysis_dialog() {
+  timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || fail "no window appeared"
+  sleep 0.5
+  click "$1" "$2"
+  timeout 10 xdotool search --sync --onlyvisible --name "$3" >/dev/null ||
+    fail "the dialog $3 did not open"
+  sleep 0.3
+}
+
+# Exit of the analysis dialog, whose middle is at ($1, $2), then Exit of the start dialog.
+exit_twice() {
+  click "$1" "$2"
+  click 88 306
+  expect_clean_end
+}
