@@ -5,9 +5,11 @@
 #include <array>
 #include <string>
 
+#include "interpreter/function_list.h"
+
 namespace dialogs {
 
-constexpr int kFunctionCount = 15;
+constexpr int kFunctionCount = interpreter::kFunctionCount;
 constexpr int kMethodCount = 4;
 
 struct FunctionHelpEntry {
@@ -16,7 +18,8 @@ struct FunctionHelpEntry {
   std::string routineName;  // the double-precision routine that computes it, at most 20
 };
 
-// The function help table, in list order; empty until FillFunctionHelp.
+// The function help table, in the order of the interpreter's function list; empty until
+// FillFunctionHelp.
 extern std::array<FunctionHelpEntry, kFunctionCount> functionHelp;
 
 // The method descriptions, in the order zero 1, integral 1, zero 2, integral 2: the text for

@@ -3,10 +3,11 @@
 // evaluation would stop there.
 #include <algorithm>
 #include <cassert>
+#include <type_traits>
 
 #include "interpreter/evaluator.h"
 #include "interpreter/interp.h"
-#include "interpreter/math_inline.h"
+#include "interpreter/kernels.h"
 #include "interpreter/program.h"
 
 namespace interpreter {
@@ -50,80 +51,38 @@ void WithOperand(const Instruction& in, Kernel kernel) {
   }
 }
 
-// The kernels compute out[i] = lhs(i) op rhs(i) for every lane; `out` may be the row that
+// The block kernels compute out[i] = lhs(i) op rhs(i) for every lane; `out` may be the row that
 // lhs or rhs reads.
 
-template <bool subtract, typename Lhs, typename Rhs>
-void AddKernel(double* out, Lhs lhs, Rhs rhs) {
-  bool faulty = false;
+// Lane by lane through the exact kernel; a fault zeroes the lane.
+template <typename Kernel, typename Lhs, typename Rhs>
+void EachLane(double* out, Lhs lhs, Rhs rhs) {
   for (int i = 0; i < kBlock; ++i) {
-    out[i] = subtract ? lhs(i) - rhs(i) : lhs(i) + rhs(i);
-    faulty |= program::SumFaults(out[i]);
-  }
-  if (!faulty) return;
-  for (int i = 0; i < kBlock; ++i) {
-    if (program::SumFaults(out[i])) {
-      Fault(i, status::kOverflow);
-      out[i] = 0.0;
-    }
-  }
-}
-
-// Products and quotients: the whole block at full speed, then the lanes that came near the
-// limit again through the exact rule.
-template <typename Lhs, typename Rhs>
-void MultiplyKernel(double* out, Lhs lhs, Rhs rhs) {
-  bool nearLimit = false;
-  for (int i = 0; i < kBlock; ++i) {
-    block.scratch[i] = lhs(i) * rhs(i);
-    nearLimit |= std::fabs(block.scratch[i]) >= program::kMagnitudeLimit;
-  }
-  if (!nearLimit) {
-    std::copy(block.scratch, block.scratch + kBlock, out);
-    return;
-  }
-  for (int i = 0; i < kBlock; ++i) {
-    const std::int32_t code = program::Multiply(lhs(i), rhs(i), out[i]);
-    if (code != 0) {
+    if (const std::int32_t code = Kernel::Apply(lhs(i), rhs(i), out[i]); code != 0) [[unlikely]] {
       Fault(i, code);
       out[i] = 0.0;
+      ProgramStatus = status::kNoFault;  // a fault MathErrorHook left there is the lane's now
     }
   }
 }
 
-template <typename Lhs, typename Rhs>
-void DivideKernel(double* out, Lhs lhs, Rhs rhs) {
-  bool special = false;
-  for (int i = 0; i < kBlock; ++i) {
-    block.scratch[i] = lhs(i) / rhs(i);
-    special |= (rhs(i) == 0) | (std::fabs(block.scratch[i]) >= program::kMagnitudeLimit);
-  }
-  if (!special) {
-    for (int i = 0; i < kBlock; ++i) out[i] = lhs(i) == 0 ? 0.0 : block.scratch[i];
-    return;
-  }
-  for (int i = 0; i < kBlock; ++i) {
-    const std::int32_t code = program::Divide(lhs(i), rhs(i), out[i]);
-    if (code != 0) {
-      Fault(i, code);
-      out[i] = 0.0;
+// Operators with rules of their own: the whole block at full speed, then, if a lane came near a
+// limit, the block again through the exact kernel. Powers go lane by lane.
+template <typename Kernel, typename Lhs, typename Rhs>
+void BinaryKernel(double* out, Lhs lhs, Rhs rhs) {
+  if constexpr (std::is_same_v<Kernel, kernel::Power>) {
+    EachLane<Kernel>(out, lhs, rhs);
+  } else {
+    bool nearLimit = false;
+    for (int i = 0; i < kBlock; ++i) {
+      block.scratch[i] = Kernel::Value(lhs(i), rhs(i));
+      nearLimit |= Kernel::NearLimit(lhs(i), rhs(i), block.scratch[i]);
     }
-  }
-}
-
-// Takes a fault that the math layer reported through MathErrorHook for one lane.
-inline void CollectMathFault(int lane) {
-  if (ProgramStatus != 0) [[unlikely]] {
-    Fault(lane, ProgramStatus);
-    ProgramStatus = 0;
-  }
-}
-
-template <typename Lhs, typename Rhs>
-void PowerKernel(double* out, Lhs lhs, Rhs rhs) {
-  for (int i = 0; i < kBlock; ++i) {
-    out[i] = math::Power(lhs(i), rhs(i));
-    CollectMathFault(i);
+    if (!nearLimit) {
+      std::copy(block.scratch, block.scratch + kBlock, out);
+      return;
+    }
+    EachLane<Kernel>(out, lhs, rhs);
   }
 }
 
@@ -139,66 +98,18 @@ void SquareKernel(double* row) {
     std::copy(block.scratch, block.scratch + kBlock, row);
     return;
   }
-  PowerKernel(row, RowOperand{row}, ScalarOperand{2.0});
+  EachLane<kernel::Power>(row, RowOperand{row}, ScalarOperand{2.0});
 }
 
-// One operator kind on (lhs, rhs) into out.
-template <typename Lhs, typename Rhs>
-void BinaryKernel(char kind, double* out, Lhs lhs, Rhs rhs) {
-  switch (kind) {
-    case '+':
-      return AddKernel<false>(out, lhs, rhs);
-    case '-':
-      return AddKernel<true>(out, lhs, rhs);
-    case '*':
-      return MultiplyKernel(out, lhs, rhs);
-    case '/':
-      return DivideKernel(out, lhs, rhs);
-    default:
-      return PowerKernel(out, lhs, rhs);
-  }
-}
-
-template <int number>
+// (a -- f(a)) for every lane; a fault the math layer reported goes to its lane.
+template <double (*routine)(double)>
 void FunctionKernel(double* row) {
   for (int i = 0; i < kBlock; ++i) {
-    row[i] = math::Function(number, row[i]);
-    CollectMathFault(i);
-  }
-}
-
-void ApplyFunction(int number, double* row) {
-  switch (number) {
-    case kAbs:
-      return FunctionKernel<kAbs>(row);
-    case kCos:
-      return FunctionKernel<kCos>(row);
-    case kLn:
-      return FunctionKernel<kLn>(row);
-    case kLog10:
-      return FunctionKernel<kLog10>(row);
-    case kCosh:
-      return FunctionKernel<kCosh>(row);
-    case kSin:
-      return FunctionKernel<kSin>(row);
-    case kSinh:
-      return FunctionKernel<kSinh>(row);
-    case kSqrt:
-      return FunctionKernel<kSqrt>(row);
-    case kTan:
-      return FunctionKernel<kTan>(row);
-    case kTanh:
-      return FunctionKernel<kTanh>(row);
-    case kAcos:
-      return FunctionKernel<kAcos>(row);
-    case kAsin:
-      return FunctionKernel<kAsin>(row);
-    case kAtan:
-      return FunctionKernel<kAtan>(row);
-    case kCotan:
-      return FunctionKernel<kCotan>(row);
-    default:
-      return FunctionKernel<kExp>(row);
+    row[i] = routine(row[i]);
+    if (ProgramStatus != 0) [[unlikely]] {
+      Fault(i, ProgramStatus);
+      ProgramStatus = status::kNoFault;
+    }
   }
 }
 
@@ -211,47 +122,45 @@ void Push(std::uint8_t slot, const double* value, double* row) {
 }
 
 // top op operand; squares of their own.
-void WithRightOperand(char kind, const Instruction& in, double* top) {
-  if (kind == '^' && in.slot != program::kSlotX && *in.operand == 2.0) return SquareKernel(top);
-  WithOperand(in, [&](auto right) { BinaryKernel(kind, top, RowOperand{top}, right); });
+template <typename Kernel>
+void WithRightOperand(const Instruction& in, double* top) {
+  if constexpr (std::is_same_v<Kernel, kernel::Power>) {
+    if (in.slot != program::kSlotX && *in.operand == 2.0) return SquareKernel(top);
+  }
+  WithOperand(in, [&](auto right) { BinaryKernel<Kernel>(top, RowOperand{top}, right); });
 }
 
 // operand op top.
-void WithLeftOperand(char kind, const Instruction& in, double* top) {
-  WithOperand(in, [&](auto left) { BinaryKernel(kind, top, left, RowOperand{top}); });
+template <typename Kernel>
+void WithLeftOperand(const Instruction& in, double* top) {
+  WithOperand(in, [&](auto left) { BinaryKernel<Kernel>(top, left, RowOperand{top}); });
 }
 
 void FailLanes(std::int32_t code) {
   for (int i = 0; i < kBlock; ++i) Fault(i, code);
 }
 
-// The operator character of each binary instruction form.
-char OperatorOf(Op op) {
-  switch (op) {
-    case Op::Add:
-    case Op::AddOperand:
-    case Op::AddPair:
-    case Op::AddLeft:
-      return '+';
-    case Op::Subtract:
-    case Op::SubtractOperand:
-    case Op::SubtractPair:
-    case Op::SubtractLeft:
-      return '-';
-    case Op::Multiply:
-    case Op::MultiplyOperand:
-    case Op::MultiplyPair:
-    case Op::MultiplyLeft:
-      return '*';
-    case Op::Divide:
-    case Op::DivideOperand:
-    case Op::DividePair:
-    case Op::DivideLeft:
-      return '/';
-    default:
-      return '^';
-  }
-}
+// The four forms of operator K.
+#define CURVIMO_OPERATOR_CASES(K, character)                            \
+  case Op::K: /* (a b -- a op b) */                                     \
+    BinaryKernel<kernel::K>(below, RowOperand{below}, RowOperand{top}); \
+    --depth;                                                            \
+    break;                                                              \
+  case Op::K##Operand: /* (a -- a op operand) */                        \
+    WithRightOperand<kernel::K>(*in, top);                              \
+    break;                                                              \
+  case Op::K##Pair: /* ( -- left op operand) */                         \
+    top = block.rows[depth++];                                          \
+    Push(in->leftSlot, in->left, top);                                  \
+    WithRightOperand<kernel::K>(*in, top);                              \
+    break;                                                              \
+  case Op::K##Left: /* (b -- operand op b) */                           \
+    WithLeftOperand<kernel::K>(*in, top);                               \
+    break;
+#define CURVIMO_FUNCTION_CASE(id, name, routine, ...) \
+  case Op::id:                                        \
+    FunctionKernel<routine>(top);                     \
+    break;
 
 // Runs the program over the lanes of `block`; the result is left in rows[0].
 void RunBlock(const program::Program& program) {
@@ -266,50 +175,21 @@ void RunBlock(const program::Program& program) {
         Push(in->slot, in->operand, block.rows[depth++]);
         break;
       case Op::Negate:  // (a -- -a)
-        for (int i = 0; i < kBlock; ++i) top[i] = -top[i];
+        for (int i = 0; i < kBlock; ++i) top[i] = kernel::Negate(top[i]);
         break;
-      case Op::Add:  // (a b -- a op b)
-      case Op::Subtract:
-      case Op::Multiply:
-      case Op::Divide:
-      case Op::Power:
-        BinaryKernel(OperatorOf(in->op), below, RowOperand{below}, RowOperand{top});
-        --depth;
-        break;
-      case Op::AddOperand:  // (a -- a op operand)
-      case Op::SubtractOperand:
-      case Op::MultiplyOperand:
-      case Op::DivideOperand:
-      case Op::PowerOperand:
-        WithRightOperand(OperatorOf(in->op), *in, top);
-        break;
-      case Op::AddPair:  // ( -- left op operand)
-      case Op::SubtractPair:
-      case Op::MultiplyPair:
-      case Op::DividePair:
-      case Op::PowerPair:
-        top = block.rows[depth++];
-        Push(in->leftSlot, in->left, top);
-        WithRightOperand(OperatorOf(in->op), *in, top);
-        break;
-      case Op::AddLeft:  // (b -- operand op b)
-      case Op::SubtractLeft:
-      case Op::MultiplyLeft:
-      case Op::DivideLeft:
-      case Op::PowerLeft:
-        WithLeftOperand(OperatorOf(in->op), *in, top);
-        break;
+        CURVIMO_OPERATOR_LIST(CURVIMO_OPERATOR_CASES)
+        CURVIMO_FUNCTION_LIST(CURVIMO_FUNCTION_CASE)
       case Op::Fail:  // every lane still valid stops here
         FailLanes(in->failure);
         return;
       case Op::End:
         return;
-      default:  // (a -- f(a))
-        ApplyFunction(program::FunctionNumberOf(in->op), top);
-        break;
     }
   }
 }
+
+#undef CURVIMO_OPERATOR_CASES
+#undef CURVIMO_FUNCTION_CASE
 
 }  // namespace
 

@@ -23,7 +23,7 @@ std::int32_t CheckVariables(const char* text, std::int32_t length,
 // constants. Returns the new codeLength, or 0 with ProgramStatus holding the reason.
 std::int32_t CompileRange(std::int32_t first, std::int32_t last);
 
-// The function number 1 to 15 whose name equals text positions first to last exactly, or 0.
+// The number of the function whose name equals text positions first to last exactly, or 0.
 int LookupFunction(std::int32_t first, std::int32_t last);
 
 }  // namespace interpreter

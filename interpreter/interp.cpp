@@ -1,5 +1,5 @@
 // The interpreter's global records and tables: ProgramStatus, the message table, the compiled
-// formula and the function table.
+// formula and the compiler's function table, made from the function list.
 #include "interpreter/interp.h"
 
 namespace interpreter {
@@ -44,12 +44,30 @@ std::string StatusText(std::int32_t code, char letter) {
   return {};
 }
 
-const FunctionEntry FunctionTable[kFunctionCount] = {
-    {{'a', 'b', 's', ' ', ' '}, 3}, {{'c', 'o', 's', ' ', ' '}, 3}, {{'l', 'n', ' ', ' ', ' '}, 2},
-    {{'l', 'o', 'g', '1', '0'}, 5}, {{'c', 'o', 's', 'h', ' '}, 4}, {{'s', 'i', 'n', ' ', ' '}, 3},
-    {{'s', 'i', 'n', 'h', ' '}, 4}, {{'s', 'q', 'r', 't', ' '}, 4}, {{'t', 'a', 'n', ' ', ' '}, 3},
-    {{'t', 'a', 'n', 'h', ' '}, 4}, {{'a', 'c', 'o', 's', ' '}, 4}, {{'a', 's', 'i', 'n', ' '}, 4},
-    {{'a', 't', 'a', 'n', ' '}, 4}, {{'c', 'o', 't', 'a', 'n'}, 5}, {{'e', 'x', 'p', ' ', ' '}, 3},
-};
+namespace {
+
+constexpr bool NamesFit() {
+  for (const FunctionRow& row : kFunctionRows) {
+    if (row.name.empty() || row.name.size() > kFunctionNameLength) return false;
+  }
+  return true;
+}
+static_assert(NamesFit(), "a function name must fit FunctionEntry::name");
+
+// A name as the compiler compares it: blank-padded, with its length.
+constexpr FunctionEntry EntryOf(std::string_view name) {
+  FunctionEntry entry{};
+  for (std::size_t i = 0; i < kFunctionNameLength; ++i)
+    entry.name[i] = i < name.size() ? name[i] : ' ';
+  entry.length = static_cast<std::int16_t>(name.size());
+  return entry;
+}
+
+}  // namespace
+
+#define CURVIMO_FUNCTION_ENTRY(id, name, ...) EntryOf(name),
+constinit const FunctionEntry FunctionTable[kFunctionCount] = {
+    CURVIMO_FUNCTION_LIST(CURVIMO_FUNCTION_ENTRY)};
+#undef CURVIMO_FUNCTION_ENTRY
 
 }  // namespace interpreter

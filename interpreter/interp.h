@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "interpreter/function_list.h"
+
 namespace interpreter {
 
 // Fixed capacities of the formula language.
@@ -13,7 +15,7 @@ constexpr int kFormulaBuffer = 260;      // the field buffer, terminator include
 constexpr int kCodeCapacity = 100;       // characters of postfix code
 constexpr int kConstantCapacity = 20;    // numeric constants of one formula
 constexpr int kNumeralLength = 25;       // longest text tried as a numeral
-constexpr int kFunctionCount = 15;       // entries of FunctionTable
+constexpr int kFunctionNameLength = 5;   // longest function name
 constexpr int kVariableSlots = 26;       // one per letter "a" to "z"
 constexpr int kStackCapacity = 100;      // values of the evaluation stack
 constexpr int kMessageField = 60;        // one StatusMessages entry, terminator included
@@ -74,30 +76,12 @@ struct CompiledFormulaRecord {
 };
 extern CompiledFormulaRecord CompiledFormula;
 
-// One function of the formula language; its position (1 to 15) is its number in the code.
+// One function of the formula language as the compiler looks it up, made from its row of
+// kFunctionRows; its position (from 1) is its number in the code.
 struct FunctionEntry {
-  char name[5];         // blank-padded
-  std::int16_t length;  // characters of the name
+  char name[kFunctionNameLength];  // blank-padded
+  std::int16_t length;             // characters of the name
 };
 extern const FunctionEntry FunctionTable[kFunctionCount];
-
-// Function numbers, as FunctionTable orders them.
-enum FunctionNumber : int {
-  kAbs = 1,
-  kCos,
-  kLn,
-  kLog10,
-  kCosh,
-  kSin,
-  kSinh,
-  kSqrt,
-  kTan,
-  kTanh,
-  kAcos,
-  kAsin,
-  kAtan,
-  kCotan,
-  kExp
-};
 
 }  // namespace interpreter

@@ -1,12 +1,13 @@
-// Inline fast paths of the checked math layer, shared by the point and block evaluators (not
-// for use outside the interpreter). Failures are classified from the arguments and the result,
-// never from errno or floating-point flags, and leave through ReportMathFault.
+// Inline fast paths of the checked math layer, one routine per formula function and the power,
+// shared by the point and block evaluators (not for use outside the interpreter). Failures are
+// classified from the arguments and the result, never from errno or floating-point flags, and
+// leave through ReportMathFault.
 #pragma once
 
 #include <cfloat>
 #include <cmath>
 
-#include "interpreter/interp.h"
+#include "interpreter/function_list.h"
 #include "interpreter/math_layer.h"
 
 namespace interpreter::math {
@@ -30,30 +31,82 @@ inline double Checked(double r, int function, double x) {
   return std::fabs(r) <= DBL_MAX ? r : ReportNonFinite(function, x, r);
 }
 
-inline double Periodic(int function, double x) {
-  if (!(std::fabs(x) <= kReductionLimit)) {
-    return ReportMathFault(std::isnan(x) ? kDomainError : kTotalLossError, function, x, 0);
-  }
-  switch (function) {
-    case kSin:
-      return std::sin(x);
-    case kCos:
-      return std::cos(x);
-    case kTan:
-      return std::tan(x);
-    default:
-      if (x == 0) return ReportMathFault(kDomainError, function, x, 0);
-      return Checked(1.0 / std::tan(x), function, x);
-  }
+// Whether sin, cos, tan and cotan still know the phase of x (false for NaN too).
+inline bool KeepsPhase(double x) {
+  return std::fabs(x) <= kReductionLimit;
 }
 
-inline double Logarithm(int function, double x) {
-  if (!(x > 0 && x <= DBL_MAX)) {
-    if (x == 0) return ReportMathFault(kSingularityError, function, x, 0);
-    if (!(x > 0)) return ReportMathFault(kDomainError, function, x, 0);
-    return ReportMathFault(kOverflowError, function, x, 0);  // infinity
-  }
-  return function == kLn ? std::log(x) : std::log10(x);
+// A logarithm's argument in (0, DBL_MAX].
+inline bool InLogarithmDomain(double x) {
+  return x > 0 && x <= DBL_MAX;
+}
+
+// A periodic function's argument without phase: NaN is a domain error, else a total loss.
+[[gnu::cold, gnu::noinline]] double ReportLostPhase(int function, double argument);
+
+// A logarithm's argument outside its domain: 0 is a singularity, infinity an overflow, anything
+// else (negative or NaN) a domain error.
+[[gnu::cold, gnu::noinline]] double ReportLogarithmFault(int function, double argument);
+
+// The checked routines of interpreter/function_list.h, in list order.
+
+inline double Abs(double x) {
+  return Checked(std::fabs(x), kAbs, x);
+}
+
+inline double Cos(double x) {
+  return KeepsPhase(x) ? std::cos(x) : ReportLostPhase(kCos, x);
+}
+
+inline double Ln(double x) {
+  return InLogarithmDomain(x) ? std::log(x) : ReportLogarithmFault(kLn, x);
+}
+
+inline double Log10(double x) {
+  return InLogarithmDomain(x) ? std::log10(x) : ReportLogarithmFault(kLog10, x);
+}
+
+inline double Cosh(double x) {
+  return Checked(std::cosh(x), kCosh, x);
+}
+
+inline double Sin(double x) {
+  return KeepsPhase(x) ? std::sin(x) : ReportLostPhase(kSin, x);
+}
+
+inline double Sinh(double x) {
+  return Checked(std::sinh(x), kSinh, x);
+}
+
+inline double Sqrt(double x) {
+  if (!(x >= 0 && x <= DBL_MAX)) return Checked(std::sqrt(x), kSqrt, x);
+  return std::sqrt(x);
+}
+
+inline double Tan(double x) {
+  return KeepsPhase(x) ? std::tan(x) : ReportLostPhase(kTan, x);
+}
+
+inline double Tanh(double x) {
+  return Checked(std::tanh(x), kTanh, x);
+}
+
+inline double Acos(double x) {
+  return std::fabs(x) <= 1 ? std::acos(x) : ReportMathFault(kDomainError, kAcos, x, 0);
+}
+
+inline double Asin(double x) {
+  return std::fabs(x) <= 1 ? std::asin(x) : ReportMathFault(kDomainError, kAsin, x, 0);
+}
+
+inline double Atan(double x) {
+  return Checked(std::atan(x), kAtan, x);
+}
+
+inline double Cotan(double x) {
+  if (!KeepsPhase(x)) return ReportLostPhase(kCotan, x);
+  if (x == 0) return ReportMathFault(kDomainError, kCotan, x, 0);
+  return Checked(1.0 / std::tan(x), kCotan, x);
 }
 
 inline double Exp(double x) {
@@ -61,39 +114,6 @@ inline double Exp(double x) {
   if (r >= DBL_MIN && r <= DBL_MAX) return r;
   if (std::isnan(r)) return ReportMathFault(kDomainError, kExp, x, 0);
   return ReportMathFault(r > 1 ? kOverflowError : kUnderflowError, kExp, x, 0);
-}
-
-// Function number 1 to 15 applied to x.
-inline double Function(int number, double x) {
-  switch (number) {
-    case kAbs:
-      return Checked(std::fabs(x), number, x);
-    case kCos:
-    case kSin:
-    case kTan:
-    case kCotan:
-      return Periodic(number, x);
-    case kLn:
-    case kLog10:
-      return Logarithm(number, x);
-    case kCosh:
-      return Checked(std::cosh(x), number, x);
-    case kSinh:
-      return Checked(std::sinh(x), number, x);
-    case kSqrt:
-      if (!(x >= 0 && x <= DBL_MAX)) return Checked(std::sqrt(x), number, x);
-      return std::sqrt(x);
-    case kTanh:
-      return Checked(std::tanh(x), number, x);
-    case kAcos:
-    case kAsin:
-      if (!(std::fabs(x) <= 1)) return ReportMathFault(kDomainError, number, x, 0);
-      return number == kAcos ? std::acos(x) : std::asin(x);
-    case kAtan:
-      return Checked(std::atan(x), number, x);
-    default:
-      return Exp(x);
-  }
 }
 
 // The result of a power outside the normal range: an exact 0 of a zero base is fine; NaN is a

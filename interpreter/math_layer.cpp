@@ -7,7 +7,12 @@
 namespace interpreter {
 
 bool MathErrorHook(MathFault& fault) {
-  switch (fault.kind) {
+  fault.result = 0.0;
+  if (fault.kind < kDomainError || fault.kind > kPartialLossError) {
+    ProgramStatus = status::kMathOther;
+    return true;
+  }
+  switch (static_cast<MathErrorKind>(fault.kind)) {
     case kDomainError:
       ProgramStatus = status::kMathDomain;
       break;
@@ -26,16 +31,23 @@ bool MathErrorHook(MathFault& fault) {
     case kPartialLossError:
       ProgramStatus = status::kMathPartialLoss;
       break;
-    default:
-      ProgramStatus = status::kMathOther;
-      break;
   }
-  fault.result = 0.0;
   return true;
 }
 
 double CheckedFunction(int number, double x) {
-  return math::Function(number, x);
+  if (number < 1 || number > kFunctionCount) {
+    ProgramStatus = status::kUnknownFunction;
+    return 0.0;
+  }
+  switch (static_cast<FunctionNumber>(number)) {
+#define CURVIMO_FUNCTION_CASE(id, name, routine, ...) \
+  case k##id:                                         \
+    return routine(x);
+    CURVIMO_FUNCTION_LIST(CURVIMO_FUNCTION_CASE)
+#undef CURVIMO_FUNCTION_CASE
+  }
+  __builtin_unreachable();  // the range was tested above
 }
 
 double CheckedPower(double base, double exponent) {
@@ -52,6 +64,17 @@ double ReportMathFault(int kind, int function, double argument, double exponent)
 
 double ReportNonFinite(int function, double argument, double result) {
   return ReportMathFault(std::isnan(result) ? kDomainError : kOverflowError, function, argument, 0);
+}
+
+double ReportLostPhase(int function, double argument) {
+  return ReportMathFault(std::isnan(argument) ? kDomainError : kTotalLossError, function, argument,
+                         0);
+}
+
+double ReportLogarithmFault(int function, double argument) {
+  if (argument == 0) return ReportMathFault(kSingularityError, function, argument, 0);
+  if (!(argument > 0)) return ReportMathFault(kDomainError, function, argument, 0);
+  return ReportMathFault(kOverflowError, function, argument, 0);  // infinity
 }
 
 double ClassifyPower(double base, double exponent, double r) {

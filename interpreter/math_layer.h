@@ -1,4 +1,4 @@
-// The checked math layer: the fifteen formula functions and the power, each failure classified
+// The checked math layer: the formula functions and the power, each failure classified
 // into one of six kinds and handed to MathErrorHook, which turns it into ProgramStatus.
 #pragma once
 
@@ -17,7 +17,7 @@ enum MathErrorKind : int {
 // One failure as the math layer reports it.
 struct MathFault {
   int kind;         // a MathErrorKind (any other value counts as "other")
-  int function;     // function number 1 to 15, or 0 for the power
+  int function;     // function number from 1, or 0 for the power
   double argument;  // the argument, or the base of a power
   double exponent;  // the exponent of a power, else 0
   double result;    // the value the failed operation yields; the hook sets it
@@ -27,8 +27,8 @@ struct MathFault {
 // makes the result 0.0 and returns true: use the result and continue.
 bool MathErrorHook(MathFault& fault);
 
-// Function number 1 to 15 applied to x; a failure goes through MathErrorHook and yields its
-// result. Numbers outside 1 to 15 are the evaluator's business and are not accepted here.
+// Function number 1 to kFunctionCount applied to x; a failure goes through MathErrorHook and
+// yields its result. Any other number sets ProgramStatus to -2 (unknown function) and yields 0.0.
 double CheckedFunction(int number, double x);
 
 // base raised to exponent; a failure goes through MathErrorHook.

@@ -15,28 +15,36 @@ bool IsFusable(Op op) {
   return op == Op::PushConstant || op == Op::PushVariable;
 }
 
-// The stack form and the fused form (right operand pushed just before) of each operator.
+// The characters of the postfix code.
+enum class Code : char {
+  Constant = 'D',  // followed by the constant's index
+  Variable = 'V',  // followed by the variable's letter
+  Function = 'F',  // followed by the function number less one
+  Negate = 'M',
+#define CURVIMO_OPERATOR_CODE(K, character) K = character,
+  CURVIMO_OPERATOR_LIST(CURVIMO_OPERATOR_CODE)
+#undef CURVIMO_OPERATOR_CODE
+};
+
+bool IsCode(char c) {
+#define CURVIMO_OPERATOR_CHARACTER(K, character) character,
+  static constexpr char kCharacters[] = {'D', 'V', 'F', 'M',
+                                         CURVIMO_OPERATOR_LIST(CURVIMO_OPERATOR_CHARACTER)};
+#undef CURVIMO_OPERATOR_CHARACTER
+  return std::find(std::begin(kCharacters), std::end(kCharacters), c) != std::end(kCharacters);
+}
+
+bool HasOperand(Code c) {
+  return c == Code::Constant || c == Code::Variable || c == Code::Function;
+}
+
+// The instruction forms of one operator.
 struct BinaryForms {
-  char character;
-  Op stack;
+  Op stack;  // both operands computed on the stack
   Op fused;  // right operand pushed just before
   Op pair;   // both operands pushed just before
   Op left;   // left operand pushed before the code of the right one
 };
-constexpr BinaryForms kBinaryForms[] = {
-    {'+', Op::Add, Op::AddOperand, Op::AddPair, Op::AddLeft},
-    {'-', Op::Subtract, Op::SubtractOperand, Op::SubtractPair, Op::SubtractLeft},
-    {'*', Op::Multiply, Op::MultiplyOperand, Op::MultiplyPair, Op::MultiplyLeft},
-    {'/', Op::Divide, Op::DivideOperand, Op::DividePair, Op::DivideLeft},
-    {'^', Op::Power, Op::PowerOperand, Op::PowerPair, Op::PowerLeft},
-};
-
-const BinaryForms& FormsOf(char c) {
-  for (const BinaryForms& forms : kBinaryForms) {
-    if (forms.character == c) return forms;
-  }
-  return kBinaryForms[4];
-}
 
 class Decoder {
  public:
@@ -51,13 +59,17 @@ class Decoder {
     std::int32_t pc = 0;
     while (pc < length) {
       const char c = code[pc++];
-      const bool hasOperand = c == 'D' || c == 'V' || c == 'F';
+      if (!IsCode(c)) {
+        Stop(status::kUnknownInstruction);
+        return;
+      }
+      const bool hasOperand = HasOperand(Code(c));
       if (hasOperand && pc >= length) {
         Stop(status::kUnknownInstruction);
         return;
       }
       const auto operand = hasOperand ? static_cast<unsigned char>(code[pc++]) : 0u;
-      if (!Decode(c, operand)) return;
+      if (!Decode(Code(c), operand)) return;
     }
     if (depth_ < 1) {
       Stop(status::kStackUnderflow);
@@ -70,42 +82,40 @@ class Decoder {
 
  private:
   // Emits the instruction of one code character; false once the program has stopped.
-  bool Decode(char c, unsigned operand) {
+  bool Decode(Code c, unsigned operand) {
     CompiledFormulaRecord& f = CompiledFormula;
     switch (c) {
-      case 'D':
+      case Code::Constant:
         if (operand >= kConstantCapacity) return Stop(status::kUnknownInstruction);
         return Push({Op::PushConstant, kNoSlot, kNoSlot, false, 0, &f.constants[operand], nullptr});
-      case 'V':
+      case Code::Variable:
         if (operand < 'a' || operand > 'z') return Stop(status::kUnknownInstruction);
         return Push({Op::PushVariable, static_cast<std::uint8_t>(operand - 'a'), kNoSlot, false, 0,
                      &f.variables[operand - 'a'], nullptr});
-      case 'M':
-        if (depth_ < 1) return Stop(status::kStackUnderflow);
-        --depth_;
-        Emit({Op::Negate, kNoSlot, kNoSlot, false, 0, nullptr, nullptr});
-        return Produced();
-      case '+':
-      case '-':
-      case '*':
-      case '/':
-      case '^':
-        if (depth_ < 2) return Stop(status::kStackUnderflow);
-        return Binary(FormsOf(c));
-      case 'F':
+      case Code::Function:
         if (depth_ < 1) return Stop(status::kStackUnderflow);
         if (operand >= kFunctionCount) return Stop(status::kUnknownFunction);
         --depth_;
         Emit({FunctionOp(static_cast<int>(operand) + 1), kNoSlot, kNoSlot, false, 0, nullptr,
               nullptr});
         return Produced();
-      default:
-        return Stop(status::kUnknownInstruction);
+      case Code::Negate:
+        if (depth_ < 1) return Stop(status::kStackUnderflow);
+        --depth_;
+        Emit({Op::Negate, kNoSlot, kNoSlot, false, 0, nullptr, nullptr});
+        return Produced();
+#define CURVIMO_OPERATOR_CASE(K, character) \
+  case Code::K:                             \
+    return Binary({Op::K, Op::K##Operand, Op::K##Pair, Op::K##Left});
+        CURVIMO_OPERATOR_LIST(CURVIMO_OPERATOR_CASE)
+#undef CURVIMO_OPERATOR_CASE
     }
+    __builtin_unreachable();  // IsCode let only these through
   }
 
   // An operator on the two top values, fused with the pushes of its operands where it can be.
   bool Binary(const BinaryForms& forms) {
+    if (depth_ < 2) return Stop(status::kStackUnderflow);
     Instruction* code = program_.instructions;
     const int leftProducer = producer_[depth_ - 2];
     depth_ -= 2;

@@ -4,8 +4,6 @@
 // where the code would meet it. It never changes the code and gives the same values and statuses.
 #pragma once
 
-#include <cfloat>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -13,57 +11,44 @@
 
 namespace interpreter::program {
 
-enum class Op : std::uint8_t {
-  PushConstant,     // push *operand
-  PushVariable,     // push *operand (the slot `slot`)
-  Negate,           // top = -top
-  Add,              // pop right, left; push left + right
-  Subtract,         // pop right, left; push left - right
-  Multiply,         // pop right, left; push left * right (magnitude rule)
-  Divide,           // pop right, left; push left / right (magnitude rule)
-  Power,            // pop right, left; push left ^ right (checked)
-  AddOperand,       // top = top + operand (a fused push)
-  SubtractOperand,  // top = top - operand
-  MultiplyOperand,  // top = top * operand
-  DivideOperand,    // top = top / operand
-  PowerOperand,     // top = top ^ operand
-  AddPair,          // push left + operand (two fused pushes)
-  SubtractPair,     // push left - operand
-  MultiplyPair,     // push left * operand
-  DividePair,       // push left / operand
-  PowerPair,        // push left ^ operand
-  AddLeft,          // top = operand + top (the left operand's push fused)
-  SubtractLeft,     // top = operand - top
-  MultiplyLeft,     // top = operand * top
-  DivideLeft,       // top = operand / top
-  PowerLeft,        // top = operand ^ top
-  Fail,             // stop with `failure`
-  End,              // the result is the bottom value
-  // top = f(top) through the checked math layer, one instruction per function number 1 to 15
-  Abs,
-  Cos,
-  Ln,
-  Log10,
-  Cosh,
-  Sin,
-  Sinh,
-  Sqrt,
-  Tan,
-  Tanh,
-  Acos,
-  Asin,
-  Atan,
-  Cotan,
-  Exp,
-  FirstFunction = Abs,
-};
+// The operators of the code: X(K, character), computed by kernel::K (interpreter/kernels.h).
+#define CURVIMO_OPERATOR_LIST(X) \
+  X(Add, '+')                    \
+  X(Subtract, '-')               \
+  X(Multiply, '*')               \
+  X(Divide, '/')                 \
+  X(Power, '^')
 
+// The lists' expansions are enumerators, which the formatter would take for one expression.
+// clang-format off
+enum class Op : std::uint8_t {
+  PushConstant,  // push *operand
+  PushVariable,  // push *operand (the slot `slot`)
+  Negate,        // top = -top
+  // Four forms of each operator K:
+  //   K           pop right, left; push left op right
+  //   K##Operand  top = top op operand (a fused push)
+  //   K##Pair     push left op operand (two fused pushes)
+  //   K##Left     top = operand op top (the left operand's push fused)
+#define CURVIMO_OPERATOR_OPS(K, character) K, K##Operand, K##Pair, K##Left,
+  CURVIMO_OPERATOR_LIST(CURVIMO_OPERATOR_OPS)
+#undef CURVIMO_OPERATOR_OPS
+  Fail,  // stop with `failure`
+  End,   // the result is the bottom value
+  // top = f(top) through the checked math layer, one instruction per function of the list
+#define CURVIMO_FUNCTION_OP(id, ...) id,
+  CURVIMO_FUNCTION_LIST(CURVIMO_FUNCTION_OP)
+#undef CURVIMO_FUNCTION_OP
+};
+// clang-format on
+
+// The instruction of function `number`: the functions follow End in list order.
 constexpr Op FunctionOp(int number) {
-  return Op(int(Op::FirstFunction) + number - 1);
+  return Op(int(Op::End) + number);
 }
-constexpr int FunctionNumberOf(Op op) {
-  return int(op) - int(Op::FirstFunction) + 1;
-}
+#define CURVIMO_FUNCTION_OP_CHECK(id, ...) static_assert(FunctionOp(k##id) == Op::id);
+CURVIMO_FUNCTION_LIST(CURVIMO_FUNCTION_OP_CHECK)
+#undef CURVIMO_FUNCTION_OP_CHECK
 
 constexpr std::uint8_t kNoSlot = 0xff;
 constexpr std::uint8_t kSlotX = 'x' - 'a';
@@ -130,45 +115,6 @@ inline const Program& Current() {
   if (decoded.sourceLength != CompiledFormula.codeLength || !SameCode()) [[unlikely]]
     Decode();
   return decoded.program;
-}
-
-// Below this magnitude a computed product or quotient is far from the 10^306 limit of the
-// log10 rule, so the rule cannot refuse it and its two logarithms are skipped.
-constexpr double kMagnitudeLimit = 0x1p1015;
-
-// The log10 rule of products, for operands whose product reached kMagnitudeLimit.
-inline bool ProductTooLarge(double a, double b) {
-  return a != 0 && b != 0 && std::trunc(std::log10(std::fabs(a)) + std::log10(std::fabs(b))) > 305;
-}
-
-// The log10 rule of quotients, for non-zero operands.
-inline bool QuotientTooLarge(double a, double b) {
-  return std::trunc(std::log10(std::fabs(a)) - std::log10(std::fabs(b))) > 305;
-}
-
-// Each returns 0 with the result, or the fault code.
-inline std::int32_t Multiply(double a, double b, double& result) {
-  const double p = a * b;
-  if (std::fabs(p) >= kMagnitudeLimit && ProductTooLarge(a, b)) return status::kOverflow;
-  result = p;
-  return status::kNoFault;
-}
-
-inline std::int32_t Divide(double a, double b, double& result) {
-  if (b == 0) return status::kDivideProblem;
-  if (a == 0) {
-    result = 0.0;
-    return status::kNoFault;
-  }
-  const double q = a / b;
-  if (std::fabs(q) >= kMagnitudeLimit && QuotientTooLarge(a, b)) return status::kDivideProblem;
-  result = q;
-  return status::kNoFault;
-}
-
-// Sums are not guarded by a rule; an infinite or invalid one is an overflow.
-inline bool SumFaults(double sum) {
-  return !(std::fabs(sum) <= DBL_MAX);
 }
 
 }  // namespace interpreter::program

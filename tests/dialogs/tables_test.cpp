@@ -8,6 +8,9 @@
 #include "dialogs/control_groups.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/status_colours.h"
+#include "interpreter/compiler.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/interp.h"
 
 namespace {
 
@@ -140,6 +143,17 @@ TEST(HelpTables, FilledAtStartUp) {
     EXPECT_LE(entry.routineName.size(), 20u);
     const std::string name = entry.listText == "ln" ? "log" : entry.listText;
     EXPECT_EQ(entry.routineName, "d" + name + "(x)");
+  }
+  // One row per function of the interpreter, in the order of its numbers.
+  interpreter::InitInterpreter();
+  for (int k = 0; k < interpreter::kFunctionCount; ++k) {
+    const std::string& name = dialogs::functionHelp[k].listText;
+    interpreter::PrepareFormulaText(name + "(x)", "x");
+    EXPECT_EQ(interpreter::ProgramStatus, 0) << name;
+    EXPECT_EQ(
+        std::string(interpreter::CompiledFormula.code, interpreter::CompiledFormula.codeLength),
+        "VxF" + std::string(1, static_cast<char>(k)))
+        << name;
   }
   EXPECT_EQ(dialogs::MethodDescription(true, 2),
             " Finds a zero of a real function using Muller's method");

@@ -33,12 +33,9 @@ class FormulaGenerator {
         return Atom();
       case 1:
         return "(-" + Expression(depth - 1) + ")";
-      case 2: {
-        static const char* const names[] = {"abs",  "cos",  "ln",   "log10", "cosh",
-                                            "sin",  "sinh", "sqrt", "tan",   "tanh",
-                                            "acos", "asin", "atan", "cotan", "exp"};
-        return std::string(names[Pick(15)]) + "(" + Expression(depth - 1) + ")";
-      }
+      case 2:
+        return std::string(kFunctionRows[Pick(kFunctionCount)].name) + "(" + Expression(depth - 1) +
+               ")";
       default: {
         static const char operators[] = "+-*/^";
         const char op = operators[Pick(5)];

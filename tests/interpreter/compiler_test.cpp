@@ -160,6 +160,26 @@ TEST_F(CompilerTest, LookupFunctionIsExact) {
   EXPECT_EQ(LookupFunction(1, 4), 0);    // "log1"
 }
 
+// Compiled code names a function by its number, so the numbers of the existing functions never
+// change; every function of the list, these and any added later, compiles by its name to them.
+TEST_F(CompilerTest, EveryFunctionCompilesToItsNumber) {
+  const std::pair<const char*, int> fixed[] = {
+      {"abs", 1},   {"cos", 2},   {"ln", 3},    {"log10", 4},  {"cosh", 5},
+      {"sin", 6},   {"sinh", 7},  {"sqrt", 8},  {"tan", 9},    {"tanh", 10},
+      {"acos", 11}, {"asin", 12}, {"atan", 13}, {"cotan", 14}, {"exp", 15},
+  };
+  ASSERT_GE(kFunctionCount, 15);
+  for (const auto& [name, number] : fixed) {
+    EXPECT_EQ(kFunctionRows[number - 1].name, name) << number;
+  }
+  for (int number = 1; number <= kFunctionCount; ++number) {
+    const std::string name(kFunctionRows[number - 1].name);
+    PrepareFormulaText(name + "(x)", "x");
+    EXPECT_EQ(ProgramStatus, 0) << name;
+    EXPECT_EQ(Code(), "VxF" + std::string(1, static_cast<char>(number - 1))) << name;
+  }
+}
+
 TEST_F(CompilerTest, NonAsciiAndOtherBytesAreRefused) {
   const char* texts[] = {"x\xe9", "\xff", "x+\x01", "sin(x)\x80", "x;1", "x\t+1"};
   for (const char* text : texts) {

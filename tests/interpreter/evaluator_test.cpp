@@ -108,6 +108,37 @@ TEST_F(EvaluatorTest, ValuesAndFaults) {
   }
 }
 
+// Each name reaches its own routine, through the compiled code and through CheckedFunction.
+TEST_F(EvaluatorTest, EachFunctionComputesWhatItsNameSays) {
+  const std::pair<const char*, double (*)(double)> references[] = {
+      {"abs", [](double x) { return std::fabs(x); }},
+      {"cos", [](double x) { return std::cos(x); }},
+      {"ln", [](double x) { return std::log(x); }},
+      {"log10", [](double x) { return std::log10(x); }},
+      {"cosh", [](double x) { return std::cosh(x); }},
+      {"sin", [](double x) { return std::sin(x); }},
+      {"sinh", [](double x) { return std::sinh(x); }},
+      {"sqrt", [](double x) { return std::sqrt(x); }},
+      {"tan", [](double x) { return std::tan(x); }},
+      {"tanh", [](double x) { return std::tanh(x); }},
+      {"acos", [](double x) { return std::acos(x); }},
+      {"asin", [](double x) { return std::asin(x); }},
+      {"atan", [](double x) { return std::atan(x); }},
+      {"cotan", [](double x) { return 1.0 / std::tan(x); }},
+      {"exp", [](double x) { return std::exp(x); }},
+  };
+  for (const auto& [name, reference] : references) {
+    for (const double x : {0.3, 0.8}) {
+      const Outcome o = Evaluate(std::string(name) + "(x)", x);
+      EXPECT_EQ(o.status, 0) << name;
+      EXPECT_EQ(o.value, reference(x)) << name << " at " << x;
+      const int number = CompiledFormula.code[3] + 1;  // the code is "VxF" and the number less one
+      ProgramStatus = 0;
+      EXPECT_EQ(CheckedFunction(number, x), reference(x)) << name << " at " << x;
+    }
+  }
+}
+
 // The rule as written: integer part of the log sum (difference) above 305.
 bool ProductRule(double a, double b) {
   return a != 0 && b != 0 && std::trunc(std::log10(std::fabs(a)) + std::log10(std::fabs(b))) > 305;
@@ -185,9 +216,11 @@ TEST_F(EvaluatorTest, CorruptCode) {
     std::int32_t status;
   };
   using namespace std::string_literals;
+  const std::string pastTheLastFunction = "VxF" + std::string(1, char(kFunctionCount));
   const Corrupt cases[] = {
-      {"Vx+", -7}, {"+", -7},     {"M", -7},  {"F\0"s, -7}, {"VxF\17"s, -2}, {"VxQ", -8},
-      {"D", -8},   {"D\24"s, -8}, {"V{", -8}, {"VA", -8},   {"", -7},
+      {"Vx+", -7}, {"+", -7}, {"M", -7},     {"F\0"s, -7}, {pastTheLastFunction, -2},
+      {"VxQ", -8}, {"D", -8}, {"D\24"s, -8}, {"V{", -8},   {"VA", -8},
+      {"", -7},
   };
   for (const Corrupt& c : cases) {
     std::copy(c.code.begin(), c.code.end(), CompiledFormula.code);
@@ -245,6 +278,14 @@ TEST(MathErrorHook, KindsToStatus) {
     EXPECT_TRUE(MathErrorHook(fault));
     EXPECT_EQ(ProgramStatus, status) << kind;
     EXPECT_EQ(fault.result, 0.0);
+  }
+}
+
+TEST(CheckedMath, NumberOutsideTheListIsAnUnknownFunction) {
+  for (int number : {0, -1, kFunctionCount + 1}) {
+    ProgramStatus = 0;
+    EXPECT_EQ(CheckedFunction(number, 2), 0.0) << number;
+    EXPECT_EQ(ProgramStatus, status::kUnknownFunction) << number;
   }
 }
 
