@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "analysis/method_runs.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 
 namespace analysis {
 

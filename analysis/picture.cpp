@@ -1,7 +1,7 @@
 // Setting up the viewport of a formula's picture and drawing the picture off screen.
 #include "analysis/picture.h"
 
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "plot/analysis_inputs.h"
 #include "plot/frame.h"
 

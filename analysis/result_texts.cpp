@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "analysis/method_checks.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "interpreter/numeric_text.h"
 
 namespace analysis {

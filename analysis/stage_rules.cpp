@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "interpreter/compiler.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 

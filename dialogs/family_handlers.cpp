@@ -14,7 +14,7 @@
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/readouts.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
 

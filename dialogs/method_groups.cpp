@@ -16,7 +16,7 @@
 #include "dialogs/point_marks.h"
 #include "dialogs/stage_handlers.h"
 #include "graph/graph_window.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "platform/window/system.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"

@@ -11,7 +11,7 @@
 #include "graph/graph_state.h"
 #include "graph/readouts.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "platform/window/system.h"
 #include "plot/analysis_inputs.h"
 #include "plot/dialog_link.h"

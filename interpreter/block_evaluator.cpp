@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "interpreter/kernels.h"
 #include "interpreter/program.h"
 

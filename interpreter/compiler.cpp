@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "interpreter/numeric_text.h"
 
 namespace interpreter {

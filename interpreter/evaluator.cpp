@@ -4,7 +4,7 @@
 #include <cassert>
 #include <cstring>
 
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "interpreter/kernels.h"
 #include "interpreter/program.h"
 

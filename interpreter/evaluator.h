@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 
 namespace interpreter {
 

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "interpreter/math_inline.h"
 
 namespace interpreter::kernel {

@@ -1,7 +1,7 @@
 // The checked math layer's reporting side: MathErrorHook and the classification of failures.
 #include "interpreter/math_layer.h"
 
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "interpreter/math_inline.h"
 
 namespace interpreter {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 
 namespace interpreter::program {
 

@@ -12,7 +12,7 @@
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "numerics/error_state.h"
 #include "platform/window/system.h"
 #include "platform/window/window_class.h"
@@ -54,8 +54,7 @@ void Initialise() {
 
   // The library's messages go to the log file; when it cannot be opened they are dropped.
   logFile.Open(kLogFileName);
-  numerics::ConnectUnit(analysis::kLogUnit,
-                        [](std::string_view line) { logFile.WriteLine(line); });
+  numerics::ConnectUnit(analysis::kLogUnit, [](std::string_view line) { logFile.WriteLine(line); });
 
   dialogs::LoadMarkerBitmaps();
   graph::LoadGraphResources();

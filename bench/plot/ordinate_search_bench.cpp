@@ -8,7 +8,7 @@
 
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/surface.h"
 #include "plot/analysis_inputs.h"

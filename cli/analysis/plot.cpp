@@ -12,7 +12,7 @@
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_cli.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "interpreter/numeric_text.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/device_context.h"

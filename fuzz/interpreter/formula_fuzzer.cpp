@@ -7,7 +7,7 @@
 
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 
 namespace {
 

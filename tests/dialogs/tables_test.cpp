@@ -10,7 +10,7 @@
 #include "dialogs/status_colours.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "graph/graph_window.h"
 #include "graph_fixture.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"

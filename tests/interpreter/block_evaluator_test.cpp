@@ -12,7 +12,7 @@
 
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "interpreter/math_layer.h"
 
 namespace interpreter {

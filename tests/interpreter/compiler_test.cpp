@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 
 namespace interpreter {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "interpreter/compiler.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "interpreter/math_layer.h"
 
 namespace interpreter {

@@ -20,7 +20,7 @@
 
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "numerics/error_state.h"
 #include "numerics/quadrature.h"
 #include "numerics/zero_finders.h"

@@ -9,7 +9,7 @@
 
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 #include "plot/frame.h"
 #include "plot/tracing.h"
 #include "tests/plot/plot_fixture.h"

@@ -1,6 +1,6 @@
 // The interpreter's global records and tables: ProgramStatus, the message table, the compiled
 // formula and the compiler's function table, made from the function list.
-#include "interpreter/interp.h"
+#include "interpreter/formula_records.h"
 
 namespace interpreter {
 

@@ -1,5 +1,5 @@
-// Shared declarations of the formula interpreter: limits, the status code and its messages, the
-// compiled formula record and the function table.
+// The records the interpreter keeps: the limits of the formula language, the status code with
+// its messages, and the compiled formula.
 #pragma once
 
 #include <cstdint>
