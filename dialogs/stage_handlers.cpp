@@ -82,6 +82,17 @@ void ResetCheckStage() {
   methodListFilled = false;
 }
 
+// One of the pair Integral/Zero pressed: its own check toggles, the other one clears.
+void TogglePair(std::int32_t& own, std::int32_t ownButton, std::int32_t& other,
+                std::int32_t otherButton) {
+  own = 1 - own;
+  Item(ownButton).SetCheck(own == 1);
+  if (other == 1) {
+    other = 0;
+    Item(otherButton).SetCheck(false);
+  }
+}
+
 }  // namespace
 
 void ShowWarning() {
@@ -155,23 +166,13 @@ void AcceptAbscissa() {
 }
 
 void ToggleIntegral() {
-  plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
-  inputs.integralChecked = 1 - inputs.integralChecked;
-  Item(ctl::Integral).SetCheck(inputs.integralChecked == 1);
-  if (inputs.zeroChecked == 1) {
-    inputs.zeroChecked = 0;
-    Item(ctl::Zero).SetCheck(false);
-  }
+  TogglePair(plot::AnalysisInputs.integralChecked, ctl::Integral, plot::AnalysisInputs.zeroChecked,
+             ctl::Zero);
 }
 
 void ToggleZero() {
-  plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
-  inputs.zeroChecked = 1 - inputs.zeroChecked;
-  Item(ctl::Zero).SetCheck(inputs.zeroChecked == 1);
-  if (inputs.integralChecked == 1) {
-    inputs.integralChecked = 0;
-    Item(ctl::Integral).SetCheck(false);
-  }
+  TogglePair(plot::AnalysisInputs.zeroChecked, ctl::Zero, plot::AnalysisInputs.integralChecked,
+             ctl::Integral);
 }
 
 void SelectManualScaling() {

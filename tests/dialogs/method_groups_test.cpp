@@ -13,6 +13,7 @@
 #include "plot/palette.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
+#include "tests/support/pixel_diff.h"
 
 namespace {
 
@@ -34,33 +35,15 @@ class MethodGroupTest : public JourneyTest {
     Click(dialog, ctl::MethodReady);
   }
 
-  // Pixels of the window that differ from the backing bitmap: what the marks put there.
+  // Pixels and columns of the window that differ from the backing bitmap: what the marks put
+  // there.
   static int MarkedPixels() {
-    const platform::Surface& screen = WindowPixels();
-    const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
-    int count = 0;
-    for (std::int32_t y = 0; y < screen.Height(); ++y) {
-      for (std::int32_t x = 0; x < screen.Width(); ++x) {
-        count += screen.PixelAt(x, y) != bitmap.PixelAt(x, y);
-      }
-    }
-    return count;
+    return testsupport::PixelsThatDiffer(WindowPixels(),
+                                         graph::CurrentGraphWindow()->BackingBitmap());
   }
-
-  // The columns of the window that differ from the backing bitmap.
   static std::vector<std::int32_t> MarkedColumns() {
-    const platform::Surface& screen = WindowPixels();
-    const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
-    std::vector<std::int32_t> columns;
-    for (std::int32_t x = 0; x < screen.Width(); ++x) {
-      for (std::int32_t y = 0; y < screen.Height(); ++y) {
-        if (screen.PixelAt(x, y) != bitmap.PixelAt(x, y)) {
-          columns.push_back(x);
-          break;
-        }
-      }
-    }
-    return columns;
+    return testsupport::ColumnsThatDiffer(WindowPixels(),
+                                          graph::CurrentGraphWindow()->BackingBitmap());
   }
 };
 

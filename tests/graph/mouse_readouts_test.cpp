@@ -12,6 +12,7 @@
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
+#include "tests/support/pixel_diff.h"
 
 namespace graph_test {
 namespace {
@@ -40,18 +41,8 @@ class MouseReadoutTest : public GraphWindowTest {
 
   // Columns of the plot area's rows where the window differs from the backing bitmap.
   static std::vector<std::int32_t> ColumnsOffBitmap(platform::Window window) {
-    const platform::Surface& screen = Screen(window);
-    const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
-    std::vector<std::int32_t> columns;
-    for (std::int32_t x = 0; x < screen.Width(); ++x) {
-      for (std::int32_t y = 0; y < screen.Height(); ++y) {
-        if (screen.PixelAt(x, y) != bitmap.PixelAt(x, y)) {
-          columns.push_back(x);
-          break;
-        }
-      }
-    }
-    return columns;
+    return testsupport::ColumnsThatDiffer(Screen(window),
+                                          graph::CurrentGraphWindow()->BackingBitmap());
   }
 };
 
