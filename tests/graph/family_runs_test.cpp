@@ -104,6 +104,38 @@ TEST_F(FamilyRunTest, StepPictureWithOneValueLeavesPrevAndNextDisabled) {
   });
 }
 
+// The family's pictures at (0, 10) are seen whole: "WS" before the first picture, "BSING" while
+// the range of a member with faults is searched, "NOFUN" for a member without points.
+TEST_F(FamilyRunTest, PicturesFitTheWindowWhole) {
+  // Over -1 .. 1: p = 1 has no faults, p = -0.5 fails for |x| < 0.71, p = -2 everywhere.
+  UseFormula("ln(p+x*x)", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, -2, 1, 1.5);
+    plot::AnalysisInputs.pCurrent = 1;
+    const platform::Window window = graph::CreateGraphWindow();
+    ASSERT_TRUE(window);
+    std::vector<std::pair<bool, bool>> atTraces;  // wait picture, singularity picture
+    TraceWatch watch([&] {
+      atTraces.emplace_back(
+          ShowsWholePicture(window, graph::graphResources.waitPicture, 0, 10),
+          ShowsWholePicture(window, graph::graphResources.singularityPicture, 0, 10));
+      if (atTraces.size() == 2) SaveGrabs(dialog, window, "family_notice");
+    });
+    plot::SetDialogLink(&watch);
+    ProcessEvents();
+    for (double p : {-0.5, -2.0}) {
+      plot::AnalysisInputs.pCurrent = p;
+      graph::GraphState.pictureReady = false;
+      graph::RequestGraphRepaint();
+      ProcessEvents();
+    }
+    plot::SetDialogLink(nullptr);
+    const std::vector<std::pair<bool, bool>> expected = {{true, false}, {false, true}};
+    EXPECT_EQ(atTraces, expected);
+    EXPECT_TRUE(ShowsWholePicture(window, graph::graphResources.noFunctionPicture, 0, 10));
+  });
+}
+
 TEST_F(FamilyRunTest, StepPictureEnablesPrevAndNextInsideTheRange) {
   UseFormula("p*x", "xp");
   InDialog(2, [&](platform::Dialog dialog) {
