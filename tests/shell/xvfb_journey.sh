@@ -6,46 +6,18 @@
 # Usage: xvfb_journey.sh PROGRAM [SCREENSHOT.png]
 set -euo pipefail
 program=$(realpath "$1")
-keep=${2:-}
+keep=${2:+$(realpath -m "$2")}
+journey_name=journey
+source "$(dirname "$0")/journey_lib.sh"
+journey_under_xvfb "$@"
+journey_start "$program"
 
-if [ -z "${CURVIMO_JOURNEY_INNER:-}" ]; then
-  command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v convert >/dev/null || {
-    echo "xvfb-run, xdotool and imagemagick are needed (scripts/setup.sh installs them)" >&2
-    exit 1
-  }
-  export CURVIMO_JOURNEY_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-unset QT_QPA_PLATFORM
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-"$program" &
-pid=$!
-
-fail() {
-  echo "journey: $*" >&2
-  kill "$pid" 2>/dev/null || true
-  exit 1
-}
-# Clicks at a point of the screen (no window manager: every dialog sits at the origin).
-click() {
-  xdotool mousemove "$1" "$2" click 1
-  sleep 0.4
-}
 # Pixels of colour $2 (as "#RRGGBB") in the screenshot's rectangle $1 (WxH+X+Y).
 count() {
   convert shot.png -crop "$1" +repage txt:- | grep -c "$2" || true
 }
 
-timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || fail "no window appeared"
-sleep 0.5
-click 180 228 # "Function y=f(x)"
-timeout 10 xdotool search --sync --onlyvisible --name "y=f\(x\)" >/dev/null ||
-  fail "the single-function dialog did not open"
-sleep 0.3
+journey_open_analysis_dialog single
 click 172 43 # the formula field
 xdotool key ctrl+a type "ln(x)"
 click 55 73   # Ready (expression)
@@ -67,12 +39,5 @@ echo "journey: red right of 0: $red_right, gray left of 0: $gray_left, red left 
 
 click 715 423 # Exit of the analysis dialog
 click 88 306  # Exit of the start dialog
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after Exit twice"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+journey_expect_end "Exit twice"
 echo "journey: drew ln(x) in the real window and ended with 0"

@@ -6,63 +6,17 @@
 set -euo pipefail
 program=$(realpath "$1")
 shots=${2:+$(realpath "$2")}
+journey_name="methods journey"
+source "$(dirname "$0")/journey_lib.sh"
+journey_under_xvfb "$@"
+journey_start "$program"
 
-if [ -z "${CURVIMO_JOURNEY_INNER:-}" ]; then
-  command -v xvfb-run >/dev/null && command -v xdotool >/dev/null && command -v convert >/dev/null || {
-    echo "xvfb-run, xdotool and imagemagick are needed (scripts/setup.sh installs them)" >&2
-    exit 1
-  }
-  export CURVIMO_JOURNEY_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-unset QT_QPA_PLATFORM
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-"$program" >texts.txt &
-pid=$!
-
-fail() {
-  echo "methods journey: $*" >&2
-  kill "$pid" 2>/dev/null || true
-  exit 1
-}
-click() {
-  xdotool mousemove "$1" "$2" click 1
-  sleep 0.4
-}
-# Replaces the text of the field under (x, y).
-type_into() {
-  click "$1" "$2"
-  xdotool key ctrl+a BackSpace type "$3"
-  sleep 0.2
-}
-# The text of control $1 in what the program writes now.
-text_of() {
-  : >texts.txt
-  kill -USR1 "$pid"
-  sleep 0.5
-  awk -F '\t' -v id="$1" '$1 == id { print $2 }' texts.txt | tail -n 1
-}
-# Fails unless control $1 shows text starting with $2.
-expect_text() {
-  local shown
-  shown=$(text_of "$1")
-  echo "methods journey: $1 shows '$shown'"
-  [[ "$shown" == "$2"* ]] || fail "control $1 shows '$shown', not '$2...'"
-}
 shot() {
   [ -n "$shots" ] || return 0
   import -window root -crop 761x440+0+0 "$shots/$1"
 }
 
-timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || fail "no window appeared"
-sleep 0.5
-click 180 228 # "Function y=f(x)"
-timeout 10 xdotool search --sync --onlyvisible --name "y=f\(x\)" >/dev/null ||
-  fail "the single-function dialog did not open"
+journey_open_analysis_dialog single
 
 # Zero: sin(3.14*x) as it stands, on [-2, 2] with the manual limits as they stand.
 click 55 73   # Ready (expression)
@@ -107,12 +61,5 @@ shot funsimp-dqdagp.png
 
 click 715 423 # Exit of the analysis dialog
 click 88 306  # Exit of the start dialog
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "still running after Exit twice"
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
+journey_expect_end "Exit twice"
 echo "methods journey: found the zero and the integral in the real window, ended with 0"
