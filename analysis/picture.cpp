@@ -2,10 +2,21 @@
 #include "analysis/picture.h"
 
 #include "interpreter/formula_records.h"
+#include "platform/window/window_class.h"
 #include "plot/analysis_inputs.h"
 #include "plot/frame.h"
 
 namespace analysis {
+
+platform::Rect GraphWindowPlace(const platform::Rect& frameClient) {
+  return platform::Rect{0, 0, frameClient.right + 1, frameClient.bottom + 1};
+}
+
+platform::Rect GraphWindowClient(const platform::Rect& frameClient) {
+  const platform::Rect place = GraphWindowPlace(frameClient);
+  constexpr std::int32_t border = platform::kWindowBorderWidth;
+  return platform::Rect{0, 0, place.right - 2 * border, place.bottom - 2 * border};
+}
 
 void SetUpPictureViewport(platform::DeviceContext& drawDc, platform::DeviceContext* windowDc,
                           const plot::PixelRect& outer) {

@@ -1,10 +1,11 @@
-// The single-function picture: the viewport set-up that every picture of a formula starts from,
-// and the whole picture drawn into one surface.
+// The single-function picture: the graph window's size in its frame, the viewport set-up that
+// every picture of a formula starts from, and the whole picture drawn into one surface.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/draw/device_context.h"
+#include "platform/draw/geometry.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
 
@@ -13,6 +14,12 @@ namespace analysis {
 inline constexpr int kViewport = 1;
 inline constexpr int kCurveColour = 14;  // red: the title and the curve
 inline constexpr int kMarkColour = 4;    // olive: the method marks
+
+// The bordered graph window in a picture frame whose client area is `frameClient`: at the
+// frame's corner and one pixel larger each way than that area.
+platform::Rect GraphWindowPlace(const platform::Rect& frameClient);
+// Its client area (left and top 0), the size of every picture drawn in it.
+platform::Rect GraphWindowClient(const platform::Rect& frameClient);
 
 // Viewport 1 with its defaults over `outer`, drawing into `drawDc` (the backing bitmap) and
 // `windowDc` (the window, or null), the x window of AnalysisInputs and the formula as title.

@@ -96,7 +96,7 @@ bool SetDelayProcedure(platform::Dialog& dialog, const platform::DialogMessage& 
       dialog.SetControlText(kNewDelay, "???");
       return true;
     }
-    // Any 32-bit count of seconds fits in milliseconds; the sweep clamps what it waits.
+    // Any 32-bit count of seconds fits in milliseconds; the sweep waits all of a positive one.
     graph::GraphState.sweepDelayMs = std::int64_t{seconds} * 1000;
     dialog.end(1);
     return true;

@@ -42,8 +42,8 @@ int NextFamilyBlue(int blue) {
   return blue >= 250 ? 2 : blue;
 }
 
-int SweepPauseMs(std::int64_t delayMs) {
-  return static_cast<int>(std::clamp<std::int64_t>(delayMs, 0, maxSweepPauseMs));
+std::int64_t SweepPauseMs(std::int64_t delayMs) {
+  return std::max<std::int64_t>(delayMs, 0);
 }
 
 }  // namespace graph

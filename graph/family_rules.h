@@ -18,10 +18,8 @@ bool InFamilyRange(double p, double pInit, double pLast);
 // Blue component of the family colour after the one given: steps of 15, restarting at 2.
 int NextFamilyBlue(int blue);
 
-// The longest pause between two sweep pictures; the delay dialog may store anything.
-inline constexpr std::int64_t maxSweepPauseMs = 60'000;
-
-// The pause the sweep really makes for a stored delay: negative means none, huge means the cap.
-int SweepPauseMs(std::int64_t delayMs);
+// The pause the sweep makes for a stored delay: all of it, however long (Escape cuts it short);
+// a negative delay means none.
+std::int64_t SweepPauseMs(std::int64_t delayMs);
 
 }  // namespace graph

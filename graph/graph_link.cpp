@@ -14,11 +14,11 @@ GraphLink* installed = nullptr;
 
 }  // namespace
 
-bool GraphLink::SweepPause(std::int32_t ms) {
+bool GraphLink::SweepPause(std::int64_t ms) {
   // In short slices, so that Escape is seen within a tenth of a second even in a long pause.
-  constexpr std::int32_t slice = 100;
-  for (std::int32_t left = ms; left > 0; left -= slice) {
-    platform::sleepMs(std::min(left, slice));
+  constexpr std::int64_t slice = 100;
+  for (std::int64_t left = ms; left > 0; left -= slice) {
+    platform::sleepMs(static_cast<std::int32_t>(std::min(left, slice)));
     if (platform::EscapePressedMeanwhile()) return true;
   }
   return platform::EscapePressedMeanwhile();

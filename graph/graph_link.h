@@ -14,10 +14,10 @@ class GraphLink {
   // The window was restored from the backing bitmap, so the point marks are off the screen and
   // the open dialog forgets where they stood.
   virtual void PointMarksWiped() {}
-  // The sweep's pause between two pictures (ms may be 0): the platform's blocking pause, which
-  // keeps the finished pictures on screen and lets no input through, watching for Escape.
-  // Returns true when the user pressed Escape to end the sweep.
-  virtual bool SweepPause(std::int32_t ms);
+  // The sweep's pause between two pictures (ms may be 0, or days): the platform's blocking
+  // pause, which keeps the finished pictures on screen and lets no input through, watching for
+  // Escape. Returns true, at once, when the user pressed Escape to end the sweep.
+  virtual bool SweepPause(std::int64_t ms);
 };
 
 // Installs the link of the open dialog; null restores the default (nothing to forget, the

@@ -25,7 +25,7 @@ struct GraphStateRecord {
   bool cursorInPlot = false;         // the mouse was last seen inside the plot area
   int cursorLineX = -1;              // column of the cursor line now on the window, -1 for none
   // Pause between sweep pictures as the delay dialog stored it (whole seconds x 1000). Wide
-  // enough that any integer the dialog reads, times 1000, fits; the sweep clamps what it uses.
+  // enough that any integer the dialog reads, times 1000, fits; negative means no pause.
   std::int64_t sweepDelayMs = 0;
 };
 extern GraphStateRecord GraphState;

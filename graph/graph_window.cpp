@@ -205,10 +205,8 @@ bool RegisterGraphWindowClass() {
 platform::Window CreateGraphWindow() {
   const platform::Window frame = CurrentAnalysisDialogWindow().Control(ctl::PictureFrame);
   if (!frame) return {};
-  const platform::Rect frameClient = frame.ClientRect();
-  const platform::Rect place{0, 0, frameClient.right + 1, frameClient.bottom + 1};
   return platform::CreateWindowOfClass(
-      graphWindowClassName, "", frame, place,
+      graphWindowClassName, "", frame, analysis::GraphWindowPlace(frame.ClientRect()),
       platform::WindowFlag::Visible | platform::WindowFlag::Border);
 }
 

@@ -68,6 +68,12 @@ std::int32_t ZeroLine(double a, double b, std::int32_t sideA, std::int32_t sideB
   return TruncatedPixel((sideA + 1) * t1) + TruncatedPixel((sideB - 1) * t2);
 }
 
+// Whether a window from a to b contains or touches 0. Decided by the signs: the product of two
+// tiny bounds underflows to 0 and would put an axis on a window far from 0.
+bool WindowReachesZero(double a, double b) {
+  return !((a > 0 && b > 0) || (a < 0 && b < 0));
+}
+
 }  // namespace
 
 void CreateFrameFonts(int vp) {
@@ -172,11 +178,11 @@ void DrawZeroAxes(int vp) {
   if (s.axesShown == 0) return;
   SetPen(vp, SolidStyle, s.frameColour, 0);
   const PixelRect& p = s.plotRect;
-  if (!(s.yBottom * s.yTop > 0)) {
+  if (WindowReachesZero(s.yBottom, s.yTop)) {
     const std::int32_t y0 = ZeroLine(s.yBottom, s.yTop, p.bottom, p.top);
     Line(vp, p.left, y0, p.right + 1, y0);
   }
-  if (!(s.xLeft * s.xRight > 0)) {
+  if (WindowReachesZero(s.xLeft, s.xRight)) {
     const std::int32_t x0 = ZeroLine(s.xRight, s.xLeft, p.right, p.left);
     Line(vp, x0, p.bottom, x0, p.top - 1);
   }

@@ -24,6 +24,12 @@ const platform::DialogTemplate* FindDialogTemplate(std::string_view name) {
   return found == kAllTemplates.end() ? nullptr : *found;
 }
 
+const platform::ControlTemplate* FindControl(const platform::DialogTemplate& dialog, int id) {
+  const auto found = std::find_if(dialog.controls.begin(), dialog.controls.end(),
+                                  [id](const auto& control) { return control.id == id; });
+  return found == dialog.controls.end() ? nullptr : &*found;
+}
+
 std::span<const platform::DialogTemplate* const> AllDialogTemplates() {
   return kAllTemplates;
 }

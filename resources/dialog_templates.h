@@ -11,6 +11,9 @@ namespace resources {
 // The template named `name` (exact, upper case, e.g. "FUNSIMP"), or nullptr when there is none.
 const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
 
+// The first control numbered `id` in the template, or nullptr when there is none.
+const platform::ControlTemplate* FindControl(const platform::DialogTemplate& dialog, int id);
+
 // Every template of the program, each once.
 std::span<const platform::DialogTemplate* const> AllDialogTemplates();
 

@@ -21,6 +21,8 @@
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
+#include "resources/control_numbers.h"
+#include "resources/dialog_templates.h"
 #include "resources/picture_texts.h"
 
 namespace {
@@ -28,11 +30,23 @@ namespace {
 constexpr char usage[] =
     "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] -o FILE.png";
 
+// The client area of the single-function window's graph window, sized from the FUNSIMP
+// template as the dialog builds it, so that the default picture is the one the window shows.
+platform::Rect SingleFunctionWindowClient() {
+  const platform::DialogTemplate* funsimp = resources::FindDialogTemplate("FUNSIMP");
+  const platform::ControlTemplate* frame =
+      funsimp != nullptr ? resources::FindControl(*funsimp, ctl::PictureFrame) : nullptr;
+  if (frame == nullptr) return {};
+  return analysis::GraphWindowClient(platform::ControlClientRect(*frame));
+}
+
+const platform::Rect windowClient = SingleFunctionWindowClient();
+
 struct PlotRequest {
   std::string formula;
   std::optional<std::string> from, to, ymin, ymax, parameter;
-  std::int32_t width = 440;
-  std::int32_t height = 370;
+  std::int32_t width = windowClient.right;
+  std::int32_t height = windowClient.bottom;
   std::string output;
 };
 

@@ -44,7 +44,7 @@ ClassWindowWidget::ClassWindowWidget(WindowClass cls, bool border, QWidget* pare
     : QWidget(parent), windowClass(std::move(cls)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  const int edge = border ? 1 : 0;
+  const int edge = border ? kWindowBorderWidth : 0;
   setContentsMargins(edge, edge, edge, edge);
 }
 

@@ -77,11 +77,6 @@ void DrawSunkenEdge(QPainter& painter, const QRect& r) {
   painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-int EdgeWidth(ControlFlag flags) {
-  return (HasFlag(flags, ControlFlag::Border) ? 1 : 0) +
-         (HasFlag(flags, ControlFlag::Sunken) ? 1 : 0);
-}
-
 // Draws the border (outside) and sunken edge (inside it) of a static control; returns the rest.
 QRect DrawEdges(QPainter& painter, QRect r, ControlFlag flags) {
   if (HasFlag(flags, ControlFlag::Border)) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/draw/geometry.h"
+
 namespace platform {
 
 // What a control is. The template text means the caption, except where noted.
@@ -109,6 +111,25 @@ constexpr int DialogUnitsToPixelsX(int x) {
 
 constexpr int DialogUnitsToPixelsY(int y) {
   return y >= 0 ? (y * 19 + 6) / 12 : -((-y * 19 + 6) / 12);
+}
+
+// Pixels of the edges a static text or frame draws on each side: the border, then the sunken edge.
+constexpr int EdgeWidth(ControlFlag flags) {
+  return (HasFlag(flags, ControlFlag::Border) ? 1 : 0) +
+         (HasFlag(flags, ControlFlag::Sunken) ? 1 : 0);
+}
+
+// A frame draws its edges around its rectangle rather than inside it, so that a window placed in
+// the frame gets every pixel of the template's rectangle; a static text draws them inside.
+constexpr bool EdgesOutside(ControlKind kind) {
+  return kind == ControlKind::Frame;
+}
+
+// The client rectangle (left and top 0) of a static text or frame built from the template.
+constexpr Rect ControlClientRect(const ControlTemplate& control) {
+  const int inside = EdgesOutside(control.kind) ? 0 : EdgeWidth(control.flags);
+  return Rect{0, 0, DialogUnitsToPixelsX(control.width) - 2 * inside,
+              DialogUnitsToPixelsY(control.height) - 2 * inside};
 }
 
 }  // namespace platform

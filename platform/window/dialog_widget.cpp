@@ -25,6 +25,12 @@ QRect PixelRect(const ControlTemplate& control) {
                DialogUnitsToPixelsX(control.width), DialogUnitsToPixelsY(control.height));
 }
 
+// The widget's rectangle: the template's, grown by the edges of a control that draws them outside.
+QRect WidgetRect(const ControlTemplate& control) {
+  const int edge = EdgesOutside(control.kind) ? EdgeWidth(control.flags) : 0;
+  return PixelRect(control).marginsAdded(QMargins(edge, edge, edge, edge));
+}
+
 Qt::WindowFlags FlagsForStyle(DialogStyle style) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
   if (HasStyle(style, DialogStyle::Caption)) {
@@ -107,7 +113,7 @@ void DialogWidget::BuildControls() {
     QWidget* widget = BuildControl(look);
     if (widget == nullptr) continue;
     if (control.kind != ControlKind::Window) {
-      widget->setGeometry(PixelRect(control));
+      widget->setGeometry(WidgetRect(control));
       widget->setVisible(!HasFlag(control.flags, ControlFlag::Hidden));
       Register(widget, WindowRole::Control, control.kind, control.id);
     }

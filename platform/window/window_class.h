@@ -32,8 +32,10 @@ void UnregisterWindowClass(std::string_view name);
 enum class WindowFlag : std::uint32_t {
   None = 0,
   Visible = 1u << 0,  // shown at once (a hidden window is never painted)
-  Border = 1u << 1,   // a one-pixel black border around the client area
+  Border = 1u << 1,   // a black border of kWindowBorderWidth around the client area
 };
+
+inline constexpr std::int32_t kWindowBorderWidth = 1;
 
 constexpr WindowFlag operator|(WindowFlag a, WindowFlag b) {
   return static_cast<WindowFlag>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));

@@ -101,7 +101,7 @@ class FunparTest : public JourneyTest {
     std::size_t escapeAt = 0;
 
     void PointMarksWiped() override { dialogs::analysisGraphLink.PointMarksWiped(); }
-    bool SweepPause(std::int32_t ms) override {
+    bool SweepPause(std::int64_t ms) override {
       seen.push_back({Readout(dialog), plot::AnalysisInputs.ymax, WindowPixels(),
                       WindowShowsBitmap(), Text(dialog, ctl::MessageLine1),
                       Text(dialog, ctl::MessageLine2)});

@@ -122,11 +122,16 @@ TEST(NextFamilyBlue, RunsByStepsOfFifteenAndRestartsAtTwo) {
   }
 }
 
-TEST(SweepPauseMs, ClampsStoredDelaysToTheSaneRange) {
+TEST(SweepPauseMs, PausesTheWholeDelayAndNoneForANegativeOne) {
   const std::int64_t big = std::numeric_limits<std::int64_t>::max();
-  const std::pair<std::int64_t, int> cases[] = {
-      {0, 0},           {3000, 3000},  {-1000, 0}, {60'000, 60'000},
-      {60'001, 60'000}, {big, 60'000}, {-big, 0},  {99'999'999'999'999'000, 60'000}};
+  const std::pair<std::int64_t, std::int64_t> cases[] = {
+      {0, 0},
+      {3000, 3000},
+      {-1000, 0},
+      {120'000, 120'000},
+      {std::int64_t{2147483647} * 1000, std::int64_t{2147483647} * 1000},
+      {big, big},
+      {-big, 0}};
   for (auto [stored, used] : cases) EXPECT_EQ(graph::SweepPauseMs(stored), used) << stored;
 }
 

@@ -1,5 +1,6 @@
 // The family runs in FUNPAR: the step picture, the sweep with its parameter values and pauses,
 // and the all-in-one picture with its colours, its range and what it puts back.
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -24,7 +25,7 @@ namespace {
 struct Pause {
   std::string readout;
   double next;
-  std::int32_t ms;
+  std::int64_t ms;
   bool pictureOnScreen;  // the window shows the finished picture while the sweep waits
   bool noFunction;       // the window shows "NOFUN" at (0, 10)
   std::string line1, line2;
@@ -32,7 +33,7 @@ struct Pause {
 std::vector<Pause> pauses;
 platform::Dialog pausingDialog;
 
-void RecordPause(std::int32_t ms) {
+void RecordPause(std::int64_t ms) {
   const platform::Window window = graph::CurrentGraphWindow()->Handle();
   pauses.push_back({TextOf(pausingDialog, ctl::Parameter), plot::AnalysisInputs.pCurrent, ms,
                     ScreenShowsBitmap(window),
@@ -44,7 +45,7 @@ void RecordPause(std::int32_t ms) {
 // Records each pause instead of waiting it.
 class RecordingPauses final : public graph::GraphLink {
  public:
-  bool SweepPause(std::int32_t ms) override {
+  bool SweepPause(std::int64_t ms) override {
     if (ms > 0) RecordPause(ms);
     return false;
   }
@@ -101,6 +102,38 @@ TEST_F(FamilyRunTest, StepPictureWithOneValueLeavesPrevAndNextDisabled) {
     EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymax, 2.02);
     EXPECT_TRUE(ScreenShowsBitmap(window));
     SaveGrabs(dialog, window, "step");
+  });
+}
+
+// The family's pictures at (0, 10) are seen whole: "WS" before the first picture, "BSING" while
+// the range of a member with faults is searched, "NOFUN" for a member without points.
+TEST_F(FamilyRunTest, PicturesFitTheWindowWhole) {
+  // Over -1 .. 1: p = 1 has no faults, p = -0.5 fails for |x| < 0.71, p = -2 everywhere.
+  UseFormula("ln(p+x*x)", "xp");
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, -2, 1, 1.5);
+    plot::AnalysisInputs.pCurrent = 1;
+    const platform::Window window = graph::CreateGraphWindow();
+    ASSERT_TRUE(window);
+    std::vector<std::pair<bool, bool>> atTraces;  // wait picture, singularity picture
+    TraceWatch watch([&] {
+      atTraces.emplace_back(
+          ShowsWholePicture(window, graph::graphResources.waitPicture, 0, 10),
+          ShowsWholePicture(window, graph::graphResources.singularityPicture, 0, 10));
+      if (atTraces.size() == 2) SaveGrabs(dialog, window, "family_notice");
+    });
+    plot::SetDialogLink(&watch);
+    ProcessEvents();
+    for (double p : {-0.5, -2.0}) {
+      plot::AnalysisInputs.pCurrent = p;
+      graph::GraphState.pictureReady = false;
+      graph::RequestGraphRepaint();
+      ProcessEvents();
+    }
+    plot::SetDialogLink(nullptr);
+    const std::vector<std::pair<bool, bool>> expected = {{true, false}, {false, true}};
+    EXPECT_EQ(atTraces, expected);
+    EXPECT_TRUE(ShowsWholePicture(window, graph::graphResources.noFunctionPicture, 0, 10));
   });
 }
 
@@ -209,12 +242,14 @@ TEST_F(FamilyRunTest, SweepShowsNoFunctionForAMemberWithoutDrawablePointAndGoesO
   });
 }
 
-TEST_F(FamilyRunTest, SweepPausesForTheClampedDelayAndNotAtAllForZero) {
-  const std::pair<std::int64_t, std::vector<std::int32_t>> cases[] = {
+TEST_F(FamilyRunTest, SweepPausesForTheWholeDelayAndNotAtAllForZero) {
+  const std::int64_t longest = std::int64_t{2147483647} * 1000;  // the dialog's largest
+  const std::pair<std::int64_t, std::vector<std::int64_t>> cases[] = {
       {0, {}},  // the starting value: no pause at all
       {-5000, {}},
       {3000, {3000, 3000}},
-      {std::int64_t{2147483647} * 1000, {60'000, 60'000}},
+      {120'000, {120'000, 120'000}},
+      {longest, {longest, longest}},
   };
   for (const auto& [delay, expected] : cases) {
     SCOPED_TRACE(delay);
@@ -223,11 +258,22 @@ TEST_F(FamilyRunTest, SweepPausesForTheClampedDelayAndNotAtAllForZero) {
     InDialog(2, [&](platform::Dialog dialog) {
       StartDrawing(dialog, 0, 2, 1);
       Sweep(dialog, delay);
-      std::vector<std::int32_t> asked;
+      std::vector<std::int64_t> asked;
       for (const Pause& pause : pauses) asked.push_back(pause.ms);
       EXPECT_EQ(asked, expected);
     });
   }
+}
+
+// The platform's pause behind the default link lasts the whole delay, not a slice of it (that
+// Escape cuts it short needs real key presses: the sweep journey on an X server shows it).
+TEST_F(FamilyRunTest, DefaultPauseLastsTheWholeDelay) {
+  using Clock = std::chrono::steady_clock;
+  InDialog(2, [&](platform::Dialog) {
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(graph::CurrentGraphLink().SweepPause(250));
+    EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(250));
+  });
 }
 
 TEST_F(FamilyRunTest, RepaintReplaysTheWholeSweep) {

@@ -147,11 +147,22 @@ void SaveGrabs(platform::Dialog dialog, platform::Window graphWindow, const std:
       QString::fromStdString(std::string(CURVIMO_TEST_OUTPUT) + "dialog_" + name + ".png"));
 }
 
+namespace {
+
+int PictureWidth(const platform::Surface& picture) {
+  return std::min(picture.Width(), 410);
+}
+int PictureHeight(const platform::Surface& picture) {
+  return std::min(picture.Height(), 370);
+}
+
+}  // namespace
+
 bool ShowsPicture(platform::Window graphWindow, const platform::Surface& picture, int x, int y) {
   const platform::Surface& screen = Screen(graphWindow);
   if (picture.IsEmpty()) return false;
-  const int width = std::min(picture.Width(), 410);
-  const int height = std::min(picture.Height(), 370);
+  const int width = PictureWidth(picture);
+  const int height = PictureHeight(picture);
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
       if (x + column >= screen.Width() || y + row >= screen.Height()) continue;
@@ -159,6 +170,13 @@ bool ShowsPicture(platform::Window graphWindow, const platform::Surface& picture
     }
   }
   return true;
+}
+
+bool ShowsWholePicture(platform::Window graphWindow, const platform::Surface& picture, int x,
+                       int y) {
+  const platform::Surface& screen = Screen(graphWindow);
+  return x >= 0 && y >= 0 && x + PictureWidth(picture) <= screen.Width() &&
+         y + PictureHeight(picture) <= screen.Height() && ShowsPicture(graphWindow, picture, x, y);
 }
 
 }  // namespace graph_test

@@ -83,5 +83,8 @@ class TraceWatch final : public plot::DialogLink {
 
 // True when the window shows `picture` (cut to 410 x 370) with its top-left corner at (x, y).
 bool ShowsPicture(platform::Window graphWindow, const platform::Surface& picture, int x, int y);
+// The same, and no part of the picture falls outside the window.
+bool ShowsWholePicture(platform::Window graphWindow, const platform::Surface& picture, int x,
+                       int y);
 
 }  // namespace graph_test

@@ -1,12 +1,17 @@
-// The single-function run in FUNSIMP: texts, stage change, buttons, the no-function picture and
-// repaints that only copy the bitmap.
+// The single-function run in FUNSIMP: texts, stage change, buttons, the no-function picture,
+// repaints that only copy the bitmap, and the command line's picture being the window's.
 #include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "command_run.h"
 
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph_fixture.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"
+#include "platform/draw/bitmap_io.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
@@ -87,6 +92,30 @@ TEST_F(SingleRunTest, WindowIsOnePixelLargerThanTheFrameAndTheBitmapOneLargerSti
     EXPECT_EQ(state.markerColour[1], 4);
     EXPECT_EQ(state.xLeft, 0);
     EXPECT_EQ(state.xRight, 1);
+  });
+}
+
+// curvimo-cli plot without --size draws exactly what the window shows, the notice, fault band
+// and curve of a logarithm included.
+TEST_F(SingleRunTest, CommandLinePictureIsTheWindowsPicture) {
+  UseFormula("ln(x)", "x");
+  InDialog(1, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, -2, 2);
+    const platform::Window window = graph::CreateGraphWindow();
+    ASSERT_TRUE(window);
+    ProcessEvents();
+    ASSERT_TRUE(graph::GraphState.pictureReady);
+    const std::string file = std::string(CURVIMO_TEST_OUTPUT) + "cli_ln.png";
+    const testsupport::CommandRun run = testsupport::RunCommand(
+        std::string(CURVIMO_CLI) + " plot 'ln(x)' --from -2 --to 2 -o " + file);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto picture = platform::LoadImageFile(file);
+    ASSERT_TRUE(picture.has_value());
+    const platform::Surface& screen = Screen(window);
+    EXPECT_EQ(picture->Width(), screen.Width());
+    EXPECT_EQ(picture->Height(), screen.Height());
+    EXPECT_TRUE(*picture == screen);
+    std::remove(file.c_str());
   });
 }
 

@@ -31,18 +31,19 @@ TEST(CliPlot, DrawsTheLogarithmWithItsFaultBandAndPrintsTheWindow) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("ymax = 0.7046"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("ymin = -1.6"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("samples = 3170\n"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("failed = 1585\n"), std::string::npos) << run.output;
+  // The single-function window's 439 x 370 pixels: a plot area 316 columns wide.
+  EXPECT_NE(run.output.find("samples = 3160\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("failed = 1580\n"), std::string::npos) << run.output;
 
   const auto picture = platform::LoadImageFile(file);
   ASSERT_TRUE(picture.has_value());
-  EXPECT_EQ(picture->Width(), 440);
+  EXPECT_EQ(picture->Width(), 439);
   EXPECT_EQ(picture->Height(), 370);
   EXPECT_EQ(picture->PixelAt(0, 200), platform::colours::White);
   EXPECT_EQ(picture->PixelAt(100, 200), (platform::Colour{160, 160, 164})) << "gray band";
   int red = 0;
   for (int y = 20; y < 370; ++y) {
-    for (int x = 220; x < 440; ++x) red += picture->PixelAt(x, y) == platform::Colour{255, 0, 0};
+    for (int x = 220; x < 439; ++x) red += picture->PixelAt(x, y) == platform::Colour{255, 0, 0};
   }
   EXPECT_GT(red, 300) << "the curve on the right half";
   std::remove(file.c_str());

@@ -137,34 +137,54 @@ TEST_F(FrameTest, ZeroAxesFollowTheInterpolationOfTheWindow) {
   const plot::PlotState& s = State();
   const int T = s.plotRect.top, B = s.plotRect.bottom, L = s.plotRect.left, R = s.plotRect.right;
   struct Case {
+    bool horizontal;  // the y window's axis (a row) or the x window's (a column)
     double low, high;
-    int line;  // row, or -1 for none
+    int line;  // row or column, or -1 for none
   };
+  // Tiny windows on one side of 0, whose bounds multiply to an underflowing 0, get no axis.
+  const double tiny = 1e-170, tinyToo = 1.00000001e-170;
   const std::vector<Case> cases = {
-      {-2, 2, (B + 1) / 2 + (T - 1) / 2}, {1, 3, -1}, {0, 3, B + 1}, {-3, -1, -1}, {-4, 0, T - 1}};
+      {true, -2, 2, (B + 1) / 2 + (T - 1) / 2},
+      {true, 1, 3, -1},
+      {true, 0, 3, B + 1},
+      {true, -3, -1, -1},
+      {true, -4, 0, T - 1},
+      {true, tiny, tinyToo, -1},
+      {true, -tinyToo, -tiny, -1},
+      {true, -tiny, tiny, (B + 1) / 2 + (T - 1) / 2},
+      {false, -2, 2, (R + 1) / 2 + (L - 1) / 2},
+      {false, 1, 2, -1},
+      {false, tiny, tinyToo, -1},
+      {false, -tinyToo, -tiny, -1},
+      {false, -tiny, tiny, (R + 1) / 2 + (L - 1) / 2},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.horizontal ? "y " : "x ") << c.low << " " << c.high);
     bitmap.Fill(White);
-    plot::SetXWindow(1, 1.0, 2.0);  // no vertical axis
-    plot::SetYWindow(1, c.low, c.high);
-    plot::DrawZeroAxes(1);
-    std::vector<int> rows;
-    for (int y = 0; y < bitmap.Height(); ++y) {
-      const int count = CountInRow(bitmap, y, 0, bitmap.Width() - 1, Black);
-      if (count > 0) {
-        rows.push_back(y);
-        EXPECT_EQ(count, R - L + 1);
-        EXPECT_EQ(CountInRow(bitmap, y, L, R, Black), count);
-      }
+    // The other window lies away from 0, so only this case's axis can be drawn.
+    if (c.horizontal) {
+      plot::SetXWindow(1, 1.0, 2.0);
+      plot::SetYWindow(1, c.low, c.high);
+    } else {
+      plot::SetXWindow(1, c.low, c.high);
+      plot::SetYWindow(1, 1.0, 3.0);
     }
-    EXPECT_EQ(rows, c.line < 0 ? std::vector<int>{} : std::vector<int>{c.line}) << c.low;
+    plot::DrawZeroAxes(1);
+    std::vector<int> lines;
+    const int count = c.horizontal ? bitmap.Height() : bitmap.Width();
+    for (int i = 0; i < count; ++i) {
+      const int black = c.horizontal ? CountInRow(bitmap, i, 0, bitmap.Width() - 1, Black)
+                                     : CountInColumn(bitmap, i, 0, bitmap.Height() - 1, Black);
+      if (black == 0) continue;
+      lines.push_back(i);
+      // Across the whole plot area and nowhere else.
+      EXPECT_EQ(black, c.horizontal ? R - L + 1 : B - T + 1);
+      EXPECT_EQ(
+          c.horizontal ? CountInRow(bitmap, i, L, R, Black) : CountInColumn(bitmap, i, T, B, Black),
+          black);
+    }
+    EXPECT_EQ(lines, c.line < 0 ? std::vector<int>{} : std::vector<int>{c.line});
   }
-  bitmap.Fill(White);
-  plot::SetXWindow(1, -2.0, 2.0);
-  plot::SetYWindow(1, 1.0, 3.0);
-  plot::DrawZeroAxes(1);
-  const int x0 = (R + 1) / 2 + (L - 1) / 2;
-  EXPECT_EQ(CountInColumn(bitmap, x0, 0, bitmap.Height() - 1, Black), B - T + 1);
-  EXPECT_EQ(CountInColumn(bitmap, x0, T, B, Black), B - T + 1);
 }
 
 TEST_F(FrameTest, TitleIsRightAlignedOrStartsAtTheLeftCornerWhenTooWide) {

@@ -1,5 +1,6 @@
 # What the scripts that drive the real program on a real X server share: the run under
-# xvfb-run, the program started in a scratch folder, clicks, failing, and the end by Exit.
+# xvfb-run, the program started in a scratch folder, clicks and typing, the texts the program
+# shows, failing, and the end by Exit.
 # Sourced by them; each sets `journey` to the name its messages carry.
 
 # Runs the script ($1, with the arguments after it) again under xvfb-run, unless it runs there.
@@ -40,6 +41,34 @@ fail() {
 click() {
   xdotool mousemove "$1" "$2" click 1
   sleep "${click_pause:-0.4}"
+}
+
+# Replaces the text of the field under (x, y).
+type_into() {
+  click "$1" "$2"
+  xdotool key ctrl+a BackSpace type -- "$3"
+  sleep 0.2
+}
+
+# The text of control $1 in what the program writes now (SIGUSR1 makes it write what its dialogs
+# show, also during a sweep's pause); needs program_output set before start_program.
+text_of() {
+  : >"$program_output"
+  kill -USR1 "$pid"
+  sleep 0.5
+  awk -F '\t' -v id="$1" '$1 == id { print $2 }' "$program_output" | tail -n 1
+}
+
+# Fails unless control $1 shows text starting with $2 (exactly $2 with a third argument "exact").
+expect_text() {
+  local shown
+  shown=$(text_of "$1")
+  echo "$journey: $1 shows '$shown'"
+  if [ "${3:-}" = exact ]; then
+    [ "$shown" == "$2" ] || fail "control $1 shows '$shown', not '$2'"
+  else
+    [[ "$shown" == "$2"* ]] || fail "control $1 shows '$shown', not '$2...'"
+  fi
 }
 
 # After the last Exit: the program must end within ten seconds, with exit code 0.

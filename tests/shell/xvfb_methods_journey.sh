@@ -13,26 +13,6 @@ program_output=texts.txt
 run_under_xvfb "$0" "$@"
 start_program "$program"
 
-# Replaces the text of the field under (x, y).
-type_into() {
-  click "$1" "$2"
-  xdotool key ctrl+a BackSpace type "$3"
-  sleep 0.2
-}
-# The text of control $1 in what the program writes now.
-text_of() {
-  : >texts.txt
-  kill -USR1 "$pid"
-  sleep 0.5
-  awk -F '\t' -v id="$1" '$1 == id { print $2 }' texts.txt | tail -n 1
-}
-# Fails unless control $1 shows text starting with $2.
-expect_text() {
-  local shown
-  shown=$(text_of "$1")
-  echo "methods journey: $1 shows '$shown'"
-  [[ "$shown" == "$2"* ]] || fail "control $1 shows '$shown', not '$2...'"
-}
 shot() {
   [ -n "$shots" ] || return 0
   import -window root -crop 761x440+0+0 "$shots/$1"

@@ -43,7 +43,7 @@ TEST_F(DialogTest, BuildsEveryControlAtItsTemplatePlace) {
       {groupBox, {7, 8, 7 + 249, 8 + 92}},           // 5, 5, 170 x 58
       {lowerCaseEdit, {44, 30, 44 + 202, 30 + 19}},  // 30, 19, 138 x 12
       {listBox, {7, 165, 7 + 88, 165 + 70}},         // 5, 104, 60 x 44
-      {frame, {270, 14, 270 + 170, 14 + 152}},       // 184, 9, 116 x 96
+      {frame, {268, 12, 272 + 170, 16 + 152}},       // 184, 9, 116 x 96, edges outside
       {okButton, {270, 177, 270 + 79, 177 + 22}},    // 184, 112, 54 x 14
   };
   RunScripted(everyKind, {}, [&](Dialog dialog) {
@@ -67,8 +67,16 @@ TEST_F(DialogTest, BuildsEveryControlAtItsTemplatePlace) {
     EXPECT_TRUE(dialog.Control(readOnlyEdit).IsReadOnly());
     EXPECT_FALSE(dialog.Control(999).IsValid());
     EXPECT_EQ(As<QGroupBox>(dialog.Control(centredGroup))->alignment(), Qt::AlignHCenter);
-    // The frame's client area lies inside its border and sunken edge.
-    EXPECT_EQ(dialog.Control(frame).ClientRect(), (Rect{0, 0, 170 - 4, 152 - 4}));
+    // A frame's border and sunken edge lie around its rectangle, a text's inside it; the
+    // template tells both without building the dialog.
+    EXPECT_EQ(dialog.Control(frame).ClientRect(), (Rect{0, 0, 170, 152}));
+    EXPECT_EQ(dialog.Control(centredText).ClientRect(), (Rect{0, 0, 53 - 2, 19 - 2}));
+    for (const auto& control : everyKindControls) {
+      if (control.id == frame || control.id == centredText || control.id == statusText) {
+        EXPECT_EQ(dialog.Control(control.id).ClientRect(), platform::ControlClientRect(control))
+            << control.id;
+      }
+    }
     dialog.end(5);
   });
 }
