@@ -1,5 +1,6 @@
 // The help and notice dialogs: the formula help with its list, the notices that only OK closes,
 // and the delay dialog with its whole seconds.
+#include "dialogs/help_tables.h"
 #include "dialogs/notices.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,7 @@ TEST_F(NoticeTest, WarningShowsItsText) {
 TEST_F(NoticeTest, FormulaHelpShowsTheSelectedFunction) {
   OnNextDialog([](platform::Dialog help) {
     platform::Window list = help.Control(1054);
-    EXPECT_EQ(list.ItemCount(), 15);
+    EXPECT_EQ(list.ItemCount(), dialogs::kFunctionCount);
     EXPECT_EQ(list.ItemText(0), "abs");
     EXPECT_EQ(list.ItemText(14), "exp");
     EXPECT_EQ(list.CurrentSelection(), 0);
