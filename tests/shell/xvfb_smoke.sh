@@ -17,8 +17,6 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 unset QT_QPA_PLATFORM
-# Under the sanitizers the system's display libraries keep allocations to the end.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 "$program" &
 pid=$!
 
