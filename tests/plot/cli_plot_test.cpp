@@ -86,6 +86,7 @@ TEST(CliPlot, RefusedInputGetsTheSystemsTextAndExitCodeOne) {
       {"x --from 0", 2, "--from and --to are required"},
       {"x --from 0 --to 1 --ymin 2", 2, "--ymin and --ymax go together"},
       {"x --from 0 --to 1 --size 20x20", 2, "no room for a plot area"},
+      {"x --from 0 --to 1 --size 440x70", 2, "no room for a plot area"},  // one row: no mapping
       {"x --from 0 --to 1 --size 0x5", 2, "--size takes WIDTHxHEIGHT, each from 1 to 8000"},
   };
   for (const Case& c : cases) {
