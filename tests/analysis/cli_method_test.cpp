@@ -114,6 +114,10 @@ TEST(CliMethods, LibraryFailuresAndFaultsDuringARun) {
       {"integrate qag 'tan(x)' --a 0 --b 2",
        "Critical error...\nA degradation in precision has been detected\n",
        "DQDAG: error type 3, code 3: "},
+      // Values near 1e165: no success from a running error sum that cancelled to below 0.
+      {"integrate qag 'tan(x)^20' --a 0 --b 3",
+       "Critical error...\nA degradation in precision has been detected\n",
+       "DQDAG: error type 3, code 3: "},
       {"integrate qag 'exp(x)' --a 0 --b 1 --errabs 1d-16 --errrel 1d-16",
        "Roundoff error, preventing the requested tolerance\nfrom being achieved, has been "
        "detected\n",
