@@ -26,7 +26,7 @@ struct OptionSpec {
 // A method command: METHOD FORMULA [--option VALUE]... [--json].
 struct MethodArguments {
   std::string method;
-  std::string formula;                      // as the expression field would hold it
+  std::string formula;                      // as given; CompileMethodFormula lowers it
   std::map<std::string, double> numbers;    // Number and WholeNumber options given
   std::optional<std::vector<double>> list;  // the NumberList option, when given
   bool json = false;
@@ -45,8 +45,8 @@ analysis::FieldValue RealValue(const MethodArguments& a, const std::string& name
 analysis::IntegerValue IntegerValue(const MethodArguments& a, const std::string& name,
                                     const char* fallback = nullptr);
 
-// Checks the formula's length and compiles it with the variable "x"; on a refusal prints it,
-// puts the exit code 1 in `exitCode` and returns false.
+// Takes the formula as the expression field would hold it (ReadFormula) and compiles it with the
+// variable "x"; on a refusal prints it, puts the exit code 1 in `exitCode` and returns false.
 bool CompileMethodFormula(MethodArguments& a, int& exitCode);
 
 // The library's messages go to stderr, as the log file receives them in the program.

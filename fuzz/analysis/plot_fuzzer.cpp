@@ -58,10 +58,9 @@ void CheckPicture(const plot::PlotState& s, bool yWindowSet) {
   if (!yWindowSet) return;
   Check(plot::SpanIsMappable(s.yBottom, s.yTop));
   for (int k = 1; k <= s.yTickCount; ++k) CheckLabel(plot::YTickValue(s, k), s.yLabelFormat);
-  for (const double m : {s.xScale, s.xOffset, s.yScale, s.yOffset, s.invXScale, s.invXOffset,
-                         s.invYScale, s.invYOffset}) {
-    Check(std::isfinite(m));
-  }
+  // The offsets are not checked: the mapping goes through the mapped corner, and the intercept
+  // at pixel 0 of a window near the largest doubles lies beyond them.
+  for (const double m : {s.xScale, s.yScale, s.invXScale, s.invYScale}) Check(std::isfinite(m));
   const plot::DevicePoint low = plot::WorldToDevice(s.xLeft, s.yBottom, analysis::kViewport);
   const plot::DevicePoint high = plot::WorldToDevice(s.xRight, s.yTop, analysis::kViewport);
   Check(Near(low.x, s.plotRect.left) && Near(low.y, s.plotRect.bottom));
