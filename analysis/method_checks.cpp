@@ -102,6 +102,14 @@ std::int32_t ReadSingularPoints(std::span<const FieldValue> points) {
   return interpreter::ProgramStatus;
 }
 
+std::int32_t DeclareSingularPoints(std::span<const FieldValue> points) {
+  const bool countable = points.size() <= static_cast<std::size_t>(kMaxSingularPoints);
+  if (AcceptSingularCount(countable ? static_cast<std::int32_t>(points.size()) : 0) == 0) {
+    return SetStatus(kSingularCountRefused);
+  }
+  return ReadSingularPoints(points);
+}
+
 bool SingularPointsMissing(IntegrationMethod method) {
   return method == IntegrationMethod::DQDAGP && MethodParameters.singularCount == 0;
 }

@@ -39,6 +39,14 @@ std::int32_t AcceptSingularCount(IntegerValue n);
 // with code 1. Stores N and the readable points. Returns the code.
 std::int32_t ReadSingularPoints(std::span<const FieldValue> points);
 
+// The code of a declaration without singular points or with more than N can count.
+inline constexpr std::int32_t kSingularCountRefused = 2;
+
+// The whole declaration at once, as curvimo-cli gives it: N is the number of points, accepted as
+// AcceptSingularCount accepts it (kSingularCountRefused when it stores 0), then the points as
+// ReadSingularPoints reads them. Returns the code.
+std::int32_t DeclareSingularPoints(std::span<const FieldValue> points);
+
 // DQDAGP cannot start while no singular point is declared.
 bool SingularPointsMissing(IntegrationMethod method);
 

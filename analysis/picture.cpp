@@ -40,8 +40,9 @@ PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::i
   PictureOutcome outcome;
   plot::DrawFrameWithLimits(kViewport);
   const plot::PlotState& state = plot::PlotStateOf(kViewport);
+  // A plot area of one pixel row or column has no extent to map the window onto.
   outcome.roomForPlot =
-      state.plotRect.right >= state.plotRect.left && state.plotRect.bottom >= state.plotRect.top;
+      state.plotRect.right > state.plotRect.left && state.plotRect.bottom > state.plotRect.top;
   if (!outcome.roomForPlot) return outcome;
   outcome.tally = plot::TallySamples(kViewport);
   outcome.drawn = state.noValidPoint == 0;

@@ -27,7 +27,7 @@ void SetUpPictureViewport(platform::DeviceContext& drawDc, platform::DeviceConte
                           const plot::PixelRect& outer);
 
 struct PictureOutcome {
-  bool roomForPlot = false;  // the size leaves a plot area
+  bool roomForPlot = false;  // the size leaves a plot area of more than one row and column
   bool drawn = false;        // a curve was traced (some sample is valid)
   plot::SampleTally tally;
 };

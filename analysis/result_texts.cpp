@@ -185,8 +185,11 @@ std::string IntegralRefusalStatement(std::int32_t code) {
   }
 }
 
-std::string SingularPointRefusalStatement(int point) {
-  return "singular point " + std::to_string(point) + " is not a number";
+std::string SingularCountRefusalStatement(std::size_t declared) {
+  if (declared == 0) return Text(MethodText::SingularPointsUndefined);
+  const std::string most = std::to_string(kMaxSingularPoints);
+  return "N must be an integer from 1 to " + most + ": at most " + most + " singular points, not " +
+         std::to_string(declared);
 }
 
 }  // namespace analysis

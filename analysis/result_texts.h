@@ -2,6 +2,7 @@
 // finished run leaves for the group to show.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,6 +66,7 @@ std::string PointFaultLine(std::int32_t status);
 // What curvimo-cli prints for a refused input: the statement of the check that refused.
 std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code);
 std::string IntegralRefusalStatement(std::int32_t code);
-std::string SingularPointRefusalStatement(int point);  // point from 1
+// kSingularCountRefused after declaring `declared` points.
+std::string SingularCountRefusalStatement(std::size_t declared);
 
 }  // namespace analysis

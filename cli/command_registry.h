@@ -18,6 +18,10 @@ struct Command {
 
 std::map<std::string, Command>& Commands();
 
+// Runs the command named by args[0] on the rest; the usage of every command and the exit code 2
+// when there is none of that name. Returns the exit code: 0, 1 refused or failed, 2 usage.
+int RunCommandLine(const std::vector<std::string>& args);
+
 // Declared at namespace scope in a command file: `cli::Registration reg{"eval", {...}};`
 struct Registration {
   Registration(const std::string& name, Command command) {

@@ -1,31 +1,9 @@
-// curvimo-cli entry point: dispatches to the registered commands.
-#include <cstdio>
+// curvimo-cli entry point: hands the arguments to the command table.
 #include <string>
 #include <vector>
 
 #include "command_registry.h"
 
-namespace cli {
-std::map<std::string, Command>& Commands() {
-  static std::map<std::string, Command> commands;
-  return commands;
-}
-}  // namespace cli
-
-namespace {
-int PrintUsage() {
-  std::fprintf(stderr, "usage: curvimo-cli COMMAND ...\ncommands:\n");
-  for (const auto& [name, command] : cli::Commands()) {
-    std::fprintf(stderr, "  %s\n", command.usage.c_str());
-  }
-  return 2;
-}
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc < 2) return PrintUsage();
-  const auto found = cli::Commands().find(argv[1]);
-  if (found == cli::Commands().end()) return PrintUsage();
-  std::vector<std::string> args(argv + 2, argv + argc);
-  return found->second.run(args);
+  return cli::RunCommandLine(std::vector<std::string>(argv + 1, argv + argc));
 }

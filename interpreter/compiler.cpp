@@ -195,4 +195,12 @@ void PrepareFormulaText(std::string_view fieldText, std::string_view allowedVari
   CompileRange(1, length);
 }
 
+std::string AsTypedInExpressionField(std::string_view text) {
+  std::string typed(text);
+  for (char& c : typed) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return typed;
+}
+
 }  // namespace interpreter

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace interpreter {
@@ -13,6 +14,11 @@ namespace interpreter {
 // or to the compile code (-1 to -6, -99 with undeclaredLetter, -100 for an empty field).
 // The dialog's PrepareFormula reads control 1050 into a 260-character buffer and calls this.
 void PrepareFormulaText(std::string_view fieldText, std::string_view allowedVariables);
+
+// The expression field turns typed letters into lower case; a formula from outside the dialogs
+// (curvimo-cli's argument) is taken as if typed there. Other bytes stay: none is a letter of the
+// formula language, so their case changes no outcome.
+std::string AsTypedInExpressionField(std::string_view text);
 
 // Checks every isolated letter of text[0 .. length-1] against `allowedVariables`. Returns 0,
 // or -99 with the offending letter in `offendingLetter`.

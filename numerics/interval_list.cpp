@@ -132,10 +132,24 @@ void IntervalList::SortErrors() {
   SelectAt(nrMax_);
 }
 
-double IntervalList::SumOfAreas() const {
+namespace {
+
+double SumBut(const std::vector<double>& values, int count, int except) {
   double sum = 0;
-  for (int i = 0; i < count_; ++i) sum += area_[i];
+  for (int i = 0; i < count; ++i) {
+    if (i != except) sum += values[i];
+  }
   return sum;
+}
+
+}  // namespace
+
+double IntervalList::SumOfAreas(int except) const {
+  return SumBut(area_, count_, except);
+}
+
+double IntervalList::SumOfErrors(int except) const {
+  return SumBut(error_, count_, except);
 }
 
 }  // namespace numerics

@@ -66,7 +66,9 @@ class IntervalList {
   // Only as many entries are kept sorted as bisections remain.
   void SortErrors();
 
-  double SumOfAreas() const;
+  // The areas and the errors of all intervals but `except` (-1: all), added afresh.
+  double SumOfAreas(int except = -1) const;
+  double SumOfErrors(int except = -1) const;
 
  private:
   int limit_;

@@ -49,6 +49,14 @@ QuadratureOutcome Integrate(const Function& F, double a, double b, double errAbs
     }
     const int count = list.Count() + 1;
     tolerance = std::fmax(errAbs, errRel * std::fabs(area));
+    // The running sums add and take away values of every size; where they claim the tolerance
+    // they may have cancelled (the error to below 0, the area far above the integral, for
+    // values near 1e165), so the sums afresh decide.
+    if (errorSum <= tolerance) {
+      area = list.SumOfAreas(i) + area12;
+      errorSum = list.SumOfErrors(i) + error12;
+      tolerance = std::fmax(errAbs, errRel * std::fabs(area));
+    }
     if (errorSum > tolerance) {
       if (roundoffSmallChange >= 6 || roundoffGrowth >= 20) stop = QuadratureStop::Roundoff;
       if (count == limit) stop = QuadratureStop::SubintervalLimit;

@@ -149,6 +149,12 @@ QuadratureOutcome BreakPointIntegration::Run(const std::vector<double>& ends) {
     if (SubintervalTooSmall(a1, b1, b2)) stop = QuadratureStop::BadIntegrand;
     list_.ReplaceByHalves(a1, b1, b2, left, right, level);
     list_.SortErrors();
+    // The running sums may have cancelled where they claim the tolerance (see DQDAG's).
+    if (errorSum_ <= tolerance) {
+      area_ = list_.SumOfAreas();
+      errorSum_ = list_.SumOfErrors();
+      tolerance = std::fmax(errAbs_, errRel_ * std::fabs(area_));
+    }
     if (errorSum_ <= tolerance) return SumOfPieces(QuadratureStop::Converged);
     if (stop != QuadratureStop::Converged) return Finish(stop);
     if (extrapolation_.noMore) continue;

@@ -132,6 +132,8 @@ void ComputeMapping(int vp) {
   if (!std::isfinite(s.yOffset)) s.yOffset = B - s.yScale * yb;
   if (!std::isfinite(s.invXOffset)) s.invXOffset = xl - s.invXScale * L;
   if (!std::isfinite(s.invYOffset)) s.invYOffset = yb - s.invYScale * B;
+  s.mappedCorner = WorldPoint{xl, yb};
+  s.mappedCornerPixel = DevicePoint{s.plotRect.left, s.plotRect.bottom};
 }
 
 namespace {
@@ -144,15 +146,20 @@ std::int32_t ClampAndRound(double v) {
 }
 }  // namespace
 
+// Both directions go through the mapped corner: xScale * x + xOffset equals
+// L + xScale * (x - xLeft), but in a window only a few units in the last place wide (the
+// automatic range of sin(x)^2+cos(x)^2 is 1 - 2^-52 to 1 + 2^-52) the product and the offset
+// are huge and cancel, putting points dozens of pixels off; the difference to the corner does not.
 DevicePoint WorldToDevice(double x, double y, int vp) {
   const PlotState& s = PlotStateOf(vp);
-  return DevicePoint{ClampAndRound(s.xScale * x + s.xOffset),
-                     ClampAndRound(s.yScale * y + s.yOffset)};
+  return DevicePoint{ClampAndRound(s.xScale * (x - s.mappedCorner.x) + s.mappedCornerPixel.x),
+                     ClampAndRound(s.yScale * (y - s.mappedCorner.y) + s.mappedCornerPixel.y)};
 }
 
 WorldPoint DeviceToWorld(std::int32_t px, std::int32_t py, int vp) {
   const PlotState& s = PlotStateOf(vp);
-  return WorldPoint{s.invXScale * px + s.invXOffset, s.invYScale * py + s.invYOffset};
+  return WorldPoint{s.invXScale * (std::int64_t{px} - s.mappedCornerPixel.x) + s.mappedCorner.x,
+                    s.invYScale * (std::int64_t{py} - s.mappedCornerPixel.y) + s.mappedCorner.y};
 }
 
 std::int32_t XTickPosition(const PlotState& s, int k) {

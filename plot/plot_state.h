@@ -60,6 +60,11 @@ struct PlotState {
   double xLeft = 0.0;
   double invYScale = 0.0, invYOffset = 0.0, invXOffset = 0.0, invXScale = 0.0;
   double yScale = 0.0, yOffset = 0.0, xOffset = 0.0, xScale = 0.0;
+  // The corner (xLeft, yBottom) -> (L, B) that ComputeMapping sent the window through; both
+  // directions of the mapping go through it. The window may change afterwards (a family run
+  // puts the manual limits back) while the picture's mapping stays in use.
+  WorldPoint mappedCorner;
+  DevicePoint mappedCornerPixel;
 
   bool frameTop = true, frameBottom = true, frameRight = true, frameLeft = true;
   bool ticksTop = true, ticksBottom = true, ticksRight = true, ticksLeft = true;

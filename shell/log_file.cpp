@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/file/file_replacement.h"
+
 namespace shell {
 
 LogFile logFile;
@@ -18,7 +20,12 @@ LogFile::~LogFile() {
 
 bool LogFile::Open(const std::string& path) {
   Close();
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  path_ = path;
+  if (!path.empty() && path[0] != '/') {
+    char folder[4096];
+    if (::getcwd(folder, sizeof folder) != nullptr) path_ = std::string(folder) + "/" + path;
+  }
+  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   written_ = false;
   writeFailed_ = false;
   if (fd_ < 0) {
@@ -29,33 +36,35 @@ bool LogFile::Open(const std::string& path) {
   return true;
 }
 
-namespace {
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<std::size_t>(n);
+// The new file takes the place of the one opened at start-up; later lines go to its end.
+bool LogFile::ReplaceWithFirstLine(const std::string& text) {
+  const std::string failure = platform::ReplaceFile(path_, text);
+  if (!failure.empty()) {
+    if (!writeFailed_) std::fprintf(stderr, "curvimo: the log file: %s\n", failure.c_str());
+    writeFailed_ = true;
+    return false;
   }
-  return true;
+  const int appending = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  const int error = errno;
+  ::close(fd_);
+  fd_ = appending;
+  if (fd_ < 0 && !writeFailed_) {
+    std::fprintf(stderr, "curvimo: cannot reopen the log file (%s)\n", std::strerror(error));
+    writeFailed_ = true;
+  }
+  return fd_ >= 0;
 }
-
-}  // namespace
 
 void LogFile::WriteLine(std::string_view line) {
   if (fd_ < 0) return;
-  bool ok = true;
-  if (!written_) {
-    // The file then holds only what this run writes.
-    ok = ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
-    written_ = true;
-  }
   std::string text(line);
   text += '\n';
-  ok = ok && WriteAll(fd_, text.data(), text.size());
-  if (!ok && !writeFailed_) {
+  if (!written_) {
+    // Until the first line is in place the file keeps what it held; the next line tries again.
+    written_ = ReplaceWithFirstLine(text);
+    return;
+  }
+  if (!platform::AppendWhole(fd_, text) && !writeFailed_) {
     writeFailed_ = true;
     std::fprintf(stderr, "curvimo: cannot write the log file (%s)\n", std::strerror(errno));
   }

@@ -19,15 +19,20 @@ class LogFile {
   // program goes on and every line written is dropped.
   bool Open(const std::string& path);
 
-  // Writes one line (a newline is added). The first line after Open empties the file first.
+  // Writes one line (a newline is added). The first line after Open replaces the earlier content
+  // as a new file renamed over the old one, so a failure leaves that content whole; later lines
+  // are appended whole or not at all. A failure is told once on stderr.
   void WriteLine(std::string_view line);
 
   bool IsOpen() const { return fd_ >= 0; }
   void Close();
 
  private:
+  bool ReplaceWithFirstLine(const std::string& text);
+
   int fd_ = -1;
-  bool written_ = false;      // a line went out since Open
+  std::string path_;          // absolute, so the first line finds the file opened at start-up
+  bool written_ = false;      // a line is in the file since Open
   bool writeFailed_ = false;  // reported once; later failures stay quiet
 };
 

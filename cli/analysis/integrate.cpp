@@ -5,6 +5,7 @@
 
 #include "analysis/method_run.h"
 #include "analysis/method_runs.h"
+#include "arguments.h"
 #include "command_registry.h"
 #include "interpreter/formula_cli.h"
 
@@ -14,41 +15,36 @@ constexpr const char* kUsage =
     "integrate qag FORMULA --a A --b B [--irule N] [--errabs E] [--errrel E] [--json] | "
     "integrate qagp FORMULA --a A --b B --points P1,P2,... [--errabs E] [--errrel E] [--json]";
 
-// The texts of a comma list, one per singular point field.
-std::vector<std::string> SplitPoints(const std::string& list) {
-  std::vector<std::string> texts;
-  std::size_t start = 0;
-  while (!list.empty()) {
-    const std::size_t comma = list.find(',', start);
-    texts.push_back(list.substr(start, comma - start));
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return texts;
-}
-
-// The singular points as the singular-point group takes them: N from the count of texts, then
-// every point read like its field. Returns the exit code of a refusal, or 0.
+// The singular points as the singular-point group takes them, N from their count. Returns the
+// exit code of a refusal, or 0.
 int DeclareSingularPoints(const cli::MethodArguments& a) {
-  const std::vector<std::string> texts = SplitPoints(cli::OptionText(a, "points"));
-  const std::int32_t n = analysis::AcceptSingularCount(static_cast<std::int32_t>(texts.size()));
-  std::vector<analysis::FieldValue> points;
-  for (std::int32_t i = 0; i < n; ++i) points.push_back(cli::RealValue(texts[i]));
-  if (analysis::ReadSingularPoints(points) == 0) return 0;
-  std::size_t bad = 0;
-  while (points[bad]) ++bad;
-  return cli::PrintRefusal(1, analysis::SingularPointRefusalStatement(static_cast<int>(bad) + 1),
-                           a.json);
+  const std::vector<double> list = a.list.value_or(std::vector<double>{});
+  const std::vector<analysis::FieldValue> points(list.begin(), list.end());
+  const std::int32_t code = analysis::DeclareSingularPoints(points);
+  if (code == 0) return 0;
+  return cli::PrintRefusal(code, analysis::SingularCountRefusalStatement(points.size()), a.json);
 }
 
 int RunIntegrate(const std::vector<std::string>& args) {
+  using cli::OptionKind;
   cli::MethodArguments a;
-  const bool parsed =
-      cli::ParseMethodArguments(args, {"a", "b", "irule", "points", "errabs", "errrel"}, a);
+  const std::string why = cli::ParseMethodArguments(args,
+                                                    {{"a", OptionKind::Number},
+                                                     {"b", OptionKind::Number},
+                                                     {"irule", OptionKind::WholeNumber},
+                                                     {"points", OptionKind::NumberList},
+                                                     {"errabs", OptionKind::Number},
+                                                     {"errrel", OptionKind::Number}},
+                                                    a);
+  if (!why.empty()) return cli::UsageError("integrate", why, kUsage);
   const bool breakPoints = a.method == "qagp";
-  const bool usable = parsed && (breakPoints ? !a.options.count("irule")
-                                             : a.method == "qag" && !a.options.count("points"));
-  if (!usable) return cli::PrintUsage(kUsage);
+  if (!breakPoints && a.method != "qag") {
+    return cli::UsageError("integrate", "the method is qag or qagp", kUsage);
+  }
+  if (breakPoints ? a.Has("irule") : a.list.has_value()) {
+    return cli::UsageError("integrate",
+                           breakPoints ? "qagp takes no --irule" : "qag takes no --points", kUsage);
+  }
   if (int exitCode = 0; !cli::CompileMethodFormula(a, exitCode)) return exitCode;
 
   const analysis::IntegrationMethod method =
@@ -56,15 +52,11 @@ int RunIntegrate(const std::vector<std::string>& args) {
   if (breakPoints) {
     if (const int exitCode = DeclareSingularPoints(a); exitCode != 0) return exitCode;
   }
-  if (analysis::SingularPointsMissing(method)) {
-    return cli::PrintRefusal(0, analysis::SingularPointsMissingLines().line1, a.json);
-  }
   const std::int32_t code = analysis::ReadIntegralParameters(
-      method, cli::RealValue(cli::OptionText(a, "errabs", analysis::kDefaultTolerance)),
-      cli::RealValue(cli::OptionText(a, "errrel", analysis::kDefaultTolerance)),
-      breakPoints ? std::nullopt
-                  : cli::IntegerValue(cli::OptionText(a, "irule", analysis::kDefaultRule)),
-      cli::RealValue(cli::OptionText(a, "a")), cli::RealValue(cli::OptionText(a, "b")));
+      method, cli::RealValue(a, "errabs", analysis::kDefaultTolerance),
+      cli::RealValue(a, "errrel", analysis::kDefaultTolerance),
+      breakPoints ? std::nullopt : cli::IntegerValue(a, "irule", analysis::kDefaultRule),
+      cli::RealValue(a, "a"), cli::RealValue(a, "b"));
   if (code != 0) return cli::PrintRefusal(code, analysis::IntegralRefusalStatement(code), a.json);
 
   cli::AttachLogUnit();

@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "analysis/method_runs.h"
+#include "arguments.h"
 #include "interpreter/formula_cli.h"
-#include "interpreter/numeric_text.h"
 #include "numerics/error_state.h"
 
 namespace cli {
@@ -16,60 +16,86 @@ bool IsOption(const std::string& text) {
   return text.size() > 2 && text[0] == '-' && text[1] == '-';
 }
 
+const OptionSpec* FindOption(const std::vector<OptionSpec>& allowed, const std::string& name) {
+  for (const OptionSpec& option : allowed) {
+    if (name == option.name) return &option;
+  }
+  return nullptr;
+}
+
+// Reads one option's text by its kind into `out`; an empty text, or why it is refused.
+std::string ReadOption(const OptionSpec& option, const std::string& text, MethodArguments& out) {
+  const std::string name = std::string("--") + option.name;
+  if (option.kind == OptionKind::NumberList) {
+    std::vector<double> values;
+    std::string why = ReadNumberList(name, text, values);
+    if (why.empty()) out.list = std::move(values);
+    return why;
+  }
+  double value = 0;
+  std::string why;
+  if (option.kind == OptionKind::Number) {
+    why = ReadNumber(name, text, value);
+  } else {
+    std::int32_t whole = 0;
+    why = ReadWholeNumber(name, text, whole);
+    value = whole;
+  }
+  if (why.empty()) out.numbers[option.name] = value;
+  return why;
+}
+
 }  // namespace
 
-bool ParseMethodArguments(const std::vector<std::string>& args,
-                          const std::vector<std::string>& allowed, MethodArguments& out) {
+std::string ParseMethodArguments(const std::vector<std::string>& args,
+                                 const std::vector<OptionSpec>& allowed, MethodArguments& out) {
   std::vector<std::string> positional;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--json") {
       out.json = true;
-    } else if (IsOption(a)) {
-      const std::string name = a.substr(2);
-      bool known = false;
-      for (const std::string& option : allowed) known = known || option == name;
-      if (!known || i + 1 >= args.size()) return false;
-      out.options[name] = args[++i];
-    } else {
-      positional.push_back(a);
+      continue;
     }
+    if (!IsOption(a)) {
+      positional.push_back(a);
+      continue;
+    }
+    const OptionSpec* option = FindOption(allowed, a.substr(2));
+    if (option == nullptr) return "unknown option " + a;
+    if (i + 1 >= args.size()) return a + " needs a value";
+    if (out.Has(option->name) || (option->kind == OptionKind::NumberList && out.list)) {
+      return a + " is given twice";
+    }
+    if (std::string why = ReadOption(*option, args[++i], out); !why.empty()) return why;
   }
-  if (positional.size() != 2) return false;
+  if (positional.size() != 2) return "a method and one formula are needed";
   out.method = positional[0];
   out.formula = positional[1];
-  return true;
+  return {};
 }
 
-std::string OptionText(const MethodArguments& a, const std::string& name,
-                       const std::string& fallback) {
-  const auto found = a.options.find(name);
-  return found == a.options.end() ? fallback : found->second;
-}
-
-// A field's value starts at 0: a text that reads as "unchanged" leaves that.
-analysis::FieldValue RealValue(const std::string& text) {
+// A default text is one of the fields' own, always a number.
+analysis::FieldValue RealValue(const MethodArguments& a, const std::string& name,
+                               const char* fallback) {
+  if (const auto found = a.numbers.find(name); found != a.numbers.end()) return found->second;
   double value = 0;
-  if (!interpreter::ReadRealText(text, value)) return std::nullopt;
-  return value;
+  if (fallback != nullptr && ReadNumber(name, fallback, value).empty()) return value;
+  return std::nullopt;
 }
 
-analysis::IntegerValue IntegerValue(const std::string& text) {
-  std::int32_t value = 0;
-  if (!interpreter::ReadIntegerText(text, value)) return std::nullopt;
-  return value;
+analysis::IntegerValue IntegerValue(const MethodArguments& a, const std::string& name,
+                                    const char* fallback) {
+  const analysis::FieldValue value = RealValue(a, name, fallback);
+  if (!value) return std::nullopt;
+  return static_cast<std::int32_t>(*value);
 }
 
-int PrintUsage(const char* usage) {
-  std::fprintf(stderr, "usage: curvimo-cli %s\n", usage);
-  return 2;
-}
-
-bool CompileMethodFormula(const MethodArguments& a, int& exitCode) {
+bool CompileMethodFormula(MethodArguments& a, int& exitCode) {
+  exitCode = 1;
+  if (!ReadFormula(a.formula, a.formula)) return false;
   const std::int32_t code = CompileArgument(a.formula, false);
   if (code == 0) return true;
-  exitCode =
-      PrintRefusal(code, interpreter::StatusText(code, interpreter::undeclaredLetter), a.json);
+  PrintRefusal(code, interpreter::StatusText(code, interpreter::undeclaredLetter), a.json);
   return false;
 }
 

@@ -1,9 +1,11 @@
-// Shared pieces of curvimo-cli zero and integrate: the arguments, option texts read as the
-// method groups read their fields, and the printed refusals, failures and results.
+// Shared pieces of curvimo-cli zero and integrate: the arguments read exactly, the option values
+// handed to the method checks as their fields would give them, and the printed refusals,
+// failures and results.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,32 +15,39 @@
 
 namespace cli {
 
-// A method command: METHOD FORMULA [--option TEXT]... [--json].
-struct MethodArguments {
-  std::string method;
-  std::string formula;
-  std::map<std::string, std::string> options;  // option name (without "--") to its text
-  bool json = false;
+// How an option's text is read.
+enum class OptionKind { Number, WholeNumber, NumberList };
+
+struct OptionSpec {
+  const char* name;  // without "--"
+  OptionKind kind;
 };
 
-// Parses `args` taking only the options in `allowed`; false on anything else.
-bool ParseMethodArguments(const std::vector<std::string>& args,
-                          const std::vector<std::string>& allowed, MethodArguments& out);
+// A method command: METHOD FORMULA [--option VALUE]... [--json].
+struct MethodArguments {
+  std::string method;
+  std::string formula;                      // as given; CompileMethodFormula lowers it
+  std::map<std::string, double> numbers;    // Number and WholeNumber options given
+  std::optional<std::vector<double>> list;  // the NumberList option, when given
+  bool json = false;
+  bool Has(const std::string& name) const { return numbers.count(name) != 0; }
+};
 
-// The option's text, or `fallback` (a field's default text, or empty) when it is absent.
-std::string OptionText(const MethodArguments& a, const std::string& name,
-                       const std::string& fallback = "");
+// Parses `args` taking only the options in `allowed`, each at most once. An empty text when
+// they are well formed; otherwise why not (a usage error).
+std::string ParseMethodArguments(const std::vector<std::string>& args,
+                                 const std::vector<OptionSpec>& allowed, MethodArguments& out);
 
-// A text read as a real or an integer field reads it.
-analysis::FieldValue RealValue(const std::string& text);
-analysis::IntegerValue IntegerValue(const std::string& text);
+// An option's value as its field gives it to the checks: the option's value, else the value
+// of `fallback` (the field's default text), else nothing (an empty field).
+analysis::FieldValue RealValue(const MethodArguments& a, const std::string& name,
+                               const char* fallback = nullptr);
+analysis::IntegerValue IntegerValue(const MethodArguments& a, const std::string& name,
+                                    const char* fallback = nullptr);
 
-// Prints the usage line on stderr and returns the exit code 2.
-int PrintUsage(const char* usage);
-
-// Compiles the formula with the variable "x"; on a compile fault prints its refusal, puts the
-// exit code 1 in `exitCode` and returns false.
-bool CompileMethodFormula(const MethodArguments& a, int& exitCode);
+// Takes the formula as the expression field would hold it (ReadFormula) and compiles it with the
+// variable "x"; on a refusal prints it, puts the exit code 1 in `exitCode` and returns false.
+bool CompileMethodFormula(MethodArguments& a, int& exitCode);
 
 // The library's messages go to stderr, as the log file receives them in the program.
 void AttachLogUnit();

@@ -3,17 +3,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "analysis/picture.h"
 #include "analysis/stage_rules.h"
+#include "arguments.h"
 #include "command_registry.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_cli.h"
 #include "interpreter/formula_records.h"
-#include "interpreter/numeric_text.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
@@ -44,35 +45,20 @@ const platform::Rect windowClient = SingleFunctionWindowClient();
 
 struct PlotRequest {
   std::string formula;
-  std::optional<std::string> from, to, ymin, ymax, parameter;
+  std::optional<double> from, to, ymin, ymax, parameter;
   std::int32_t width = windowClient.right;
   std::int32_t height = windowClient.bottom;
   std::string output;
 };
 
 int UsageError(const std::string& why) {
-  std::fprintf(stderr, "curvimo-cli plot: %s\nusage: curvimo-cli %s\n", why.c_str(), usage);
-  return 2;
-}
-
-bool ReadSize(const std::string& text, std::int32_t& width, std::int32_t& height) {
-  const std::size_t x = text.find('x');
-  if (x == std::string::npos) return false;
-  std::int32_t w = 0, h = 0;
-  if (!interpreter::ReadIntegerText(text.substr(0, x), w) ||
-      !interpreter::ReadIntegerText(text.substr(x + 1), h)) {
-    return false;
-  }
-  if (w < 1 || h < 1 || w > plot::kLargestPictureSide || h > plot::kLargestPictureSide)
-    return false;
-  width = w;
-  height = h;
-  return true;
+  return cli::UsageError("plot", why, usage);
 }
 
 // Fills the request from the arguments; an empty text when they are well formed.
 std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& request) {
   bool haveFormula = false;
+  std::set<std::string> seen;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool isOption = arg.size() > 1 && arg[0] == '-' && (arg[1] == '-' || arg == "-o");
@@ -83,52 +69,31 @@ std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& re
       continue;
     }
     if (i + 1 >= args.size()) return arg + " needs a value";
+    if (!seen.insert(arg).second) return arg + " is given twice";
     const std::string& value = args[++i];
-    if (arg == "--from") {
-      request.from = value;
-    } else if (arg == "--to") {
-      request.to = value;
-    } else if (arg == "--ymin") {
-      request.ymin = value;
-    } else if (arg == "--ymax") {
-      request.ymax = value;
-    } else if (arg == "--p") {
-      request.parameter = value;
+    std::optional<double>* number = arg == "--from"   ? &request.from
+                                    : arg == "--to"   ? &request.to
+                                    : arg == "--ymin" ? &request.ymin
+                                    : arg == "--ymax" ? &request.ymax
+                                    : arg == "--p"    ? &request.parameter
+                                                      : nullptr;
+    std::string why;
+    if (number != nullptr) {
+      why = cli::ReadNumber(arg, value, number->emplace());
     } else if (arg == "--size") {
-      if (!ReadSize(value, request.width, request.height)) return "bad size " + value;
+      why = cli::ReadSize(arg, value, plot::kLargestPictureSide, request.width, request.height);
     } else if (arg == "-o") {
       request.output = value;
     } else {
-      return "unknown option " + arg;
+      why = "unknown option " + arg;
     }
+    if (!why.empty()) return why;
   }
   if (!haveFormula) return "no formula";
   if (!request.from || !request.to) return "--from and --to are required";
   if (request.ymin.has_value() != request.ymax.has_value()) return "--ymin and --ymax go together";
   if (request.output.empty()) return "-o FILE.png is required";
   return {};
-}
-
-// Every text within the length its dialog field takes.
-bool ArgumentsFitTheirFields(const PlotRequest& request) {
-  if (!cli::FitsItsField(request.formula, interpreter::kFormulaLength, "the formula")) return false;
-  const std::pair<const char*, const std::optional<std::string>*> numbers[] = {
-      {"--from", &request.from},
-      {"--to", &request.to},
-      {"--ymin", &request.ymin},
-      {"--ymax", &request.ymax},
-      {"--p", &request.parameter}};
-  for (const auto& [name, text] : numbers) {
-    if (*text && !cli::FitsItsField(**text, interpreter::kRealFieldText, name)) return false;
-  }
-  return true;
-}
-
-// A number option as its field reads it, or nothing when it is no number.
-analysis::FieldValue ReadOption(const std::string& text) {
-  double value = 0;
-  if (!interpreter::ReadRealText(text, value)) return std::nullopt;
-  return value;
 }
 
 int RunPlot(const std::vector<std::string>& args) {
@@ -143,24 +108,20 @@ int RunPlot(const std::vector<std::string>& args) {
 
   plot::analysisMode =
       request.parameter ? plot::AnalysisDialog::Funpar : plot::AnalysisDialog::Funsimp;
-  if (!ArgumentsFitTheirFields(request)) return 1;
-  const std::int32_t code = analysis::AcceptExpression(request.formula, plot::analysisMode);
+  std::string formula;
+  if (!cli::ReadFormula(request.formula, formula)) return 1;
+  const std::int32_t code = analysis::AcceptExpression(formula, plot::analysisMode);
   if (code != 0) {
     std::fprintf(stderr, "%s\n", analysis::ExpressionRefusalText(code).c_str());
     return 1;
   }
-  if (analysis::AcceptAbscissa(ReadOption(*request.from), ReadOption(*request.to)) != 0) {
+  if (analysis::AcceptAbscissa(request.from, request.to) != 0) {
     std::fprintf(stderr, "%s\n", analysis::kCorrectPlease);
     return 1;
   }
-  if (request.parameter &&
-      !interpreter::ReadRealText(*request.parameter, plot::AnalysisInputs.pCurrent)) {
-    std::fprintf(stderr, "%s\n", analysis::kCorrectPlease);
-    return 1;
-  }
+  if (request.parameter) plot::AnalysisInputs.pCurrent = *request.parameter;
   plot::AnalysisInputs.manualYScale = request.ymin.has_value();
-  if (request.ymin &&
-      analysis::AcceptOrdinateLimits(ReadOption(*request.ymin), ReadOption(*request.ymax)) != 0) {
+  if (request.ymin && analysis::AcceptOrdinateLimits(request.ymin, request.ymax) != 0) {
     std::fprintf(stderr, "%s\n", analysis::kCorrectLimits);
     return 1;
   }
@@ -172,8 +133,8 @@ int RunPlot(const std::vector<std::string>& args) {
   if (!outcome.roomForPlot) return UsageError("the size leaves no room for a plot area");
   const bool drawn = outcome.drawn;
   const plot::SampleTally tally = outcome.tally;
-  if (!platform::SavePng(bitmap, request.output)) {
-    std::fprintf(stderr, "curvimo-cli plot: cannot write %s\n", request.output.c_str());
+  if (std::string failure; !platform::SavePng(bitmap, request.output, &failure)) {
+    std::fprintf(stderr, "curvimo-cli plot: %s\n", failure.c_str());
     return 1;
   }
   if (drawn) {

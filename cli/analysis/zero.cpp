@@ -5,6 +5,7 @@
 
 #include "analysis/method_run.h"
 #include "analysis/method_runs.h"
+#include "arguments.h"
 #include "command_registry.h"
 #include "interpreter/formula_cli.h"
 
@@ -15,25 +16,38 @@ constexpr const char* kUsage =
     "zero muller FORMULA --x0 X [--errabs E] [--errrel E] [--itmax N] [--json]";
 
 int RunZero(const std::vector<std::string>& args) {
+  using cli::OptionKind;
   cli::MethodArguments a;
-  const bool parsed =
-      cli::ParseMethodArguments(args, {"a", "b", "x0", "errabs", "errrel", "maxfn", "itmax"}, a);
+  const std::string why = cli::ParseMethodArguments(args,
+                                                    {{"a", OptionKind::Number},
+                                                     {"b", OptionKind::Number},
+                                                     {"x0", OptionKind::Number},
+                                                     {"errabs", OptionKind::Number},
+                                                     {"errrel", OptionKind::Number},
+                                                     {"maxfn", OptionKind::WholeNumber},
+                                                     {"itmax", OptionKind::WholeNumber}},
+                                                    a);
+  if (!why.empty()) return cli::UsageError("zero", why, kUsage);
   const bool brent = a.method == "brent";
-  const bool usable = parsed && (brent ? !a.options.count("x0") && !a.options.count("itmax")
-                                       : a.method == "muller" && !a.options.count("a") &&
-                                             !a.options.count("b") && !a.options.count("maxfn"));
-  if (!usable) return cli::PrintUsage(kUsage);
+  if (!brent && a.method != "muller") {
+    return cli::UsageError("zero", "the method is brent or muller", kUsage);
+  }
+  const bool mixed =
+      brent ? a.Has("x0") || a.Has("itmax") : a.Has("a") || a.Has("b") || a.Has("maxfn");
+  if (mixed) {
+    return cli::UsageError(
+        "zero", brent ? "brent takes --a, --b and --maxfn" : "muller takes --x0 and --itmax",
+        kUsage);
+  }
   if (int exitCode = 0; !cli::CompileMethodFormula(a, exitCode)) return exitCode;
 
   const analysis::ZeroMethod method =
       brent ? analysis::ZeroMethod::DZBREN : analysis::ZeroMethod::DZREAL;
   const std::int32_t code = analysis::ReadZeroParameters(
-      method, cli::RealValue(cli::OptionText(a, "errabs", analysis::kDefaultTolerance)),
-      cli::RealValue(cli::OptionText(a, "errrel", analysis::kDefaultTolerance)),
-      cli::IntegerValue(
-          cli::OptionText(a, brent ? "maxfn" : "itmax", analysis::kDefaultIterationLimit)),
-      cli::RealValue(cli::OptionText(a, brent ? "a" : "x0")),
-      brent ? cli::RealValue(cli::OptionText(a, "b")) : std::nullopt);
+      method, cli::RealValue(a, "errabs", analysis::kDefaultTolerance),
+      cli::RealValue(a, "errrel", analysis::kDefaultTolerance),
+      cli::IntegerValue(a, brent ? "maxfn" : "itmax", analysis::kDefaultIterationLimit),
+      cli::RealValue(a, brent ? "a" : "x0"), brent ? cli::RealValue(a, "b") : std::nullopt);
   if (code != 0) {
     return cli::PrintRefusal(code, analysis::ZeroRefusalStatement(method, code), a.json);
   }

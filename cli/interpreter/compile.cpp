@@ -1,6 +1,7 @@
 // curvimo-cli compile: prints the postfix code of a formula as tokens and its constant table.
 #include <cstdio>
 
+#include "arguments.h"
 #include "command_registry.h"
 #include "interpreter/formula_cli.h"
 
@@ -39,11 +40,11 @@ int RunCompile(const std::vector<std::string>& args) {
     }
   }
   if (formula == nullptr || args.size() > 2) {
-    std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);
-    return 2;
+    return cli::UsageError("compile", "one formula, and --p for a family", kUsage);
   }
-  if (!cli::FitsItsField(*formula, interpreter::kFormulaLength, "the formula")) return 1;
-  if (const std::int32_t code = cli::CompileArgument(*formula, family); code != 0) {
+  std::string text;
+  if (!cli::ReadFormula(*formula, text)) return 1;
+  if (const std::int32_t code = cli::CompileArgument(text, family); code != 0) {
     std::printf("%s\n", cli::StatusLine(code).c_str());
     return 1;
   }

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "arguments.h"
 #include "command_registry.h"
 #include "interpreter/formula_cli.h"
 
@@ -16,24 +17,34 @@ struct EvalArguments {
   bool json = false;
 };
 
-bool ParseArguments(const std::vector<std::string>& args, EvalArguments& out) {
-  bool haveFormula = false;
+bool IsOption(const std::string& a) {
+  return a.size() > 1 && a[0] == '-' && a[1] == '-';
+}
+
+// Fills `out` from the arguments; an empty text when they are well formed, else why not.
+std::string ParseArguments(const std::vector<std::string>& args, EvalArguments& out) {
+  bool haveFormula = false, haveX = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--json") {
       out.json = true;
-    } else if ((a == "--x" || a == "--p") && i + 1 < args.size()) {
+    } else if (a == "--x" || a == "--p") {
+      if (i + 1 >= args.size()) return a + " needs a value";
+      if (a == "--x" ? haveX : out.p.has_value()) return a + " is given twice";
       double value = 0;
-      if (!cli::ParseFiniteArgument(args[++i], value)) return false;
+      if (std::string why = cli::ReadNumber(a, args[++i], value); !why.empty()) return why;
       (a == "--x" ? out.x : out.p.emplace()) = value;
-    } else if (!haveFormula && (a.empty() || a[0] != '-' || a.size() == 1 || a[1] != '-')) {
+      haveX = haveX || a == "--x";
+    } else if (IsOption(a)) {
+      return "unknown option " + a;
+    } else if (haveFormula) {
+      return "more than one formula";
+    } else {
       out.formula = a;
       haveFormula = true;
-    } else {
-      return false;
     }
   }
-  return haveFormula;
+  return haveFormula ? "" : "no formula";
 }
 
 int Refuse(std::int32_t code, bool json) {
@@ -49,12 +60,12 @@ int Refuse(std::int32_t code, bool json) {
 
 int RunEval(const std::vector<std::string>& args) {
   EvalArguments a;
-  if (!ParseArguments(args, a)) {
-    std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);
-    return 2;
+  if (const std::string why = ParseArguments(args, a); !why.empty()) {
+    return cli::UsageError("eval", why, kUsage);
   }
-  if (!cli::FitsItsField(a.formula, interpreter::kFormulaLength, "the formula")) return 1;
-  if (const std::int32_t code = cli::CompileArgument(a.formula, a.p.has_value()); code != 0) {
+  std::string formula;
+  if (!cli::ReadFormula(a.formula, formula)) return 1;
+  if (const std::int32_t code = cli::CompileArgument(formula, a.p.has_value()); code != 0) {
     return Refuse(code, a.json);
   }
   interpreter::SetVariable('x', a.x);

@@ -1,9 +1,8 @@
-// Shared pieces of the formula commands of curvimo-cli: strict number arguments, compiling a
-// formula argument, and the refusal line "status N: TEXT".
+// Shared pieces of the formula commands of curvimo-cli: compiling a formula argument, the
+// refusal line "status N: TEXT" and JSON strings.
 #pragma once
 
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -14,12 +13,6 @@
 #include "interpreter/formula_records.h"
 
 namespace cli {
-
-// A finite double written in full (as std::from_chars reads it), or false.
-inline bool ParseFiniteArgument(std::string_view text, double& value) {
-  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return ec == std::errc() && ptr == text.data() + text.size() && std::isfinite(value);
-}
 
 // Shortest text that reads back as the same double.
 inline std::string RoundTrip(double value) {
@@ -52,17 +45,8 @@ inline std::string JsonString(std::string_view text) {
   return out + "\"";
 }
 
-// True when `text` has at most `limit` characters, as many as the dialogs' field for it takes;
-// otherwise says so on stderr (nothing is cut without a word) and returns false.
-inline bool FitsItsField(std::string_view text, std::size_t limit, std::string_view what) {
-  if (text.size() <= limit) return true;
-  std::fprintf(stderr, "curvimo-cli: %.*s is longer than the %zu characters its field takes\n",
-               static_cast<int>(what.size()), what.data(), limit);
-  return false;
-}
-
-// Initialises the interpreter and compiles `formula` with the variables "x" or "xp";
-// returns ProgramStatus.
+// Initialises the interpreter and compiles `formula` (as ReadFormula gave it) with the
+// variables "x" or "xp"; returns ProgramStatus.
 inline std::int32_t CompileArgument(const std::string& formula, bool family) {
   interpreter::InitInterpreter();
   interpreter::PrepareFormulaText(formula, family ? "xp" : "x");

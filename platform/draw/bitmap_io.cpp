@@ -2,10 +2,12 @@
 // Surface that these and the window layer use.
 #include "platform/draw/bitmap_io.h"
 
+#include <QBuffer>
 #include <QString>
 #include <cstring>
 
 #include "platform/draw/qimage_bridge.h"
+#include "platform/file/file_replacement.h"
 
 namespace platform {
 
@@ -38,9 +40,20 @@ std::optional<Surface> LoadBitmap(const std::string& name) {
   return LoadImageFile(":/bitmaps/" + name + ".png");
 }
 
-bool SavePng(const Surface& surface, const std::string& path) {
-  if (surface.IsEmpty()) return false;  // a PNG holds at least one pixel
-  return WrapAsQImage(surface).save(QString::fromStdString(path), "PNG");
+bool SavePng(const Surface& surface, const std::string& path, std::string* failure) {
+  std::string why;
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (surface.IsEmpty()) {
+    why = "a picture without pixels cannot be a PNG";
+  } else if (!buffer.open(QIODevice::WriteOnly) || !WrapAsQImage(surface).save(&buffer, "PNG")) {
+    why = "cannot encode the picture as PNG";
+  } else {
+    why =
+        ReplaceFile(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+  }
+  if (failure != nullptr) *failure = why;
+  return why.empty();
 }
 
 }  // namespace platform

@@ -15,7 +15,8 @@ std::optional<Surface> LoadBitmap(const std::string& name);
 // A PNG or BMP file (any format Qt reads); nothing when it cannot be read.
 std::optional<Surface> LoadImageFile(const std::string& path);
 
-// Writes the surface as a PNG file; false when the file cannot be written.
-bool SavePng(const Surface& surface, const std::string& path);
+// Writes the surface as a PNG file, whole or not at all (platform/file/file_replacement.h);
+// false when it cannot be written, with the reason in `failure` when one is given.
+bool SavePng(const Surface& surface, const std::string& path, std::string* failure = nullptr);
 
 }  // namespace platform

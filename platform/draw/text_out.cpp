@@ -126,8 +126,10 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
 
 }  // namespace platform
 
-// The font configuration library that the GUI application starts keeps its caches until the
-// process ends; leak checking in sanitizer builds would report them at every exit.
+// System libraries that the GUI application starts keep allocations until the process ends:
+// the font configuration library its caches, the D-Bus library one buffer of about 1 KB (the
+// same at every run of the desktop program). Leak checking in sanitizer builds would report
+// them at every exit.
 extern "C" const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
+  return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }

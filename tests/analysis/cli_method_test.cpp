@@ -65,10 +65,10 @@ TEST(CliMethods, RefusalsCarryTheirStatusCode) {
   const Case cases[] = {
       {"zero brent 'x-0.5' --a 0 --b 1 --errabs 1", "status 1: ERRABS"},
       {"zero brent 'x-0.5' --a 0 --b 1 --errabs 0", "status 1: ERRABS"},
-      {"zero brent 'x-0.5' --a 0 --b 1 --errabs 1,5", "status 1: ERRABS"},  // reads as 1
+      {"zero brent 'x-0.5' --a 0 --b 1 --errabs 1d0", "status 1: ERRABS"},
       {"zero brent 'x-0.5' --a 0 --b 1 --errrel -0.1", "status 2: ERRREL"},
       {"zero brent 'x-0.5' --a 0 --b 1 --maxfn 0", "status 3: MAXFN"},
-      {"zero muller 'x-0.5' --x0 0 --itmax abc", "status 3: ITMAX"},
+      {"zero muller 'x-0.5' --x0 0 --itmax -3", "status 3: ITMAX"},
       {"zero brent 'x-0.5' --b 1", "status 4: "},
       {"zero muller 'x-0.5'", "status 4: "},
       {"zero brent 'x-0.5' --a 0", "status 5: "},
@@ -84,12 +84,9 @@ TEST(CliMethods, RefusalsCarryTheirStatusCode) {
       {"integrate qag 'x' --a 0 --b 1 --irule 7", "status 3: IRULE"},
       {"integrate qag 'x' --a 0 --b 1 --irule 0", "status 3: IRULE"},
       {"integrate qag 'x' --b 1", "status 4: "},
-      {"integrate qagp 'x' --a 0 --b x --points 0.5", "status 5: "},
+      {"integrate qagp 'x' --a 0 --points 0.5", "status 5: "},
       {"integrate qag 'x' --a 1 --b 1", "status 6: "},
-      {"integrate qagp 'x' --a 0 --b 1", "status 0: Singular properties are not defined..."},
-      {"integrate qagp 'x' --a 0 --b 1 --points 1,2,3,4,5,6,7,8,9,10,11",
-       "status 0: Singular properties are not defined..."},
-      {"integrate qagp 'x' --a 0 --b 1 --points 0.5,?", "status 1: singular point 2"},
+      {"integrate qagp 'x' --a 0 --b 1", "status 2: Singular properties are not defined..."},
       {"integrate qag 'x+' --a 0 --b 1", "status -1: Check your expression, please..."},
       {"zero brent 'p*x' --a 0 --b 1", "status -99: Undeclared variable - p"},
   };
@@ -115,6 +112,10 @@ TEST(CliMethods, LibraryFailuresAndFaultsDuringARun) {
        "Critical error...\nIntegral is probably divergent or slowly convergent\n",
        "DQDAGP: error type 4, code 5: "},
       {"integrate qag 'tan(x)' --a 0 --b 2",
+       "Critical error...\nA degradation in precision has been detected\n",
+       "DQDAG: error type 3, code 3: "},
+      // Values near 1e165: no success from a running error sum that cancelled to below 0.
+      {"integrate qag 'tan(x)^20' --a 0 --b 3",
        "Critical error...\nA degradation in precision has been detected\n",
        "DQDAG: error type 3, code 3: "},
       {"integrate qag 'exp(x)' --a 0 --b 1 --errabs 1d-16 --errrel 1d-16",
@@ -151,7 +152,7 @@ TEST(CliMethods, MisuseShowsTheUsage) {
                            "integrate qagp 'x' --irule 2", "integrate qag 'x' --a"}) {
     const testsupport::CommandRun run = RunCli(args);
     EXPECT_EQ(run.exitCode, 2) << args;
-    EXPECT_TRUE(StartsWith(run.err, "usage: curvimo-cli ")) << args << "\n" << run.err;
+    EXPECT_NE(run.err.find("\nusage: curvimo-cli "), std::string::npos) << args << "\n" << run.err;
   }
 }
 

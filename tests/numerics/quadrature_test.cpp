@@ -109,6 +109,9 @@ TEST_F(QuadratureTest, DqdagFailureCodes) {
       {"pole of tan: too fine", [](double x) { return std::tan(x); }, 0, 2, 1e-4, 3, 3},
       {"jump at 1/3: too fine", [](double x) { return x < 1.0 / 3 ? 0.0 : 1.0; }, 0, 1, 1e-300, 3,
        3},
+      // Errors near 1e165 cancelled in the running sum to below 0, which passed for convergence.
+      {"pole of tan^20: too fine", [](double x) { return std::pow(std::tan(x), 20); }, 0, 3, 1e-4,
+       3, 3},
   };
   for (const FailureCase& c : cases) {
     double integral = kNaN, error = kNaN;
@@ -116,6 +119,7 @@ TEST_F(QuadratureTest, DqdagFailureCodes) {
     EXPECT_EQ(N1RTY(1), c.type) << c.name;
     EXPECT_EQ(N1RCD(1), c.code) << c.name;
     EXPECT_TRUE(std::isfinite(integral) && std::isfinite(error)) << c.name;
+    EXPECT_GE(error, 0) << c.name;
   }
 }
 
@@ -247,6 +251,8 @@ TEST_F(QuadratureTest, DqdagpFailureCodes) {
        0.9, 1e-4, 3, 3},
       {"jump at 1/3: roundoff in the table", [](double x) { return x < 1.0 / 3 ? 0.0 : 1.0; }, 0.5,
        1e-300, 3, 4},
+      {"pole of tan(3x)^20 off the point: too fine, not a cancelled sum",
+       [](double x) { return std::pow(std::tan(3 * x), 20); }, 0.5, 1e-4, 3, 3},
   };
   for (const Case& c : cases) {
     double integral = kNaN, error = kNaN;
@@ -254,6 +260,7 @@ TEST_F(QuadratureTest, DqdagpFailureCodes) {
     EXPECT_EQ(N1RTY(1), c.type) << c.name;
     EXPECT_EQ(N1RCD(1), c.code) << c.name;
     EXPECT_TRUE(std::isfinite(integral) && std::isfinite(error)) << c.name;
+    EXPECT_GE(error, 0) << c.name;
   }
 }
 

@@ -74,7 +74,6 @@ TEST(CliPlot, RefusedInputGetsTheSystemsTextAndExitCodeOne) {
       {"'sin(x' --from 0 --to 1", 1, "Mismatched parentheses..."},
       {"'' --from 0 --to 1", 1, "What about expression?..."},
       {"x --from 1 --to 1", 1, "Correct, please..."},
-      {"x --from abc --to 1", 1, "Correct, please..."},
       {"x --from 0 --to 1 --ymin 2 --ymax 2", 1, "Correct..."},
       // Intervals and limits whose width is no finite double, or too narrow to map.
       {"x --from -9d307 --to 9d307", 1, "Correct, please..."},
@@ -82,15 +81,14 @@ TEST(CliPlot, RefusedInputGetsTheSystemsTextAndExitCodeOne) {
       {"x --from 0 --to 1 --ymin -1.7d308 --ymax 1.7d308", 1, "Correct..."},
       {"x --from 0 --to 1 --ymin 0 --ymax 1d-320", 1, "Correct..."},
       // Longer than the dialog's field takes: refused, not cut.
-      {"x --from 0.000000000000000000000001 --to 1", 1,
-       "--from is longer than the 24 characters its field takes"},
       {"'x" + std::string(258, ' ') + "+1' --from 0 --to 1", 1,
        "the formula is longer than the 259 characters its field takes"},
       {"'ln(-1-x*x)' --from 0 --to 1", 1, "Sorry, but your function lies out of selected"},
       {"x --from 0", 2, "--from and --to are required"},
       {"x --from 0 --to 1 --ymin 2", 2, "--ymin and --ymax go together"},
       {"x --from 0 --to 1 --size 20x20", 2, "no room for a plot area"},
-      {"x --from 0 --to 1 --size 0x5", 2, "bad size"},
+      {"x --from 0 --to 1 --size 440x70", 2, "no room for a plot area"},  // one row: no mapping
+      {"x --from 0 --to 1 --size 0x5", 2, "--size takes WIDTHxHEIGHT, each from 1 to 8000"},
   };
   for (const Case& c : cases) {
     const CliRun run = RunCli(c.arguments + " -o " + file);

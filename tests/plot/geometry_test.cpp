@@ -19,9 +19,9 @@ class GeometryTest : public plottest::ViewportTest {};
 TEST_F(GeometryTest, WorldToDeviceClampsAndRoundsHalvesAwayFromZero) {
   PlotState& s = State();
   s.xScale = 1.0;
-  s.xOffset = 0.0;
   s.yScale = -1.0;
-  s.yOffset = 0.0;
+  s.mappedCorner = {};  // the world's (0, 0) on the pixel (0, 0)
+  s.mappedCornerPixel = {};
   struct Case {
     double world;
     std::int32_t x;  // y is the same magnitude negated
@@ -50,13 +50,17 @@ TEST_F(GeometryTest, MappingSendsTheWorldWindowOntoThePlotCornersAndBack) {
   struct Window {
     double xl, xr, yb, yt;
   };
-  for (const Window w :
-       {Window{100, 101, 999, 1001}, Window{-2, 2, -1e-6, 3e-6}, Window{-1e8, 1e8, 5, 6}}) {
+  // The last: the automatic range of sin(x)^2+cos(x)^2, two units in the last place each way.
+  const double ulp = 0x1p-52;
+  for (const Window w : {Window{100, 101, 999, 1001}, Window{-2, 2, -1e-6, 3e-6},
+                         Window{-1e8, 1e8, 5, 6}, Window{1e15, 1e15 + 2, 1 - ulp, 1 + ulp}}) {
     plot::SetXWindow(1, w.xl, w.xr);
     plot::SetYWindow(1, w.yb, w.yt);
     plot::ComputeMapping(1);
     EXPECT_EQ(plot::WorldToDevice(w.xl, w.yb, 1), (DevicePoint{69, 335}));
     EXPECT_EQ(plot::WorldToDevice(w.xr, w.yt, 1), (DevicePoint{367, 35}));
+    EXPECT_EQ(plot::WorldToDevice((w.xl + w.xr) / 2, (w.yb + w.yt) / 2, 1), (DevicePoint{218, 185}))
+        << "the middle of the window in the middle of the plot";
     const plot::WorldPoint back = plot::DeviceToWorld(69, 335, 1);
     EXPECT_NEAR(back.x, w.xl, 1e-9 * (w.xr - w.xl));
     EXPECT_NEAR(back.y, w.yb, 1e-9 * (w.yt - w.yb));

@@ -2,12 +2,16 @@
 // a log file that cannot be opened drops lines without failing.
 #include "shell/log_file.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -94,6 +98,43 @@ TEST_F(LogFileTest, UnopenableFileIsReportedOnceAndLinesAreDropped) {
   EXPECT_FALSE(log.IsOpen());
   EXPECT_NE(err.find("kvel.log"), std::string::npos) << err;
   EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line only: " << err;
+}
+
+// A disk that is full stands in as a file-size limit: the line that does not fit is not in the
+// file, and what the file held before stays whole.
+TEST_F(LogFileTest, LinesThatDoNotFitLeaveWholeContent) {
+  Seed("an earlier run\n");
+  const auto limited = [](rlim_t bytes, const auto& write) {
+    rlimit previous{};
+    ::getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limit = previous;
+    limit.rlim_cur = bytes;
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    write();
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, handler);
+  };
+  shell::LogFile log;
+  ASSERT_TRUE(log.Open(path_));
+  testing::internal::CaptureStderr();
+  // The captured stderr is a file too: the limit leaves room for the message.
+  const std::string tooLong(500, '*');
+  limited(400, [&] { log.WriteLine(tooLong); });
+  EXPECT_EQ(Content(), "an earlier run\n") << "the first line replaces the file or nothing";
+  log.WriteLine("first");
+  log.WriteLine("second");
+  limited(400, [&] { log.WriteLine(tooLong); });
+  log.WriteLine("third");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(Content(), "first\nsecond\nthird\n");
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line only: " << err;
+  EXPECT_NE(err.find("File too large"), std::string::npos) << err;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"kvel.log"}) << "no temporary file left";
 }
 
 }  // namespace

@@ -23,8 +23,6 @@ start_program() {
   trap 'rm -rf "$work"' EXIT
   cd "$work"
   unset QT_QPA_PLATFORM
-  # Under the sanitizers the system's display libraries keep allocations to the end.
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
   # Appended, so that the script can empty the file while the program writes to it.
   if [ -n "${program_output:-}" ]; then "$1" >>"$program_output" & else "$1" & fi
   pid=$!
