@@ -114,6 +114,17 @@ std::int32_t EdgeRow(const PlotState& s, std::int32_t outsideY) {
   return outsideY > s.plotRect.bottom ? s.plotRect.bottom : s.plotRect.top;
 }
 
+// Whether a later sample of the same column fails too. Columns never decrease along the samples
+// and drawDc copies, so the fault line of the column's last failed sample paints over every
+// earlier one with the same pixels: one line per column gives the picture of one per sample.
+bool FailsAgainInColumn(const SampleArrays& samples, const std::vector<DevicePoint>& samplePixel,
+                        std::size_t i) {
+  for (std::size_t j = i + 1; j < samplePixel.size() && samplePixel[j].x == samplePixel[i].x; ++j) {
+    if (samples.sampleFault[j] != 0) return true;
+  }
+  return false;
+}
+
 void Trace(int vp, bool withFaultLines) {
   PlotState& s = PlotStateOf(vp);
   AnalysisInputs.ymax = s.yTop;
@@ -122,19 +133,19 @@ void Trace(int vp, bool withFaultLines) {
 
   const SampleArrays samples = SampleFormula(vp);
   const std::size_t n = samples.sampleY.size();
+  // A failed sample keeps only its column, the x of its fault line.
   std::vector<DevicePoint> samplePixel(n);
   for (std::size_t i = 0; i < n; ++i) {
-    if (samples.sampleFault[i] == 0) {
-      samplePixel[i] = WorldToDevice(samples.sampleX[i], samples.sampleY[i], vp);
-    }
+    const bool valid = samples.sampleFault[i] == 0;
+    samplePixel[i] = WorldToDevice(samples.sampleX[i], valid ? samples.sampleY[i] : s.yBottom, vp);
   }
   const int curveColour = s.titleSegmentColour[1];
   SetPen(vp, SolidStyle, curveColour, CurveWidth);
   for (std::size_t i = 0; i < n; ++i) {
     const bool valid = samples.sampleFault[i] == 0;
-    if (!valid && withFaultLines) {
+    if (!valid && withFaultLines && !FailsAgainInColumn(samples, samplePixel, i)) {
       // Ending at top - 1 (not painted) makes the line cover exactly the rows top ... bottom.
-      const std::int32_t px = WorldToDevice(samples.sampleX[i], s.yBottom, vp).x;
+      const std::int32_t px = samplePixel[i].x;
       SetPen(vp, SolidStyle, s.gridColour, 1);
       DrawSegment(vp, {px, s.plotRect.bottom}, {px, s.plotRect.top - 1});
       SetPen(vp, SolidStyle, curveColour, CurveWidth);
