@@ -153,11 +153,26 @@ void DeviceContext::LineTo(Point to) {
   // A wide pen paints, at each step, a run across the line from width / 2 before it.
   const std::int64_t before = width / 2;
   const std::int64_t after = width - 1 - before;
+  const std::span<const std::int64_t> pattern = PenPattern(pen.style);
+  if (pattern.empty() && (from.x == to.x) != (from.y == to.y)) {
+    // A solid line along an axis paints a block: its steps, `width` pixels across.
+    const auto steps = [](std::int64_t start, std::int64_t end) {
+      return end > start ? raster::Span{start, end} : raster::Span{end + 1, start + 1};
+    };
+    if (from.x == to.x) {
+      const raster::Span rows = steps(from.y, to.y);
+      canvas.PaintBlock(from.x - before, rows.begin, from.x + after + 1, rows.end, pen.colour);
+    } else {
+      const raster::Span columns = steps(from.x, to.x);
+      canvas.PaintBlock(columns.begin, from.y - before, columns.end, from.y + after + 1,
+                        pen.colour);
+    }
+    return;
+  }
   const bool xMajor = raster::IsXMajor(from, to);
   const std::int64_t w = surface->Width(), h = surface->Height();
   const raster::Window window =
       xMajor ? raster::Window{0, -after, w, h + before} : raster::Window{-after, 0, w + before, h};
-  const std::span<const std::int64_t> pattern = PenPattern(pen.style);
   raster::LineWalk(from, to, window).ForEach([&](const raster::LineStep& step) {
     if (!pattern.empty()) {
       if (IsDash(pattern, step.index)) {
