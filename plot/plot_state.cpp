@@ -18,10 +18,6 @@ void ResetPlotStates() {
   AllocatePlotStates(1);
 }
 
-PlotState& PlotStateOf(int vp) {
-  return plotStates.at(static_cast<std::size_t>(vp - 1));
-}
-
 void SetupViewport(int vp) {
   BuildPalette();
   BuildStyleTables();
@@ -132,22 +128,6 @@ void ComputeMapping(int vp) {
   if (!std::isfinite(s.yOffset)) s.yOffset = B - s.yScale * yb;
   if (!std::isfinite(s.invXOffset)) s.invXOffset = xl - s.invXScale * L;
   if (!std::isfinite(s.invYOffset)) s.invYOffset = yb - s.invYScale * B;
-}
-
-namespace {
-constexpr double PixelLimit = 2'000'000'000.0;
-
-std::int32_t ClampAndRound(double v) {
-  if (v > PixelLimit) v = PixelLimit;
-  if (v < -PixelLimit) v = -PixelLimit;
-  return static_cast<std::int32_t>(std::lround(v));
-}
-}  // namespace
-
-DevicePoint WorldToDevice(double x, double y, int vp) {
-  const PlotState& s = PlotStateOf(vp);
-  return DevicePoint{ClampAndRound(s.xScale * x + s.xOffset),
-                     ClampAndRound(s.yScale * y + s.yOffset)};
 }
 
 WorldPoint DeviceToWorld(std::int32_t px, std::int32_t py, int vp) {
