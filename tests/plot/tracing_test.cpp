@@ -3,6 +3,7 @@
 // the plot area, families and what the dialog is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -267,6 +268,55 @@ TEST_F(TracingTest, FamilyMemberUsesTheCurrentParameterWithoutFaultLinesOrStageC
   EXPECT_GT(CountColour(bitmap, Red), 100);
   EXPECT_TRUE(dialog.events.empty());
   EXPECT_EQ(dialog.readouts.size(), 1u);
+}
+
+TEST_F(TracingTest, FamilyCurvesFromKeptSamplesAreTheCurvesEvaluatedAgain) {
+  // Members failing on either side, one failing everywhere (p = 0); stores of any size, and a
+  // trace walking the members the other way, so that no kept member matches.
+  const std::vector<double> members = {-1, -0.5, 0, 0.5, 1, 2};
+  struct Case {
+    std::size_t maxSamples;
+    bool reversed;
+  };
+  const Case cases[] = {{plot::FamilySampleStore::kMaxSamples, false},
+                        {10 * 410 * 2, false},  // the first few members
+                        {0, false},
+                        {plot::FamilySampleStore::kMaxSamples, true}};
+  const auto drawFamily = [&](plot::FamilySampleStore* store, bool reversed) {
+    SetUpViewport(410, 387);
+    plot::analysisMode = plot::AnalysisDialog::Funpar;
+    Prepare("ln(x*p)+p", -1.0, 1.0, "xp");
+    plot::CreateFrameFonts(1);
+    plot::LayoutPlotArea(1);
+    double low = 1e300, high = -1e300;
+    for (const double p : members) {
+      plot::AnalysisInputs.pCurrent = p;
+      State().noValidPoint = 0;
+      double memberLow = 0, memberHigh = 0;
+      plot::FindOrdinateLimitsQuiet(1, memberLow, memberHigh, store);
+      if (State().noValidPoint != 0) continue;
+      low = std::min(low, memberLow);
+      high = std::max(high, memberHigh);
+    }
+    plot::SetYWindow(1, low, high);
+    plot::ComputeMapping(1);
+    State().titleSegmentColour[1] = 1;  // the family's colours go through palette entry 1
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      plot::AnalysisInputs.pCurrent = members[reversed ? members.size() - 1 - k : k];
+      plot::palette[1] = plot::PackRgb(150, 50, int(15 * k));
+      plot::TraceFamilyCurve(1, store);
+    }
+    plot::BuildPalette();
+    return bitmap;
+  };
+  for (const Case& c : cases) {
+    const platform::Surface evaluatedAgain = drawFamily(nullptr, c.reversed);
+    plot::FamilySampleStore store(c.maxSamples);
+    const platform::Surface fromStore = drawFamily(&store, c.reversed);
+    EXPECT_GT(CountColour(fromStore, Colour{150, 50, 15}), 100) << "a member's curve is drawn";
+    EXPECT_TRUE(fromStore == evaluatedAgain)
+        << "store of " << c.maxSamples << (c.reversed ? ", reversed" : "");
+  }
 }
 
 TEST_F(TracingTest, ValuesNearTheLargestDoubleStillGiveAMappedCurveAndFiniteLabels) {
