@@ -23,9 +23,7 @@ struct PictureSize {
 };
 constexpr PictureSize kSizes[] = {{440, 370}, {3840, 2000}};
 
-void BM_Picture(benchmark::State& state) {
-  const std::string formula = kFormulas[state.range(0)];
-  const PictureSize size = kSizes[state.range(1)];
+void Picture(benchmark::State& state, const std::string& formula, PictureSize size) {
   platform::Surface bitmap(size.width, size.height);
   platform::DeviceContext drawDc(bitmap);
   plot::ResetPlotStates();
@@ -48,8 +46,20 @@ void BM_Picture(benchmark::State& state) {
     plot::TraceCurve(1);
     benchmark::DoNotOptimize(bitmap.Bits());
   }
-  state.SetLabel(formula + " " + std::to_string(size.width) + "x" + std::to_string(size.height));
 }
-BENCHMARK(BM_Picture)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// FORMULA/WIDTHxHEIGHT, so that `bench/ratios.py --over 'sin(3.14*x)'` compares the formulas
+// size by size.
+const bool registered = [] {
+  for (const char* formula : kFormulas) {
+    for (const PictureSize size : kSizes) {
+      const std::string name = std::string(formula) + "/" + std::to_string(size.width) + "x" +
+                               std::to_string(size.height);
+      benchmark::RegisterBenchmark(name.c_str(), Picture, formula, size)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
 
 }  // namespace
