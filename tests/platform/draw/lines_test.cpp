@@ -175,14 +175,17 @@ TEST(LineTo, WidePensPaintARunAcrossTheLongerAxis) {
   EXPECT_EQ(PictureOf(three), (Rows{".......", ".#####.", ".#####.", ".#####.", "......."}));
 }
 
-TEST(LineTo, AxisParallelLinesOfAnyWidthAndDirectionPaintTheirBlock) {
+TEST(LineTo, AxisLinesAndSingleDiagonalStepsOfAnyWidthPaintTheirBlock) {
   // Each step of a line along an axis paints `width` pixels across it, from width / 2 before;
   // the steps run from the start up to, not including, the end, and the surface cuts the rest.
+  // A single diagonal step is a line along x of one step.
   struct Case {
     Point from, to;
   };
   const std::vector<Case> cases = {{{2, 3}, {9, 3}},  {{9, 3}, {2, 3}},   {{4, 1}, {4, 10}},
-                                   {{4, 10}, {4, 1}}, {{-5, 0}, {20, 0}}, {{11, 14}, {11, -3}}};
+                                   {{4, 10}, {4, 1}}, {{-5, 0}, {20, 0}}, {{11, 14}, {11, -3}},
+                                   {{5, 5}, {6, 6}},  {{5, 5}, {4, 6}},   {{5, 5}, {6, 4}},
+                                   {{5, 5}, {4, 4}},  {{0, 11}, {1, 12}}};
   for (const Case& c : cases) {
     for (const std::int32_t width : {1, 2, 3, 4}) {
       Surface surface(12, 12, platform::colours::White);
@@ -190,13 +193,13 @@ TEST(LineTo, AxisParallelLinesOfAnyWidthAndDirectionPaintTheirBlock) {
       dc.SelectPen(Pen{PenStyle::Solid, width, platform::colours::Black});
       dc.MoveTo(c.from);
       dc.LineTo(c.to);
-      const bool vertical = c.from.x == c.to.x;
-      const int along0 = vertical ? c.from.y : c.from.x, along1 = vertical ? c.to.y : c.to.x;
-      const int across = (vertical ? c.from.x : c.from.y) - width / 2;
+      const bool alongX = std::abs(c.to.x - c.from.x) >= std::abs(c.to.y - c.from.y);
+      const int along0 = alongX ? c.from.x : c.from.y, along1 = alongX ? c.to.x : c.to.y;
+      const int across = (alongX ? c.from.y : c.from.x) - width / 2;
       std::vector<Point> block;
       for (int step = along0; step != along1; step += along1 > along0 ? 1 : -1) {
         for (int k = across; k < across + width; ++k) {
-          const Point p = vertical ? Point{k, step} : Point{step, k};
+          const Point p = alongX ? Point{step, k} : Point{k, step};
           if (p.x >= 0 && p.x < 12 && p.y >= 0 && p.y < 12) block.push_back(p);
         }
       }
