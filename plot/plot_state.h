@@ -115,15 +115,14 @@ void SetYWindow(int vp, double yBottom, double yTop);  // bottom first
 void ComputeMapping(int vp);
 
 // Clamped to +-2 000 000 000 and rounded half away from zero (as std::lround rounds), so it
-// always fits 32 bits. Inline: the tracer maps every sample.
+// always fits 32 bits; a NaN (which no valid sample has) gives the upper limit. Inline and free
+// of branches and library calls, so the tracer's loop over every sample is vectorised.
 inline std::int32_t ClampAndRound(double v) {
   constexpr double pixelLimit = 2'000'000'000.0;
-  if (v > pixelLimit) v = pixelLimit;
-  if (v < -pixelLimit) v = -pixelLimit;
-  if (v != v) return 0;  // no valid sample maps a NaN; 0 keeps it defined
+  v = v < pixelLimit ? v : pixelLimit;
+  v = v > -pixelLimit ? v : -pixelLimit;
   // Adding the largest double below one half, with v's sign, and cutting the fraction rounds
-  // exactly as lround does (a half lands on the next whole number, anything less stays below
-  // it), without a library call.
+  // as lround does: a half reaches the next whole number, anything less stays below it.
   return static_cast<std::int32_t>(v + std::copysign(0.49999999999999994, v));
 }
 
