@@ -96,21 +96,29 @@ bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh,
   return found;
 }
 
-// Every member into the bitmap in its own colour (150, 50, blue), the window following each.
+// Every member into the bitmap in its own colour (150, 50, blue), the window following each:
+// the whole bitmap after the first member, then what each member's curve changed.
 void DrawFamilyCurves(GraphWindow& window, plot::FamilySampleStore& samples) {
   plot::PlotState& state = State();
   const std::int32_t keptTitleColour = state.titleSegmentColour[1];
   const std::uint32_t keptBlack = plot::palette[1];
   state.titleSegmentColour[1] = 1;
   int blue = 0;
+  bool first = true;
   window.OwnerDialog().SetControlText(ctl::MessageLine1, "Drawing now...");
   Inputs().pCurrent = Inputs().p_init;
   while (InFamilyRange(Inputs().pCurrent, Inputs().p_init, Inputs().p_last)) {
     plot::palette[1] = plot::PackRgb(150, 50, blue);
     window.OwnerDialog().SetControlText(ctl::MessageLine2, ParameterLine(Inputs().pCurrent));
     showParameterReadout(Inputs().pCurrent);
-    plot::TraceFamilyCurve(viewport, &samples);
-    window.CopyBitmapToWindow();
+    const platform::Rect changed =
+        window.BitmapAreaChangedBy([&] { plot::TraceFamilyCurve(viewport, &samples); });
+    if (first) {
+      window.CopyBitmapToWindow();
+      first = false;
+    } else {
+      window.CopyBitmapAreaToWindow(changed);
+    }
     blue = NextFamilyBlue(blue);
     if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_init, Inputs().p_last, Inputs().p_step))
       break;

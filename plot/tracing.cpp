@@ -130,11 +130,6 @@ SampleArrays TraceSamples(const PlotState& s, FamilySampleStore* kept) {
   return SampleArrays{Abscissas(s, count), std::move(member->values), std::move(member->faults)};
 }
 
-void DrawSegment(platform::DeviceContext& dc, DevicePoint from, DevicePoint to) {
-  dc.MoveTo(from.x, from.y);
-  dc.LineTo(to.x, to.y);
-}
-
 // The edge row a segment is cut at when its far end lies beyond it.
 std::int32_t EdgeRow(const PixelRect& plotRect, std::int32_t outsideY) {
   return outsideY > plotRect.bottom ? plotRect.bottom : plotRect.top;
@@ -150,6 +145,81 @@ bool FailsAgainInColumn(const SampleArrays& samples, const std::vector<DevicePoi
   }
   return false;
 }
+
+// Paints the pieces of a traced curve in the order of its samples, with three savings that keep
+// every pixel, as drawDc copies and each kind of piece has one colour: a segment that joins two
+// samples on one pixel paints nothing; the gray lines of neighbouring columns with no curve piece
+// between them are one block, filled row by row (far faster than column by column on a large
+// bitmap); and segments that go on one another along the same axis the same way are one line.
+class CurvePainter {
+ public:
+  CurvePainter(platform::DeviceContext& dc, const PixelRect& area, platform::Colour faultColour)
+      : dc(dc), area(area), faultBrush(platform::Brush::SolidBrush(faultColour)) {}
+
+  // The gray line of column x, over the rows top ... bottom.
+  void FaultColumn(std::int32_t x) {
+    PaintRun();
+    if (bandLeft > bandRight || x != bandRight + 1) {
+      PaintBand();
+      bandLeft = x;
+    }
+    bandRight = x;
+  }
+
+  // A line from `from` to `to` (not painted) with the pen selected in drawDc.
+  void Segment(DevicePoint from, DevicePoint to) {
+    end = to;
+    moved = true;
+    if (from == to) return;
+    PaintBand();
+    const int way = AxisWay(from, to);
+    if (runPending && way != 0 && way == runWay && from == runTo) {
+      runTo = to;
+      return;
+    }
+    PaintRun();
+    runFrom = from;
+    runTo = to;
+    runWay = way;
+    runPending = true;
+  }
+
+  // Paints what is pending; drawDc's position ends where the last segment did.
+  void Finish() {
+    PaintBand();
+    PaintRun();
+    if (moved) dc.MoveTo(end.x, end.y);
+  }
+
+ private:
+  // 1 to 4 for right, left, down and up along an axis; 0 for any other line.
+  static int AxisWay(DevicePoint from, DevicePoint to) {
+    if (from.y == to.y) return to.x > from.x ? 1 : 2;
+    if (from.x == to.x) return to.y > from.y ? 3 : 4;
+    return 0;
+  }
+  void PaintBand() {
+    if (bandLeft > bandRight) return;
+    dc.FillRect(platform::Rect{bandLeft, area.top, bandRight + 1, area.bottom + 1}, faultBrush);
+    bandRight = bandLeft - 1;
+  }
+  void PaintRun() {
+    if (!runPending) return;
+    dc.MoveTo(runFrom.x, runFrom.y);
+    dc.LineTo(runTo.x, runTo.y);
+    runPending = false;
+  }
+
+  platform::DeviceContext& dc;
+  const PixelRect area;
+  const platform::Brush faultBrush;
+  std::int32_t bandLeft = 0, bandRight = -1;  // fault columns not painted yet
+  bool runPending = false;                    // a line not painted yet
+  DevicePoint runFrom, runTo;
+  int runWay = 0;
+  bool moved = false;  // some segment came, ending at `end`
+  DevicePoint end;
+};
 
 // The viewport's record, its mapping and its drawDc are read once for the whole curve.
 void Trace(int vp, bool withFaultLines, FamilySampleStore* kept) {
@@ -171,47 +241,24 @@ void Trace(int vp, bool withFaultLines, FamilySampleStore* kept) {
   }
   const auto visible = [&area](std::int32_t py) { return area.top <= py && py <= area.bottom; };
   SetPen(vp, SolidStyle, s.titleSegmentColour[1], CurveWidth);
-  // The gray line of a column covers its rows top ... bottom. Lines of neighbouring columns with
-  // no curve piece between them are painted as one block, row by row, which a large bitmap
-  // takes far faster than column by column; drawDc copies, so the pixels are the same.
-  const platform::Brush faultBrush = platform::Brush::SolidBrush(PaletteColour(s.gridColour));
-  std::int32_t bandLeft = 0, bandRight = -1;  // fault columns not painted yet
-  const auto paintBand = [&] {
-    if (bandLeft > bandRight) return;
-    dc.FillRect(platform::Rect{bandLeft, area.top, bandRight + 1, area.bottom + 1}, faultBrush);
-    bandRight = bandLeft - 1;
-  };
-  // Half the segments of a flat curve join two samples on one pixel: they paint nothing.
-  const auto segment = [&](DevicePoint from, DevicePoint to) {
-    if (from == to) {
-      dc.MoveTo(to.x, to.y);
-      return;
-    }
-    paintBand();
-    DrawSegment(dc, from, to);
-  };
+  CurvePainter painter(dc, area, PaletteColour(s.gridColour));
   for (std::size_t i = 0; i < n; ++i) {
     const bool valid = samples.sampleFault[i] == 0;
     if (!valid && withFaultLines && !FailsAgainInColumn(samples, samplePixel, i)) {
-      const std::int32_t px = samplePixel[i].x;
-      if (bandLeft > bandRight || px != bandRight + 1) {
-        paintBand();
-        bandLeft = px;
-      }
-      bandRight = px;
+      painter.FaultColumn(samplePixel[i].x);
     }
     if (!valid || i + 1 >= n || samples.sampleFault[i + 1] != 0) continue;
     const DevicePoint a = samplePixel[i], b = samplePixel[i + 1];
     const bool aVisible = visible(a.y), bVisible = visible(b.y);
     if (aVisible && bVisible) {
-      segment(a, b);
+      painter.Segment(a, b);
     } else if (aVisible) {
-      segment(a, {b.x, EdgeRow(area, b.y)});
+      painter.Segment(a, {b.x, EdgeRow(area, b.y)});
     } else if (bVisible) {
-      segment({a.x, EdgeRow(area, a.y)}, b);
+      painter.Segment({a.x, EdgeRow(area, a.y)}, b);
     }
   }
-  paintBand();
+  painter.Finish();
 }
 
 }  // namespace
