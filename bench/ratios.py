@@ -133,7 +133,8 @@ def main():
         with tempfile.TemporaryDirectory() as folder:
             out = os.path.join(folder, "run.json")
             subprocess.run(args.sources + passed + [f"--benchmark_out={out}",
-                                           "--benchmark_out_format=json"], check=True)
+                                                    "--benchmark_out_format=json"],
+                           stdout=subprocess.DEVNULL, check=True)
             runs = [("run",) + read_runs([out])]
     else:
         runs = []

@@ -6,13 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "interpreter/compiler.h"
-#include "interpreter/evaluator.h"
+#include "bench/plot/single_picture.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/surface.h"
-#include "plot/analysis_inputs.h"
-#include "plot/plot_state.h"
-#include "plot/tracing.h"
 
 namespace {
 
@@ -26,24 +22,10 @@ constexpr PictureSize kSizes[] = {{440, 370}, {3840, 2000}};
 void Picture(benchmark::State& state, const std::string& formula, PictureSize size) {
   platform::Surface bitmap(size.width, size.height);
   platform::DeviceContext drawDc(bitmap);
-  plot::ResetPlotStates();
-  plot::ResetAnalysisInputs();
-  plot::AnalysisInputs.manualYScale = false;
-  plot::PlotState& s = plot::PlotStateOf(1);
-  s.drawDc = &drawDc;
-  plot::SetupViewport(1);
-  s.outerRect = plot::PixelRect{0, 0, size.width, size.height};
-  plot::SetXWindow(1, -2.0, 2.0);
-  interpreter::InitInterpreter();
-  interpreter::PrepareFormulaText(formula, "x");
-  s.titleText = formula;
-  s.titleSegmentCount = 1;
-  s.titleSegmentLength[1] = static_cast<std::int32_t>(formula.size());
-  s.titleSegmentColour[1] = 14;
+  benchpicture::SetUp(drawDc, formula, size.width, size.height);
   for (auto _ : state) {
     bitmap.Fill(platform::colours::White);
-    plot::DrawFrameWithLimits(1);
-    plot::TraceCurve(1);
+    benchpicture::Draw();
     benchmark::DoNotOptimize(bitmap.Bits());
   }
 }

@@ -2,9 +2,11 @@
 // Surface that these and the window layer use.
 #include "platform/draw/bitmap_io.h"
 
+#include <QFile>
 #include <QString>
 #include <cstring>
 
+#include "platform/draw/png_file.h"
 #include "platform/draw/qimage_bridge.h"
 
 namespace platform {
@@ -40,7 +42,13 @@ std::optional<Surface> LoadBitmap(const std::string& name) {
 
 bool SavePng(const Surface& surface, const std::string& path) {
   if (surface.IsEmpty()) return false;  // a PNG holds at least one pixel
-  return WrapAsQImage(surface).save(QString::fromStdString(path), "PNG");
+  const std::vector<std::uint8_t> bytes = EncodePng(surface);
+  QFile file(QString::fromStdString(path));
+  if (bytes.empty() || !file.open(QIODevice::WriteOnly)) return false;
+  const bool written = file.write(reinterpret_cast<const char*>(bytes.data()),
+                                  qint64(bytes.size())) == qint64(bytes.size());
+  file.close();
+  return written && file.error() == QFileDevice::NoError;
 }
 
 }  // namespace platform
