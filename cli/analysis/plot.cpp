@@ -1,5 +1,5 @@
-// curvimo-cli plot: draws the single-function picture of a formula into a PNG file and prints
-// the ordinate window used and the sample counts.
+// curvimo-cli plot, in the program curvimo-cli-plot: draws the single-function picture of a
+// formula into a PNG file and prints the ordinate window used and the sample counts.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/picture.h"
+#include "analysis/plot_usage.h"
 #include "analysis/stage_rules.h"
 #include "command_registry.h"
 #include "interpreter/compiler.h"
@@ -25,8 +26,7 @@
 
 namespace {
 
-constexpr char usage[] =
-    "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] -o FILE.png";
+constexpr const char* usage = cli::kPlotUsage;
 
 struct PlotRequest {
   std::string formula;
