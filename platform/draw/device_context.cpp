@@ -153,7 +153,8 @@ void DeviceContext::LineTo(Point to) {
   const std::span<const std::int64_t> pattern = PenPattern(pen.style);
   const bool xMajor = raster::IsXMajor(from, to);
   const std::int64_t dx = std::int64_t{to.x} - from.x, dy = std::int64_t{to.y} - from.y;
-  if (pattern.empty() && (dx == 0 || dy == 0 || (dx * dx == 1 && dy * dy == 1))) {
+  const bool oneDiagonalStep = (dx == 1 || dx == -1) && (dy == 1 || dy == -1);
+  if (pattern.empty() && (dx == 0 || dy == 0 || oneDiagonalStep)) {
     // A solid line along an axis, or of one diagonal step (which paints only its start), is a
     // block: its steps, `width` pixels across.
     const auto steps = [](std::int64_t start, std::int64_t end) {
