@@ -7,6 +7,7 @@ the repetitions in the file (the run's own median when only aggregates were repo
   ratios.py RUN.json                          every benchmark's median, with its lowest and highest
   ratios.py --over A [--over B] RUN.json      a row per case: each method's median, and each
                                               method's median divided by A's (and by B's)
+  ratios.py --over A --counter C RUN.json     the same for the user counter C (a size, say)
   ratios.py BEFORE.json AFTER.json            every benchmark's median in each file, and each
                                               file's median divided by the first file's
   ratios.py --run EXECUTABLE [--benchmark_...] [--over A]
@@ -26,8 +27,9 @@ import sys
 import tempfile
 
 
-def read_runs(paths):
-    """{benchmark name: [times in ns]} and {name: label} from one or more JSON files."""
+def read_runs(paths, counter=None):
+    """{benchmark name: [times in ns, or values of the counter]} and {name: label} from one or
+    more JSON files."""
     times, labels, aggregates, order = {}, {}, {}, {}
     scale = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
     for path in paths:
@@ -38,7 +40,7 @@ def read_runs(paths):
                 continue
             name = b.get("run_name", b["name"])
             order.setdefault(name, (b.get("family_index", 0), b.get("per_family_instance_index", 0)))
-            time = b["real_time"] * scale[b.get("time_unit", "ns")]
+            time = b[counter] if counter else b["real_time"] * scale[b.get("time_unit", "ns")]
             if b.get("label"):
                 labels[name] = b["label"]
             if b.get("run_type") == "aggregate":
@@ -52,12 +54,17 @@ def read_runs(paths):
     return dict(sorted(times.items(), key=lambda item: order[item[0]])), labels
 
 
+COUNTER = None  # set by --counter: the tables show that counter instead of times
+
+
 def split(name):
     method, _, case = name.partition("/")
     return method, case
 
 
 def human(ns):
+    if COUNTER:
+        return f"{ns:.6g}"
     for unit, size in (("s", 1e9), ("ms", 1e6), ("us", 1e3)):
         if ns >= size:
             return f"{ns / size:.3g} {unit}"
@@ -123,10 +130,13 @@ def files_table(runs):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--over", action="append", default=[], metavar="METHOD")
+    parser.add_argument("--counter", metavar="NAME", help="a user counter in place of the time")
     parser.add_argument("--run", action="store_true",
                         help="the first SOURCE is a benchmark executable, the rest its arguments")
     parser.add_argument("sources", nargs="+", metavar="SOURCE")
     args, passed = parser.parse_known_args()
+    global COUNTER
+    COUNTER = args.counter
     if passed and not args.run:
         parser.error(f"unknown options {' '.join(passed)}")
     if args.run:
@@ -135,12 +145,13 @@ def main():
             subprocess.run(args.sources + passed + [f"--benchmark_out={out}",
                                                     "--benchmark_out_format=json"],
                            stdout=subprocess.DEVNULL, check=True)
-            runs = [("run",) + read_runs([out])]
+            runs = [("run",) + read_runs([out], args.counter)]
     else:
         runs = []
         for source in args.sources:
             label, _, files = source.rpartition("=")
-            runs.append((label or os.path.basename(files),) + read_runs(files.split(",")))
+            runs.append((label or os.path.basename(files),) +
+                        read_runs(files.split(","), args.counter))
     if len(runs) > 1:
         files_table([(label, times, labels) for label, times, labels in runs])
     elif args.over:

@@ -17,9 +17,9 @@ struct PngCompression {
 };
 
 // The level and matching of picture files, chosen by the picture-file benchmark
-// (bench/plot/png_file_bench.cpp): on the program's pictures level 3 takes the time of level 1
-// for files 5 to 20 % smaller; level 6 takes 1.7 to 2.8 times as long, run-length matching
-// alone no less time, for files half again as large at the graph window's size.
+// (bench/plot/png_file_bench.cpp, bench/README.md): on the program's pictures level 3 takes
+// about the time of level 1 for files 3 to 20 % smaller; level 6 takes two to three times as
+// long, and run-length matching alone no less time for files up to twice as large.
 inline constexpr PngCompression kPictureFileCompression{3, false};
 
 // The bytes of a PNG file of the surface: 8-bit indexed colour with its palette in the order the
