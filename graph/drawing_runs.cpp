@@ -73,7 +73,9 @@ void OfferReadouts(GraphWindow& window, const char* first, const char* second) {
 }
 
 // The range over every member of the family that has a drawable point; false when none has.
-bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh) {
+// The members' samples are kept for their curves.
+bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh,
+                       plot::FamilySampleStore& samples) {
   window.OwnerDialog().SetControlText(ctl::MessageLine1, "Y-scale limits are searching now...");
   bool found = false;
   Inputs().pCurrent = Inputs().p_init;
@@ -82,7 +84,7 @@ bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh) {
     window.OwnerDialog().SetControlText(ctl::MessageLine2, ParameterLine(Inputs().pCurrent));
     double low = 0.0;
     double high = 0.0;
-    plot::FindOrdinateLimitsQuiet(viewport, low, high);
+    plot::FindOrdinateLimitsQuiet(viewport, low, high, &samples);
     if (State().noValidPoint == 0) {
       yLow = found ? std::min(yLow, low) : low;
       yHigh = found ? std::max(yHigh, high) : high;
@@ -94,21 +96,29 @@ bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh) {
   return found;
 }
 
-// Every member into the bitmap in its own colour (150, 50, blue), the window following each.
-void DrawFamilyCurves(GraphWindow& window) {
+// Every member into the bitmap in its own colour (150, 50, blue), the window following each:
+// the whole bitmap after the first member, then what each member's curve changed.
+void DrawFamilyCurves(GraphWindow& window, plot::FamilySampleStore& samples) {
   plot::PlotState& state = State();
   const std::int32_t keptTitleColour = state.titleSegmentColour[1];
   const std::uint32_t keptBlack = plot::palette[1];
   state.titleSegmentColour[1] = 1;
   int blue = 0;
+  bool first = true;
   window.OwnerDialog().SetControlText(ctl::MessageLine1, "Drawing now...");
   Inputs().pCurrent = Inputs().p_init;
   while (InFamilyRange(Inputs().pCurrent, Inputs().p_init, Inputs().p_last)) {
     plot::palette[1] = plot::PackRgb(150, 50, blue);
     window.OwnerDialog().SetControlText(ctl::MessageLine2, ParameterLine(Inputs().pCurrent));
     showParameterReadout(Inputs().pCurrent);
-    plot::TraceFamilyCurve(viewport);
-    window.CopyBitmapToWindow();
+    const platform::Rect changed =
+        window.BitmapAreaChangedBy([&] { plot::TraceFamilyCurve(viewport, &samples); });
+    if (first) {
+      window.CopyBitmapToWindow();
+      first = false;
+    } else {
+      window.CopyBitmapAreaToWindow(changed);
+    }
     blue = NextFamilyBlue(blue);
     if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_init, Inputs().p_last, Inputs().p_step))
       break;
@@ -205,12 +215,13 @@ void runAllInOne(GraphWindow& window) {
 
   double yLow = 0.0;
   double yHigh = 0.0;
-  if (SearchFamilyRange(window, yLow, yHigh)) {
+  plot::FamilySampleStore samples;
+  if (SearchFamilyRange(window, yLow, yHigh, samples)) {
     plot::SetYWindow(viewport, yLow, yHigh);
     plot::DrawYLabels(viewport);
     plot::ComputeMapping(viewport);
     plot::DrawZeroAxes(viewport);
-    DrawFamilyCurves(window);
+    DrawFamilyCurves(window, samples);
     if (manual) {
       // The family picture always uses the searched range; later pictures the manual one.
       inputs.ymin = keptYmin;

@@ -90,6 +90,21 @@ void GraphWindow::CopyBitmapToWindow() {
   windowDc.StretchBlt(0, 0, w, h, backingBitmap, 0, 0, w, h);
 }
 
+platform::Rect GraphWindow::BitmapAreaChangedBy(const std::function<void()>& draw) {
+  platform::Rect changed;
+  backingBitmap.SetChangeListener(
+      [&changed](const platform::Rect& area) { changed = platform::Union(changed, area); });
+  draw();
+  backingBitmap.SetChangeListener({});
+  return changed;
+}
+
+void GraphWindow::CopyBitmapAreaToWindow(const platform::Rect& area) {
+  const auto w = static_cast<std::int32_t>(area.Width());
+  const auto h = static_cast<std::int32_t>(area.Height());
+  windowDc.BitBlt(area.left, area.top, w, h, backingBitmap, area.left, area.top);
+}
+
 void GraphWindow::CopyPictureToWindow() {
   windowDc.StretchBlt(0, 0, pictureWidth, pictureHeight, backingBitmap, 0, 0, pictureWidth,
                       pictureHeight);

@@ -3,6 +3,7 @@
 // drawing run that fits the analysis state.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/draw/device_context.h"
@@ -48,6 +49,10 @@ class GraphWindow {
 
   // The backing bitmap one to one over the whole client area.
   void CopyBitmapToWindow();
+  // Runs `draw`, which draws into the bitmap, and returns the part of the bitmap it changed.
+  platform::Rect BitmapAreaChangedBy(const std::function<void()>& draw);
+  // That part of the bitmap onto the same place of the window.
+  void CopyBitmapAreaToWindow(const platform::Rect& area);
   // The picture's 440 x 370 pixels from the bitmap's top-left corner onto the window, which
   // wipes every mark drawn on the window, the cursor line among them.
   void CopyPictureToWindow();

@@ -18,10 +18,6 @@ void ResetPlotStates() {
   AllocatePlotStates(1);
 }
 
-PlotState& PlotStateOf(int vp) {
-  return plotStates.at(static_cast<std::size_t>(vp - 1));
-}
-
 void SetupViewport(int vp) {
   BuildPalette();
   BuildStyleTables();
@@ -134,26 +130,6 @@ void ComputeMapping(int vp) {
   if (!std::isfinite(s.invYOffset)) s.invYOffset = yb - s.invYScale * B;
   s.mappedCorner = WorldPoint{xl, yb};
   s.mappedCornerPixel = DevicePoint{s.plotRect.left, s.plotRect.bottom};
-}
-
-namespace {
-constexpr double PixelLimit = 2'000'000'000.0;
-
-std::int32_t ClampAndRound(double v) {
-  if (v > PixelLimit) v = PixelLimit;
-  if (v < -PixelLimit) v = -PixelLimit;
-  return static_cast<std::int32_t>(std::lround(v));
-}
-}  // namespace
-
-// Both directions go through the mapped corner: xScale * x + xOffset equals
-// L + xScale * (x - xLeft), but in a window only a few units in the last place wide (the
-// automatic range of sin(x)^2+cos(x)^2 is 1 - 2^-52 to 1 + 2^-52) the product and the offset
-// are huge and cancel, putting points dozens of pixels off; the difference to the corner does not.
-DevicePoint WorldToDevice(double x, double y, int vp) {
-  const PlotState& s = PlotStateOf(vp);
-  return DevicePoint{ClampAndRound(s.xScale * (x - s.mappedCorner.x) + s.mappedCornerPixel.x),
-                     ClampAndRound(s.yScale * (y - s.mappedCorner.y) + s.mappedCornerPixel.y)};
 }
 
 WorldPoint DeviceToWorld(std::int32_t px, std::int32_t py, int vp) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -105,8 +106,10 @@ extern std::vector<PlotState> plotStates;
 void AllocatePlotStates(int count);
 // Back to the single default entry of program start (for tests).
 void ResetPlotStates();
-// The entry of viewport vp (1-based).
-PlotState& PlotStateOf(int vp);
+// The entry of viewport vp (1-based); inline, as the drawing path asks for it often.
+inline PlotState& PlotStateOf(int vp) {
+  return plotStates.at(static_cast<std::size_t>(vp - 1));
+}
 
 // Rebuilds the palette and style tables, resets every setting that has a default, selects a
 // white one-pixel pen into drawDc and creates the white rectangle brush. drawDc must exist.
@@ -116,8 +119,29 @@ void SetXWindow(int vp, double xLeft, double xRight);
 void SetYWindow(int vp, double yBottom, double yTop);  // bottom first
 void ComputeMapping(int vp);
 
-// Clamped to +-2 000 000 000 and rounded half away from zero, so it always fits 32 bits.
-DevicePoint WorldToDevice(double x, double y, int vp);
+// Clamped to +-2 000 000 000 and rounded half away from zero (as std::lround rounds), so it
+// always fits 32 bits; a NaN (which no valid sample has) gives the upper limit. Inline and free
+// of branches and library calls, so the tracer's loop over every sample is vectorised.
+inline std::int32_t ClampAndRound(double v) {
+  constexpr double pixelLimit = 2'000'000'000.0;
+  v = v < pixelLimit ? v : pixelLimit;
+  v = v > -pixelLimit ? v : -pixelLimit;
+  // Adding the largest double below one half, with v's sign, and cutting the fraction rounds
+  // as lround does: a half reaches the next whole number, anything less stays below it.
+  return static_cast<std::int32_t>(v + std::copysign(0.49999999999999994, v));
+}
+
+// Through the mapped corner: xScale * x + xOffset is the same line, but in a window only a few
+// units in the last place wide (the automatic range of sin(x)^2+cos(x)^2 is 1 - 2^-52 to
+// 1 + 2^-52) the product and the offset are huge and cancel, putting points dozens of pixels
+// off; the difference to the corner does not.
+inline DevicePoint WorldToDevice(const PlotState& s, double x, double y) {
+  return DevicePoint{ClampAndRound(s.xScale * (x - s.mappedCorner.x) + s.mappedCornerPixel.x),
+                     ClampAndRound(s.yScale * (y - s.mappedCorner.y) + s.mappedCornerPixel.y)};
+}
+inline DevicePoint WorldToDevice(double x, double y, int vp) {
+  return WorldToDevice(PlotStateOf(vp), x, y);
+}
 WorldPoint DeviceToWorld(std::int32_t px, std::int32_t py, int vp);
 
 // Tick k (1-based) of each axis: tick 1 at the right (x) or bottom (y) edge, the last one pixel

@@ -39,19 +39,24 @@ std::int64_t SampleCount(const PlotState& s) {
   return n >= 2 ? n : 0;
 }
 
-// Evaluates the formula at x_i = (i - 1) dx + xLeft, i = 1 ... N, with p = pCurrent for a
-// family; each sample keeps its value and the status its evaluation left.
-SampleArrays SampleFormula(int vp) {
-  const PlotState& s = PlotStateOf(vp);
+// x_i = (i - 1) dx + xLeft, i = 1 ... N.
+std::vector<double> Abscissas(const PlotState& s, std::size_t count) {
+  std::vector<double> x(count);
+  const double dx = (s.xRight - s.xLeft) / double(count - 1);
+  for (std::size_t i = 0; i < count; ++i) x[i] = double(i) * dx + s.xLeft;
+  return x;
+}
+
+// Evaluates the formula at the abscissas, with p = pCurrent for a family; each sample keeps its
+// value and the status its evaluation left.
+SampleArrays SampleFormula(const PlotState& s) {
   SampleArrays samples;
   const std::int64_t n = SampleCount(s);
   if (n == 0) return samples;
   const std::size_t count = static_cast<std::size_t>(n);
-  samples.sampleX.resize(count);
+  samples.sampleX = Abscissas(s, count);
   samples.sampleY.resize(count);
   samples.sampleFault.resize(count);
-  const double dx = (s.xRight - s.xLeft) / double(n - 1);
-  for (std::size_t i = 0; i < count; ++i) samples.sampleX[i] = double(i) * dx + s.xLeft;
   if (analysisMode == AnalysisDialog::Funpar)
     interpreter::SetVariable('p', AnalysisInputs.pCurrent);
   interpreter::EvaluateBlock(samples.sampleX.data(), count, samples.sampleY.data(),
@@ -74,8 +79,8 @@ void ShowSingularityNotice(int vp) {
   }
 }
 
-void SearchLimits(int vp, double& low, double& high, bool withNotice) {
-  const SampleArrays samples = SampleFormula(vp);
+void SearchSamples(int vp, const SampleArrays& samples, double& low, double& high,
+                   bool withNotice) {
   const std::size_t n = samples.sampleY.size();
   std::size_t failed = 0;
   double minimum = std::numeric_limits<double>::infinity();
@@ -104,52 +109,156 @@ void SearchLimits(int vp, double& low, double& high, bool withNotice) {
   WidenOrdinateRange(low, high);
 }
 
-void DrawSegment(int vp, DevicePoint from, DevicePoint to) {
-  MoveOrLine(vp, 0, from.x, from.y);
-  MoveOrLine(vp, 1, to.x, to.y);
+void SearchLimits(int vp, double& low, double& high, bool withNotice, FamilySampleStore* keep) {
+  const PlotState& s = PlotStateOf(vp);
+  SampleArrays samples = SampleFormula(s);
+  SearchSamples(vp, samples, low, high, withNotice);
+  if (keep != nullptr) {
+    keep->Keep({AnalysisInputs.pCurrent, s.xLeft, s.xRight, std::move(samples.sampleY),
+                std::move(samples.sampleFault)});
+  }
+}
+
+// The kept samples of the member being traced, or its samples evaluated now.
+SampleArrays TraceSamples(const PlotState& s, FamilySampleStore* kept) {
+  const std::size_t count = static_cast<std::size_t>(SampleCount(s));
+  std::optional<FamilySampleStore::Member> member;
+  if (kept != nullptr && count > 0) {
+    member = kept->TakeNext(AnalysisInputs.pCurrent, s.xLeft, s.xRight, count);
+  }
+  if (!member) return SampleFormula(s);
+  return SampleArrays{Abscissas(s, count), std::move(member->values), std::move(member->faults)};
 }
 
 // The edge row a segment is cut at when its far end lies beyond it.
-std::int32_t EdgeRow(const PlotState& s, std::int32_t outsideY) {
-  return outsideY > s.plotRect.bottom ? s.plotRect.bottom : s.plotRect.top;
+std::int32_t EdgeRow(const PixelRect& plotRect, std::int32_t outsideY) {
+  return outsideY > plotRect.bottom ? plotRect.bottom : plotRect.top;
 }
 
-void Trace(int vp, bool withFaultLines) {
+// Whether a later sample of the same column fails too. Columns never decrease along the samples
+// and drawDc copies, so the fault line of the column's last failed sample paints over every
+// earlier one with the same pixels: one line per column gives the picture of one per sample.
+bool FailsAgainInColumn(const SampleArrays& samples, const std::vector<DevicePoint>& samplePixel,
+                        std::size_t i) {
+  for (std::size_t j = i + 1; j < samplePixel.size() && samplePixel[j].x == samplePixel[i].x; ++j) {
+    if (samples.sampleFault[j] != 0) return true;
+  }
+  return false;
+}
+
+// Paints the pieces of a traced curve in the order of its samples, with three savings that keep
+// every pixel, as drawDc copies and each kind of piece has one colour: a segment that joins two
+// samples on one pixel paints nothing; the gray lines of neighbouring columns with no curve piece
+// between them are one block, filled row by row (far faster than column by column on a large
+// bitmap); and segments that go on one another along the same axis the same way are one line.
+class CurvePainter {
+ public:
+  CurvePainter(platform::DeviceContext& dc, const PixelRect& area, platform::Colour faultColour)
+      : dc(dc), area(area), faultBrush(platform::Brush::SolidBrush(faultColour)) {}
+
+  // The gray line of column x, over the rows top ... bottom.
+  void FaultColumn(std::int32_t x) {
+    PaintRun();
+    if (bandLeft > bandRight || x != bandRight + 1) {
+      PaintBand();
+      bandLeft = x;
+    }
+    bandRight = x;
+  }
+
+  // A line from `from` to `to` (not painted) with the pen selected in drawDc.
+  void Segment(DevicePoint from, DevicePoint to) {
+    end = to;
+    moved = true;
+    if (from == to) return;
+    PaintBand();
+    const int way = AxisWay(from, to);
+    if (runPending && way != 0 && way == runWay && from == runTo) {
+      runTo = to;
+      return;
+    }
+    PaintRun();
+    runFrom = from;
+    runTo = to;
+    runWay = way;
+    runPending = true;
+  }
+
+  // Paints what is pending; drawDc's position ends where the last segment did.
+  void Finish() {
+    PaintBand();
+    PaintRun();
+    if (moved) dc.MoveTo(end.x, end.y);
+  }
+
+ private:
+  // 1 to 4 for right, left, down and up along an axis; 0 for any other line.
+  static int AxisWay(DevicePoint from, DevicePoint to) {
+    if (from.y == to.y) return to.x > from.x ? 1 : 2;
+    if (from.x == to.x) return to.y > from.y ? 3 : 4;
+    return 0;
+  }
+  void PaintBand() {
+    if (bandLeft > bandRight) return;
+    dc.FillRect(platform::Rect{bandLeft, area.top, bandRight + 1, area.bottom + 1}, faultBrush);
+    bandRight = bandLeft - 1;
+  }
+  void PaintRun() {
+    if (!runPending) return;
+    dc.MoveTo(runFrom.x, runFrom.y);
+    dc.LineTo(runTo.x, runTo.y);
+    runPending = false;
+  }
+
+  platform::DeviceContext& dc;
+  const PixelRect area;
+  const platform::Brush faultBrush;
+  std::int32_t bandLeft = 0, bandRight = -1;  // fault columns not painted yet
+  bool runPending = false;                    // a line not painted yet
+  DevicePoint runFrom, runTo;
+  int runWay = 0;
+  bool moved = false;  // some segment came, ending at `end`
+  DevicePoint end;
+};
+
+// The viewport's record, its mapping and its drawDc are read once for the whole curve.
+void Trace(int vp, bool withFaultLines, FamilySampleStore* kept) {
   PlotState& s = PlotStateOf(vp);
   AnalysisInputs.ymax = s.yTop;
   AnalysisInputs.ymin = s.yBottom;
   CurrentDialogLink().OrdinateRangeChosen();
 
-  const SampleArrays samples = SampleFormula(vp);
+  const SampleArrays samples = TraceSamples(s, kept);
+  if (s.drawDc == nullptr) return;
+  platform::DeviceContext& dc = *s.drawDc;
+  const PixelRect area = s.plotRect;
   const std::size_t n = samples.sampleY.size();
+  // A failed sample keeps only its column, the x of its fault line.
   std::vector<DevicePoint> samplePixel(n);
   for (std::size_t i = 0; i < n; ++i) {
-    if (samples.sampleFault[i] == 0) {
-      samplePixel[i] = WorldToDevice(samples.sampleX[i], samples.sampleY[i], vp);
-    }
+    const bool valid = samples.sampleFault[i] == 0;
+    samplePixel[i] = WorldToDevice(s, samples.sampleX[i], valid ? samples.sampleY[i] : s.yBottom);
   }
-  const int curveColour = s.titleSegmentColour[1];
-  SetPen(vp, SolidStyle, curveColour, CurveWidth);
+  const auto visible = [&area](std::int32_t py) { return area.top <= py && py <= area.bottom; };
+  SetPen(vp, SolidStyle, s.titleSegmentColour[1], CurveWidth);
+  CurvePainter painter(dc, area, PaletteColour(s.gridColour));
   for (std::size_t i = 0; i < n; ++i) {
     const bool valid = samples.sampleFault[i] == 0;
-    if (!valid && withFaultLines) {
-      // Ending at top - 1 (not painted) makes the line cover exactly the rows top ... bottom.
-      const std::int32_t px = WorldToDevice(samples.sampleX[i], s.yBottom, vp).x;
-      SetPen(vp, SolidStyle, s.gridColour, 1);
-      DrawSegment(vp, {px, s.plotRect.bottom}, {px, s.plotRect.top - 1});
-      SetPen(vp, SolidStyle, curveColour, CurveWidth);
+    if (!valid && withFaultLines && !FailsAgainInColumn(samples, samplePixel, i)) {
+      painter.FaultColumn(samplePixel[i].x);
     }
     if (!valid || i + 1 >= n || samples.sampleFault[i + 1] != 0) continue;
     const DevicePoint a = samplePixel[i], b = samplePixel[i + 1];
-    const bool aVisible = RowVisible(vp, a.y), bVisible = RowVisible(vp, b.y);
+    const bool aVisible = visible(a.y), bVisible = visible(b.y);
     if (aVisible && bVisible) {
-      DrawSegment(vp, a, b);
+      painter.Segment(a, b);
     } else if (aVisible) {
-      DrawSegment(vp, a, {b.x, EdgeRow(s, b.y)});
+      painter.Segment(a, {b.x, EdgeRow(area, b.y)});
     } else if (bVisible) {
-      DrawSegment(vp, {a.x, EdgeRow(s, a.y)}, b);
+      painter.Segment({a.x, EdgeRow(area, a.y)}, b);
     }
   }
+  painter.Finish();
 }
 
 }  // namespace
@@ -177,15 +286,15 @@ void FindOrdinateLimits(int vp, double& low, double& high) {
     high = AnalysisInputs.ymax;
     return;
   }
-  SearchLimits(vp, low, high, true);
+  SearchLimits(vp, low, high, true, nullptr);
 }
 
-void FindOrdinateLimitsQuiet(int vp, double& low, double& high) {
-  SearchLimits(vp, low, high, false);
+void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStore* keep) {
+  SearchLimits(vp, low, high, false, keep);
 }
 
 void TraceCurve(int vp) {
-  Trace(vp, true);
+  Trace(vp, true, nullptr);
   DialogLink& dialog = CurrentDialogLink();
   if (!dialog.StageIsDrawing()) return;
   dialog.SetStageDrawn();
@@ -195,21 +304,36 @@ void TraceCurve(int vp) {
   dialog.EnableNewButton();
 }
 
-void TraceFamilyCurve(int vp) {
-  Trace(vp, false);
+void TraceFamilyCurve(int vp, FamilySampleStore* kept) {
+  Trace(vp, false, kept);
+}
+
+void FamilySampleStore::Keep(Member member) {
+  if (samplesHeld + member.values.size() > maxSamples) return;
+  samplesHeld += member.values.size();
+  members.push_back(std::move(member));
+}
+
+std::optional<FamilySampleStore::Member> FamilySampleStore::TakeNext(double p, double xLeft,
+                                                                     double xRight,
+                                                                     std::size_t count) {
+  if (members.empty()) return std::nullopt;
+  Member member = std::move(members.front());
+  members.pop_front();
+  samplesHeld -= member.values.size();
+  if (member.p != p || member.xLeft != xLeft || member.xRight != xRight ||
+      member.values.size() != count) {
+    return std::nullopt;
+  }
+  return member;
 }
 
 SampleTally TallySamples(int vp) {
-  const SampleArrays samples = SampleFormula(vp);
+  const SampleArrays samples = SampleFormula(PlotStateOf(vp));
   const auto& faults = samples.sampleFault;
   return SampleTally{
       static_cast<std::int64_t>(faults.size()),
       static_cast<std::int64_t>(faults.size()) - std::count(faults.begin(), faults.end(), 0)};
-}
-
-bool RowVisible(int vp, std::int32_t py) {
-  const PixelRect& p = PlotStateOf(vp).plotRect;
-  return p.top <= py && py <= p.bottom;
 }
 
 }  // namespace plot

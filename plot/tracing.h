@@ -3,7 +3,13 @@
 // automatic ordinate range grows from the flattest piece until nine tenths of the curve fits.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "plot/plot_state.h"
 
 namespace plot {
 
@@ -17,13 +23,40 @@ void DrawFrameWithLimits(int vp);
 // stand, or the searched range, widened. Shows the singularity notice when samples fail. When
 // no sample is valid it sets noValidPoint (which the caller cleared) and leaves low and high.
 void FindOrdinateLimits(int vp, double& low, double& high);
-// The same search without the manual branch and without the notice (one family member).
-void FindOrdinateLimitsQuiet(int vp, double& low, double& high);
+// The samples of the members of one all-in-one family run: each member's quiet ordinate search
+// keeps them and its trace takes them back in the same order, so the run evaluates every member
+// once. Members are kept up to maxSamples samples in all; a member not kept, or whose p, x window
+// or count differ from the trace's, is evaluated again.
+class FamilySampleStore {
+ public:
+  static constexpr std::size_t kMaxSamples = std::size_t{1} << 22;  // 48 MiB of values and codes
+
+  explicit FamilySampleStore(std::size_t maxSamples = kMaxSamples) : maxSamples(maxSamples) {}
+
+  struct Member {
+    double p = 0, xLeft = 0, xRight = 0;
+    std::vector<double> values;
+    std::vector<std::int32_t> faults;
+  };
+  void Keep(Member member);
+  // The next member kept, taken out, when it matches; nothing otherwise.
+  std::optional<Member> TakeNext(double p, double xLeft, double xRight, std::size_t count);
+
+ private:
+  std::size_t maxSamples;
+  std::deque<Member> members;
+  std::size_t samplesHeld = 0;
+};
+
+// The same search without the manual branch and without the notice (one family member); with
+// a store, the member's samples are kept in it for TraceFamilyCurve.
+void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStore* keep = nullptr);
 // Draws the curve in titleSegmentColour[1] with a gray line at every failed sample, then moves
 // the open dialog from its drawing stage to its drawn stage.
 void TraceCurve(int vp);
-// Draws one family member: no fault lines, the dialog's stage untouched.
-void TraceFamilyCurve(int vp);
+// Draws one family member: no fault lines, the dialog's stage untouched. With a store, the
+// samples its search kept are used when they match.
+void TraceFamilyCurve(int vp, FamilySampleStore* kept = nullptr);
 // How many samples a curve over the current x window takes and how many of them fail, sampled
 // as the tracers sample (for reports such as curvimo-cli's).
 struct SampleTally {
@@ -33,6 +66,9 @@ struct SampleTally {
 SampleTally TallySamples(int vp);
 
 // top <= py <= bottom of the plot area.
-bool RowVisible(int vp, std::int32_t py);
+inline bool RowVisible(int vp, std::int32_t py) {
+  const PixelRect& p = PlotStateOf(vp).plotRect;
+  return p.top <= py && py <= p.bottom;
+}
 
 }  // namespace plot

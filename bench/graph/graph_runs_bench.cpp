@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/run_benchmarks.h"
 #include "graph/drawing_runs.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
@@ -112,8 +113,5 @@ BENCHMARK(BM_FamilyEvaluationOnly)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::RunBenchmarks(argc, argv);
 }

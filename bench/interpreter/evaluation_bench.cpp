@@ -1,15 +1,18 @@
-// Evaluation speed over 4400 points of [-2, 2] at p = 1.5: native lambdas (the limit), muparser,
-// EvaluateFormula point by point and EvaluateBlock for the whole curve. After the run a table
-// gives each method's time as a ratio to native and to muparser, all measured in the same run.
+// Evaluation speed over 4400 points of [-2, 2] at p = 1.5: native code (the limit) as an inlined
+// loop and through a function pointer point by point, muparser, EvaluateFormula point by point
+// and EvaluateBlock for the whole curve. Named METHOD/k for formula k, so that
+// `bench/ratios.py --over NativeInline --over Muparser` tables the ratios of their medians.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
+#include "bench/run_benchmarks.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"
@@ -21,24 +24,31 @@ using namespace interpreter;
 constexpr int kPoints = 4400;
 constexpr double kP = 1.5;
 
+// The native forms, one lambda each: a loop over one of them is compiled with it inlined.
+const auto kNative = std::make_tuple(
+    [](double x, double) { return std::sin(3.14 * x); }, [](double x, double) { return x * x - 1; },
+    [](double x, double p) { return p * std::pow(x, 2); },
+    [](double x, double p) {
+      return std::cos(3.14159265358979 * p * x) + 1.23e+3 * std::log(std::pow(x, 2)) + 1;
+    },
+    [](double x, double) { return -std::pow(x, 5) + std::exp(std::sin(x)); });
+constexpr int kFormulaCount = std::tuple_size_v<decltype(kNative)>;
+
 struct Formula {
   const char* ours;
   const char* muparser;  // the same formula in muparser's syntax
   double (*native)(double x, double p);
 };
 
-const Formula kFormulas[] = {
-    {"sin(3.14*x)", "sin(3.14*x)", [](double x, double) { return std::sin(3.14 * x); }},
-    {"x*x-1", "x*x-1", [](double x, double) { return x * x - 1; }},
-    {"p*x^2", "p*x^2", [](double x, double p) { return p * std::pow(x, 2); }},
+// The function pointers are read from this table at run time, so each call stays a call.
+const Formula kFormulas[kFormulaCount] = {
+    {"sin(3.14*x)", "sin(3.14*x)", std::get<0>(kNative)},
+    {"x*x-1", "x*x-1", std::get<1>(kNative)},
+    {"p*x^2", "p*x^2", std::get<2>(kNative)},
     {"cos(3.14159265358979*p*x)+1.23d+3*ln(x^2)+1", "cos(3.14159265358979*p*x)+1.23e3*ln(x^2)+1",
-     [](double x, double p) {
-       return std::cos(3.14159265358979 * p * x) + 1.23e+3 * std::log(std::pow(x, 2)) + 1;
-     }},
-    {"-x^5+exp(sin(x))", "-(x^5)+exp(sin(x))",
-     [](double x, double) { return -std::pow(x, 5) + std::exp(std::sin(x)); }},
+     std::get<3>(kNative)},
+    {"-x^5+exp(sin(x))", "-(x^5)+exp(sin(x))", std::get<4>(kNative)},
 };
-constexpr int kFormulaCount = sizeof kFormulas / sizeof kFormulas[0];
 
 struct Samples {
   std::vector<double> x = std::vector<double>(kPoints);
@@ -60,8 +70,20 @@ void Compile(const Formula& f) {
   SetVariable('p', kP);
 }
 
-void Native(benchmark::State& state) {
+template <int k>
+void NativeInline(benchmark::State& state) {
+  const auto formula = std::get<k>(kNative);
+  state.SetLabel(kFormulas[k].ours);
+  for (auto _ : state) {
+    for (int i = 0; i < kPoints; ++i) samples.values[i] = formula(samples.x[i], kP);
+    benchmark::DoNotOptimize(samples.values.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void NativePointer(benchmark::State& state) {
   const Formula& f = kFormulas[state.range(0)];
+  state.SetLabel(f.ours);
   for (auto _ : state) {
     for (int i = 0; i < kPoints; ++i) samples.values[i] = f.native(samples.x[i], kP);
     benchmark::DoNotOptimize(samples.values.data());
@@ -71,6 +93,7 @@ void Native(benchmark::State& state) {
 
 void Muparser(benchmark::State& state) {
   const Formula& f = kFormulas[state.range(0)];
+  state.SetLabel(f.ours);
   mu::Parser parser;
   double x = 0, p = kP;
   parser.DefineVar("x", &x);
@@ -88,6 +111,7 @@ void Muparser(benchmark::State& state) {
 
 void Point(benchmark::State& state) {
   Compile(kFormulas[state.range(0)]);
+  state.SetLabel(kFormulas[state.range(0)].ours);
   for (auto _ : state) {
     for (int i = 0; i < kPoints; ++i) {
       SetVariable('x', samples.x[i]);
@@ -102,6 +126,7 @@ void Point(benchmark::State& state) {
 
 void Block(benchmark::State& state) {
   Compile(kFormulas[state.range(0)]);
+  state.SetLabel(kFormulas[state.range(0)].ours);
   for (auto _ : state) {
     EvaluateBlock(samples.x.data(), kPoints, samples.values.data(), samples.statuses.data());
     benchmark::DoNotOptimize(samples.values.data());
@@ -109,14 +134,43 @@ void Block(benchmark::State& state) {
   }
 }
 
-BENCHMARK(Native)->DenseRange(0, kFormulaCount - 1);
-BENCHMARK(Muparser)->DenseRange(0, kFormulaCount - 1);
-BENCHMARK(Point)->DenseRange(0, kFormulaCount - 1);
-BENCHMARK(Block)->DenseRange(0, kFormulaCount - 1);
+// NativeInline/k, named like the others.
+template <int... k>
+void RegisterNativeInline(std::integer_sequence<int, k...>) {
+  (benchmark::RegisterBenchmark(("NativeInline/" + std::to_string(k)).c_str(), NativeInline<k>),
+   ...);
+}
 
-// The four methods must compute the same function, or the timings compare nothing.
+void RegisterMethods() {
+  RegisterNativeInline(std::make_integer_sequence<int, kFormulaCount>{});
+  benchmark::RegisterBenchmark("NativePointer", NativePointer)->DenseRange(0, kFormulaCount - 1);
+  benchmark::RegisterBenchmark("Muparser", Muparser)->DenseRange(0, kFormulaCount - 1);
+  benchmark::RegisterBenchmark("Point", Point)->DenseRange(0, kFormulaCount - 1);
+  benchmark::RegisterBenchmark("Block", Block)->DenseRange(0, kFormulaCount - 1);
+}
+
+// An inlined loop computes what its formula's pointer computes, value for value.
+template <int k>
+bool InlinedLoopAgrees() {
+  const auto formula = std::get<k>(kNative);
+  for (int i = 0; i < kPoints; ++i) samples.values[i] = formula(samples.x[i], kP);
+  for (int i = 0; i < kPoints; ++i) {
+    if (samples.values[i] != kFormulas[k].native(samples.x[i], kP)) {
+      std::fprintf(stderr, "the inlined %s disagrees at x = %g\n", kFormulas[k].ours, samples.x[i]);
+      return false;
+    }
+  }
+  return true;
+}
+
+template <int... k>
+bool InlinedLoopsAgree(std::integer_sequence<int, k...>) {
+  return (InlinedLoopAgrees<k>() & ...);
+}
+
+// The methods must compute the same function, or the timings compare nothing.
 bool SameValues() {
-  bool same = true;
+  bool same = InlinedLoopsAgree(std::make_integer_sequence<int, kFormulaCount>{});
   for (const Formula& f : kFormulas) {
     mu::Parser parser;
     double x = 0, p = kP;
@@ -142,54 +196,11 @@ bool SameValues() {
   return same;
 }
 
-// Collects the time per run of every benchmark (the median when repeated) and prints the ratio
-// table at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  RatioReporter() : ConsoleReporter(OO_None) {}
-
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if ((run.run_type == Run::RT_Iteration || median) && !run.error_occurred) {
-        times_[run.run_name.function_name][std::stoi(run.run_name.args)] =
-            run.GetAdjustedRealTime();
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\n%-46s %9s %9s %9s %9s %9s %9s\n", "formula (ratios of time, one run)", "mup/nat",
-                "point/nat", "block/nat", "point/mup", "block/mup", "ns/pt blk");
-    double logSum = 0;
-    int count = 0;
-    for (int k = 0; k < kFormulaCount; ++k) {
-      const double native = times_["Native"][k], mup = times_["Muparser"][k];
-      const double point = times_["Point"][k], block = times_["Block"][k];
-      if (native <= 0 || mup <= 0 || point <= 0 || block <= 0) continue;
-      std::printf("%-46s %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", kFormulas[k].ours, mup / native,
-                  point / native, block / native, point / mup, block / mup, block / kPoints);
-      logSum += std::log(block / native);
-      ++count;
-    }
-    if (count > 0) std::printf("geometric mean of block/native: %.2f\n", std::exp(logSum / count));
-  }
-
- private:
-  std::map<std::string, std::map<int, double>> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   InitInterpreter();
   if (!SameValues()) return 1;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
+  RegisterMethods();
+  return bench::RunBenchmarks(argc, argv);
 }

@@ -1,6 +1,5 @@
 // The ordinate-range growth, fast against step by step, on the samples of ln(x) and sqrt(x) at
-// N = 4400 and 30000 (a 440- and a 3000-column plot), and the whole picture of ln(x) on [-2, 2]
-// in a 440 x 370 window: frame, search and trace.
+// N = 4400 and 30000 (a 440- and a 3000-column plot).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,12 +8,7 @@
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"
-#include "platform/draw/device_context.h"
-#include "platform/draw/surface.h"
-#include "plot/analysis_inputs.h"
 #include "plot/ordinate_search.h"
-#include "plot/plot_state.h"
-#include "plot/tracing.h"
 
 namespace {
 
@@ -74,32 +68,5 @@ void BM_GrowStraight(benchmark::State& state) {
 
 BENCHMARK(BM_GrowFast)->ArgsProduct({{0, 1}, {4400, 30000}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GrowStraight)->ArgsProduct({{0, 1}, {4400, 30000}})->Unit(benchmark::kMillisecond);
-
-// The single-function picture as the drawing run makes it, white bitmap first.
-void BM_WholePictureLn(benchmark::State& state) {
-  platform::Surface bitmap(440, 370);
-  platform::DeviceContext drawDc(bitmap);
-  plot::ResetPlotStates();
-  plot::ResetAnalysisInputs();
-  plot::AnalysisInputs.manualYScale = false;
-  plot::PlotState& s = plot::PlotStateOf(1);
-  s.drawDc = &drawDc;
-  plot::SetupViewport(1);
-  s.outerRect = plot::PixelRect{0, 0, 440, 370};
-  plot::SetXWindow(1, -2.0, 2.0);
-  interpreter::InitInterpreter();
-  interpreter::PrepareFormulaText("ln(x)", "x");
-  s.titleText = "ln(x)";
-  s.titleSegmentCount = 1;
-  s.titleSegmentLength[1] = 5;
-  s.titleSegmentColour[1] = 14;
-  for (auto _ : state) {
-    bitmap.Fill(platform::colours::White);
-    plot::DrawFrameWithLimits(1);
-    plot::TraceCurve(1);
-    benchmark::DoNotOptimize(bitmap.Bits());
-  }
-}
-BENCHMARK(BM_WholePictureLn)->Unit(benchmark::kMillisecond);
 
 }  // namespace

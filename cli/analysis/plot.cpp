@@ -1,5 +1,5 @@
-// curvimo-cli plot: draws the single-function picture of a formula into a PNG file and prints
-// the ordinate window used and the sample counts.
+// curvimo-cli plot, in the program curvimo-cli-plot: draws the single-function picture of a
+// formula into a PNG file and prints the ordinate window used and the sample counts.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/picture.h"
+#include "analysis/plot_usage.h"
 #include "analysis/stage_rules.h"
 #include "arguments.h"
 #include "command_registry.h"
@@ -28,8 +29,7 @@
 
 namespace {
 
-constexpr char usage[] =
-    "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] -o FILE.png";
+constexpr const char* usage = cli::kPlotUsage;
 
 // The client area of the single-function window's graph window, sized from the FUNSIMP
 // template as the dialog builds it, so that the default picture is the one the window shows.

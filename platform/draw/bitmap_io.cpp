@@ -2,10 +2,10 @@
 // Surface that these and the window layer use.
 #include "platform/draw/bitmap_io.h"
 
-#include <QBuffer>
 #include <QString>
 #include <cstring>
 
+#include "platform/draw/png_file.h"
 #include "platform/draw/qimage_bridge.h"
 #include "platform/file/file_replacement.h"
 
@@ -42,15 +42,13 @@ std::optional<Surface> LoadBitmap(const std::string& name) {
 
 bool SavePng(const Surface& surface, const std::string& path, std::string* failure) {
   std::string why;
-  QByteArray png;
-  QBuffer buffer(&png);
+  std::vector<std::uint8_t> png;
   if (surface.IsEmpty()) {
     why = "a picture without pixels cannot be a PNG";
-  } else if (!buffer.open(QIODevice::WriteOnly) || !WrapAsQImage(surface).save(&buffer, "PNG")) {
+  } else if ((png = EncodePng(surface)).empty()) {
     why = "cannot encode the picture as PNG";
   } else {
-    why =
-        ReplaceFile(path, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
+    why = ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
   }
   if (failure != nullptr) *failure = why;
   return why.empty();

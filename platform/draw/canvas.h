@@ -2,6 +2,7 @@
 // gathers the changed area for one change notice per primitive.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/draw/colour.h"
@@ -16,7 +17,9 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
   // Sends the change notice for everything painted.
-  ~Canvas() { surface.NotifyChanged(changed); }
+  ~Canvas() {
+    if (left <= right) surface.NotifyChanged(Rect{left, top, right + 1, bottom + 1});
+  }
 
   // Pixels outside the surface are skipped.
   void Paint(std::int64_t x, std::int64_t y, Colour colour) {
@@ -31,17 +34,39 @@ class Canvas {
     if (y < 0 || y >= surface.Height()) return;
     const std::int64_t from = begin < 0 ? 0 : begin;
     const std::int64_t to = end > surface.Width() ? surface.Width() : end;
-    for (std::int64_t x = from; x < to; ++x) Paint(x, y, colour);
+    if (from >= to) return;
+    std::uint32_t* row = surface.Row(static_cast<std::int32_t>(y));
+    if (mode == DrawMode::XorPen) {
+      const std::uint32_t bits = colour.Pixel() & 0x00FFFFFFu;
+      for (std::int64_t x = from; x < to; ++x) row[x] ^= bits;
+    } else {
+      std::fill(row + from, row + to, colour.Pixel());
+    }
+    Touch(static_cast<std::int32_t>(from), static_cast<std::int32_t>(y));
+    Touch(static_cast<std::int32_t>(to - 1), static_cast<std::int32_t>(y));
+  }
+
+  // The block left <= x < right, top <= y < bottom.
+  void PaintBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                  Colour colour) {
+    const std::int64_t end = bottom > surface.Height() ? surface.Height() : bottom;
+    for (std::int64_t y = top < 0 ? 0 : top; y < end; ++y) PaintRun(left, right, y, colour);
   }
 
   Surface& Target() { return surface; }
 
  private:
-  void Touch(std::int32_t x, std::int32_t y) { changed = Union(changed, Rect{x, y, x + 1, y + 1}); }
+  // The changed area grows as a box of pixels; it starts empty (left > right).
+  void Touch(std::int32_t x, std::int32_t y) {
+    left = x < left ? x : left;
+    right = x > right ? x : right;
+    top = y < top ? y : top;
+    bottom = y > bottom ? y : bottom;
+  }
 
   Surface& surface;
   DrawMode mode;
-  Rect changed;
+  std::int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
 };
 
 }  // namespace platform

@@ -141,9 +141,6 @@ DrawMode DeviceContext::SetDrawMode(DrawMode m) {
 MapMode DeviceContext::SetMapMode(MapMode m) {
   return std::exchange(mapMode, m);
 }
-Point DeviceContext::MoveTo(Point to) {
-  return std::exchange(position, to);
-}
 
 void DeviceContext::LineTo(Point to) {
   const Point from = std::exchange(position, to);
@@ -153,11 +150,30 @@ void DeviceContext::LineTo(Point to) {
   // A wide pen paints, at each step, a run across the line from width / 2 before it.
   const std::int64_t before = width / 2;
   const std::int64_t after = width - 1 - before;
+  const std::span<const std::int64_t> pattern = PenPattern(pen.style);
   const bool xMajor = raster::IsXMajor(from, to);
+  const std::int64_t dx = std::int64_t{to.x} - from.x, dy = std::int64_t{to.y} - from.y;
+  const bool oneDiagonalStep = (dx == 1 || dx == -1) && (dy == 1 || dy == -1);
+  if (pattern.empty() && (dx == 0 || dy == 0 || oneDiagonalStep)) {
+    // A solid line along an axis, or of one diagonal step (which paints only its start), is a
+    // block: its steps, `width` pixels across.
+    const auto steps = [](std::int64_t start, std::int64_t end) {
+      return end > start ? raster::Span{start, end} : raster::Span{end + 1, start + 1};
+    };
+    if (dx == 0 && dy == 0) return;
+    if (xMajor) {
+      const raster::Span columns = steps(from.x, to.x);
+      canvas.PaintBlock(columns.begin, from.y - before, columns.end, from.y + after + 1,
+                        pen.colour);
+    } else {
+      const raster::Span rows = steps(from.y, to.y);
+      canvas.PaintBlock(from.x - before, rows.begin, from.x + after + 1, rows.end, pen.colour);
+    }
+    return;
+  }
   const std::int64_t w = surface->Width(), h = surface->Height();
   const raster::Window window =
       xMajor ? raster::Window{0, -after, w, h + before} : raster::Window{-after, 0, w + before, h};
-  const std::span<const std::int64_t> pattern = PenPattern(pen.style);
   raster::LineWalk(from, to, window).ForEach([&](const raster::LineStep& step) {
     if (!pattern.empty()) {
       if (IsDash(pattern, step.index)) {

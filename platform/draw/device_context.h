@@ -66,7 +66,11 @@ class DeviceContext {
   MapMode GetMapMode() const { return mapMode; }
 
   // Sets the current position and returns the previous one.
-  Point MoveTo(Point to);
+  Point MoveTo(Point to) {
+    const Point previous = position;
+    position = to;
+    return previous;
+  }
   Point MoveTo(std::int32_t x, std::int32_t y) { return MoveTo(Point{x, y}); }
   Point CurrentPosition() const { return position; }
 

@@ -14,8 +14,9 @@ std::int64_t Sign(std::int64_t v) {
   return v < 0 ? -1 : 1;
 }
 
-Wide CeilDiv(Wide numerator, Wide denominator) {  // denominator > 0
-  Wide quotient = numerator / denominator;
+template <class Int>
+Int CeilDiv(Int numerator, Int denominator) {  // denominator > 0
+  Int quotient = numerator / denominator;
   if (numerator % denominator != 0 && numerator > 0) ++quotient;
   return quotient;
 }
@@ -32,11 +33,13 @@ void StepsInside(std::int64_t start, std::int64_t sign, std::int64_t windowLo,
   }
 }
 
-// The first step whose minor offset reaches k (offsets never decrease along the line).
+// The first step whose minor offset reaches k (offsets never decrease along the line), for
+// 0 <= k <= minorLength + 1; Int is wide enough for 2 * majorLength * k.
+template <class Int>
 std::int64_t FirstStepReaching(std::int64_t k, std::int64_t majorLength, std::int64_t minorLength) {
   if (k <= 0) return 0;
-  const Wide step = CeilDiv(Wide{2} * majorLength * k - majorLength + 1, Wide{2} * minorLength);
-  return static_cast<std::int64_t>(std::min<Wide>(step, majorLength));
+  const Int step = CeilDiv<Int>(Int{2} * majorLength * k - majorLength + 1, Int{2} * minorLength);
+  return static_cast<std::int64_t>(std::min<Int>(step, majorLength));
 }
 
 // The run of row ey (0-based) of the ellipse inscribed in a width x height box, columns from 0.
@@ -74,6 +77,7 @@ LineWalk::LineWalk(Point from, Point to, const Window& window) {
   minorSign = Sign(dMinor);
   majorLength = Magnitude(dMajor);
   minorLength = Magnitude(dMinor);
+  narrow = majorLength < kNarrowLength && minorLength < kNarrowLength;
   if (majorLength == 0) return;
 
   std::int64_t lo = 0, hi = majorLength - 1;
@@ -83,9 +87,11 @@ LineWalk::LineWalk(Point from, Point to, const Window& window) {
   StepsInside(minorStart, minorSign, xMajor ? window.top : window.left,
               xMajor ? window.bottom : window.right, kLo, kHi);
   if (kLo > kHi || lo > hi) return;
-  if (minorLength > 0) {
-    lo = std::max(lo, FirstStepReaching(kLo, majorLength, minorLength));
-    hi = std::min(hi, FirstStepReaching(kHi + 1, majorLength, minorLength) - 1);
+  // With every minor offset 0 ... minorLength inside the window there is nothing more to cut.
+  if (minorLength > 0 && (kLo > 0 || kHi < minorLength)) {
+    const auto reaching = narrow ? FirstStepReaching<std::int64_t> : FirstStepReaching<Wide>;
+    lo = std::max(lo, reaching(kLo, majorLength, minorLength));
+    hi = std::min(hi, reaching(kHi + 1, majorLength, minorLength) - 1);
   }
   firstStep = lo;
   lastStep = hi;

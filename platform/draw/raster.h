@@ -11,6 +11,10 @@ namespace platform::raster {
 // Products of two 33-bit differences need more than 64 bits.
 __extension__ using Wide = __int128;
 
+// Lines shorter than this on both axes keep their products (2 * length * length) within 64 bits,
+// so they skip the slow 128-bit division.
+inline constexpr std::int64_t kNarrowLength = std::int64_t{1} << 30;
+
 // A half-open window of positions: left <= x < right, top <= y < bottom.
 struct Window {
   std::int64_t left = 0;
@@ -47,6 +51,7 @@ class LineWalk {
 
  private:
   bool xMajor = true;
+  bool narrow = true;  // both lengths below kNarrowLength
   std::int64_t majorStart = 0, minorStart = 0;
   std::int64_t majorSign = 1, minorSign = 1;
   std::int64_t majorLength = 0, minorLength = 0;
@@ -57,9 +62,16 @@ template <class Visit>
 void LineWalk::ForEach(Visit&& visit) const {
   if (IsEmpty()) return;
   const std::int64_t twiceMajor = 2 * majorLength;
-  const Wide numerator = Wide{2} * firstStep * minorLength + majorLength - 1;
-  std::int64_t offset = static_cast<std::int64_t>(numerator / twiceMajor);
-  std::int64_t remainder = static_cast<std::int64_t>(numerator % twiceMajor);
+  std::int64_t offset = 0, remainder = majorLength - 1;  // their values at step 0
+  if (firstStep > 0 && narrow) {
+    const std::int64_t numerator = 2 * firstStep * minorLength + majorLength - 1;
+    offset = numerator / twiceMajor;
+    remainder = numerator % twiceMajor;
+  } else if (firstStep > 0) {
+    const Wide numerator = Wide{2} * firstStep * minorLength + majorLength - 1;
+    offset = static_cast<std::int64_t>(numerator / twiceMajor);
+    remainder = static_cast<std::int64_t>(numerator % twiceMajor);
+  }
   for (std::int64_t i = firstStep; i <= lastStep; ++i) {
     const std::int64_t major = majorStart + majorSign * i;
     const std::int64_t minor = minorStart + minorSign * offset;

@@ -33,9 +33,9 @@ void Surface::Fill(Colour colour) {
   std::fill(pixels.begin(), pixels.end(), colour.Pixel());
 }
 
-void Surface::NotifyChanged(const Rect& area) {
+void Surface::NotifyListener(const Rect& area) {
   const Rect changed = Intersect(area, Bounds());
-  if (changeListener && !changed.IsEmpty()) changeListener(changed);
+  if (!changed.IsEmpty()) changeListener(changed);
 }
 
 }  // namespace platform

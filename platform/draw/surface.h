@@ -46,14 +46,19 @@ class Surface {
   // One listener at a time (the window that shows this surface); an empty function removes it.
   // Direct pixel writes through SetPixel, Fill and Bits do not notify.
   void SetChangeListener(ChangeListener listener) { changeListener = std::move(listener); }
-  // Tells the listener, if any, that the area (cut to the surface) changed.
-  void NotifyChanged(const Rect& area);
+  // Tells the listener, if any, that the area (cut to the surface) changed. The check is inline:
+  // most surfaces (bitmaps) have no listener, and lines notify once each.
+  void NotifyChanged(const Rect& area) {
+    if (changeListener) NotifyListener(area);
+  }
 
   friend bool operator==(const Surface& a, const Surface& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
   }
 
  private:
+  void NotifyListener(const Rect& area);
+
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::vector<std::uint32_t> pixels;

@@ -1,5 +1,5 @@
-// curvimo-cli plot end to end: the printed window and counts, the PNG it writes, and the
-// system's texts and exit codes for refused input.
+// curvimo-cli plot end to end: the printed window and counts, the PNG it writes, the system's
+// texts and exit codes for refused input, and the GUI libraries that only plot loads.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -94,6 +94,63 @@ TEST(CliPlot, RefusedInputGetsTheSystemsTextAndExitCodeOne) {
     const CliRun run = RunCli(c.arguments + " -o " + file);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.output;
     EXPECT_NE(run.output.find(c.text), std::string::npos) << c.arguments << "\n" << run.output;
+  }
+  std::remove(file.c_str());
+}
+
+// The libraries the dynamic loader opens for a command line, as LD_DEBUG=files reports them.
+std::vector<std::string> LoadedLibraries(const std::string& arguments) {
+  const testsupport::CommandRun run = testsupport::RunCommand(
+      "LD_DEBUG=files " + std::string(CURVIMO_CLI) + " " + arguments + " >/dev/null");
+  std::vector<std::string> libraries;
+  std::size_t at = 0;
+  while ((at = run.err.find("file=", at)) != std::string::npos) {
+    at += 5;
+    libraries.push_back(run.err.substr(at, run.err.find_first_of(" \n", at) - at));
+  }
+  return libraries;
+}
+
+bool IsGuiLibrary(const std::string& library) {
+  for (const char* gui : {"libQt", "libX", "libxcb", "libxkb", "libEGL", "libGL", "libOpenGL",
+                          "libfontconfig", "libfreetype", "libicu"}) {
+    if (library.find(gui) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(CliPlot, OnlyPlotLoadsGuiLibraries) {
+  const std::string file = TempPng("libraries");
+  struct Case {
+    std::string arguments;
+    bool draws;
+  };
+  const std::vector<Case> cases = {
+      {"eval 'sin(x)/x' --x 0.5", false},
+      {"compile '2*x-sin(x)'", false},
+      {"format SCI9_2 1.5", false},
+      {"read real 1d3", false},
+      {"zero brent 'cos(x)-x' --a 0 --b 1", false},
+      {"integrate qag 'x*x' --a 0 --b 1", false},
+      {"eval 'x' --x", false},  // a usage error
+      {"plot 'ln(x)' --from -2 --to 2 -o " + file, true},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> libraries = LoadedLibraries(c.arguments);
+    ASSERT_FALSE(libraries.empty()) << "the loader reported nothing for " << c.arguments;
+    int gui = 0;
+    std::string named;
+    for (const std::string& library : libraries) {
+      if (IsGuiLibrary(library)) {
+        ++gui;
+        named += " " + library;
+      }
+    }
+    if (c.draws) {
+      EXPECT_GT(gui, 0) << c.arguments << ": drawing text needs the GUI libraries";
+    } else {
+      EXPECT_EQ(gui, 0) << c.arguments << " loads" << named;
+    }
   }
   std::remove(file.c_str());
 }

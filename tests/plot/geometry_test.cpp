@@ -2,6 +2,10 @@
 // plot-area layout and the tick geometry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
 #include <vector>
 
 #include "plot/plot_state.h"
@@ -36,11 +40,30 @@ TEST_F(GeometryTest, WorldToDeviceClampsAndRoundsHalvesAwayFromZero) {
       {-1e300, -2000000000},
       {2000000000.4, 2000000000},
       {1999999999.5, 2000000000},
+      {0.49999999999999994, 0},  // adding 0.5 first would round this up
+      {-0.49999999999999994, 0},
+      {1999999998.5, 1999999999},
+      {std::numeric_limits<double>::infinity(), 2000000000},
   };
   for (const Case& c : cases) {
     const DevicePoint p = plot::WorldToDevice(c.world, c.world, 1);
     EXPECT_EQ(p.x, c.x) << c.world;
     EXPECT_EQ(p.y, -c.x) << c.world;
+  }
+}
+
+TEST_F(GeometryTest, RoundingIsLroundOfTheClampedValue) {
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> anywhere(-2.2e9, 2.2e9);
+  std::uniform_int_distribution<std::int64_t> whole(-2000000001, 2000000001);
+  for (int i = 0; i < 200000; ++i) {
+    // Every other value lies on or next to a half, where rounding rules differ.
+    double v = anywhere(random);
+    if (i % 2 == 1) v = std::nextafter(double(whole(random)) + 0.5, (i % 4 == 1) ? -1e300 : 1e300);
+    if (i % 8 == 3) v = double(whole(random)) + 0.5;
+    if (i % 16 == 5) v = double(whole(random) % 3000) + 0.5;
+    const double clamped = std::clamp(v, -2e9, 2e9);
+    ASSERT_EQ(plot::ClampAndRound(v), static_cast<std::int32_t>(std::lround(clamped))) << v;
   }
 }
 

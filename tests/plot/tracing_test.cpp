@@ -3,6 +3,7 @@
 // the plot area, families and what the dialog is told.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"
 #include "plot/frame.h"
+#include "plot/palette.h"
 #include "plot/tracing.h"
 #include "tests/plot/plot_fixture.h"
 
@@ -268,6 +270,55 @@ TEST_F(TracingTest, FamilyMemberUsesTheCurrentParameterWithoutFaultLinesOrStageC
   EXPECT_EQ(dialog.readouts.size(), 1u);
 }
 
+TEST_F(TracingTest, FamilyCurvesFromKeptSamplesAreTheCurvesEvaluatedAgain) {
+  // Members failing on either side, one failing everywhere (p = 0); stores of any size, and a
+  // trace walking the members the other way, so that no kept member matches.
+  const std::vector<double> members = {-1, -0.5, 0, 0.5, 1, 2};
+  struct Case {
+    std::size_t maxSamples;
+    bool reversed;
+  };
+  const Case cases[] = {{plot::FamilySampleStore::kMaxSamples, false},
+                        {10 * 410 * 2, false},  // the first few members
+                        {0, false},
+                        {plot::FamilySampleStore::kMaxSamples, true}};
+  const auto drawFamily = [&](plot::FamilySampleStore* store, bool reversed) {
+    SetUpViewport(410, 387);
+    plot::analysisMode = plot::AnalysisDialog::Funpar;
+    Prepare("ln(x*p)+p", -1.0, 1.0, "xp");
+    plot::CreateFrameFonts(1);
+    plot::LayoutPlotArea(1);
+    double low = 1e300, high = -1e300;
+    for (const double p : members) {
+      plot::AnalysisInputs.pCurrent = p;
+      State().noValidPoint = 0;
+      double memberLow = 0, memberHigh = 0;
+      plot::FindOrdinateLimitsQuiet(1, memberLow, memberHigh, store);
+      if (State().noValidPoint != 0) continue;
+      low = std::min(low, memberLow);
+      high = std::max(high, memberHigh);
+    }
+    plot::SetYWindow(1, low, high);
+    plot::ComputeMapping(1);
+    State().titleSegmentColour[1] = 1;  // the family's colours go through palette entry 1
+    for (std::size_t k = 0; k < members.size(); ++k) {
+      plot::AnalysisInputs.pCurrent = members[reversed ? members.size() - 1 - k : k];
+      plot::palette[1] = plot::PackRgb(150, 50, int(15 * k));
+      plot::TraceFamilyCurve(1, store);
+    }
+    plot::BuildPalette();
+    return bitmap;
+  };
+  for (const Case& c : cases) {
+    const platform::Surface evaluatedAgain = drawFamily(nullptr, c.reversed);
+    plot::FamilySampleStore store(c.maxSamples);
+    const platform::Surface fromStore = drawFamily(&store, c.reversed);
+    EXPECT_GT(CountColour(fromStore, Colour{150, 50, 15}), 100) << "a member's curve is drawn";
+    EXPECT_TRUE(fromStore == evaluatedAgain)
+        << "store of " << c.maxSamples << (c.reversed ? ", reversed" : "");
+  }
+}
+
 TEST_F(TracingTest, ValuesNearTheLargestDoubleStillGiveAMappedCurveAndFiniteLabels) {
   struct Case {
     std::string formula;
@@ -298,6 +349,97 @@ TEST_F(TracingTest, ValuesNearTheLargestDoubleStillGiveAMappedCurveAndFiniteLabe
       red += CountInRow(bitmap, y, s.plotRect.left, s.plotRect.right, Red);
     }
     EXPECT_GT(red, 300) << c.formula;
+  }
+}
+
+// The picture rule stated sample by sample: a gray line down the column of every failed sample,
+// and a segment between every two valid neighbours, cut at the edge row when one end lies
+// outside the plot area. The tracer must paint exactly these pixels, however it gets there.
+void TraceSampleBySample(const plot::PlotState& s) {
+  const std::size_t n = std::size_t(s.plotRect.right - s.plotRect.left + 1) * 10;
+  std::vector<double> x(n), y(n);
+  std::vector<std::int32_t> fault(n);
+  const double dx = (s.xRight - s.xLeft) / double(n - 1);
+  for (std::size_t i = 0; i < n; ++i) x[i] = double(i) * dx + s.xLeft;
+  interpreter::EvaluateBlock(x.data(), n, y.data(), fault.data());
+  platform::DeviceContext& dc = *s.drawDc;
+  const platform::Pen curvePen{platform::PenStyle::Solid, 2,
+                               plot::PaletteColour(s.titleSegmentColour[1])};
+  const platform::Pen faultPen{platform::PenStyle::Solid, 1, plot::PaletteColour(s.gridColour)};
+  const std::int32_t top = s.plotRect.top, bottom = s.plotRect.bottom;
+  const auto visible = [&](std::int32_t py) { return top <= py && py <= bottom; };
+  const auto edge = [&](std::int32_t py) { return py > bottom ? bottom : top; };
+  const auto line = [&](std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+    dc.MoveTo(x0, y0);
+    dc.LineTo(x1, y1);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (fault[i] != 0) {
+      dc.SelectPen(faultPen);
+      const std::int32_t px = plot::WorldToDevice(x[i], s.yBottom, 1).x;
+      line(px, bottom, px, top - 1);
+      continue;
+    }
+    if (i + 1 >= n || fault[i + 1] != 0) continue;
+    const plot::DevicePoint a = plot::WorldToDevice(x[i], y[i], 1);
+    const plot::DevicePoint b = plot::WorldToDevice(x[i + 1], y[i + 1], 1);
+    dc.SelectPen(curvePen);
+    if (visible(a.y) && visible(b.y)) {
+      line(a.x, a.y, b.x, b.y);
+    } else if (visible(a.y)) {
+      line(a.x, a.y, b.x, edge(b.y));
+    } else if (visible(b.y)) {
+      line(a.x, edge(a.y), b.x, b.y);
+    }
+  }
+}
+
+TEST_F(TracingTest, PicturesArePaintedAsTheSampleBySampleRuleSays) {
+  struct Case {
+    std::string formula;
+    double a, b;
+    bool manual;  // limits -1 ... 0.5, so the curve also leaves the plot area
+  };
+  const std::vector<Case> cases = {
+      {"ln(x)", -2, 2, false},
+      {"ln(x)", -2, 2, true},
+      {"sqrt(x)", -1, 1, false},
+      {"ln(sin(20*x))", -2, 2, false},
+      {"sqrt(sin(900*x))", -1, 1, false},  // valid and failed samples share columns
+      {"1/sqrt(x*x-1)", -2, 2, false},
+      {"asin(x)", -3, 3, false},
+      {"x/ln(x)", -1, 3, false},
+      {"sin(3.14*x)", -2, 2, false},
+  };
+  struct Size {
+    std::int32_t width, height;
+  };
+  for (const Size size : {Size{440, 370}, Size{410, 387}, Size{260, 180}, Size{1200, 800}}) {
+    for (const Case& c : cases) {
+      SetUpViewport(size.width, size.height);
+      plot::SetDialogLink(&dialog);
+      plot::AnalysisInputs.manualYScale = c.manual;
+      plot::AnalysisInputs.ymin = -1;
+      plot::AnalysisInputs.ymax = 0.5;
+      Prepare(c.formula, c.a, c.b);
+      plot::DrawFrameWithLimits(1);
+      ASSERT_EQ(State().noValidPoint, 0) << c.formula;
+      const platform::Surface frame = bitmap;
+      platform::Surface expected = bitmap;
+      plot::TraceCurve(1);
+      platform::DeviceContext expectedDc(expected);
+      State().drawDc = &expectedDc;
+      TraceSampleBySample(State());
+      ASSERT_FALSE(expected == frame) << c.formula << ": the rule painted nothing";
+      int differing = 0;
+      for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
+        for (std::int32_t x = 0; x < bitmap.Width(); ++x) {
+          differing += bitmap.PixelAt(x, y) != expected.PixelAt(x, y);
+        }
+      }
+      EXPECT_EQ(differing, 0) << c.formula << (c.manual ? " (manual)" : "") << " at " << size.width
+                              << " x " << size.height;
+    }
   }
 }
 

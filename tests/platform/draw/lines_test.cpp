@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <vector>
 
@@ -173,6 +175,41 @@ TEST(LineTo, WidePensPaintARunAcrossTheLongerAxis) {
   EXPECT_EQ(PictureOf(three), (Rows{".......", ".#####.", ".#####.", ".#####.", "......."}));
 }
 
+TEST(LineTo, AxisLinesAndSingleDiagonalStepsOfAnyWidthPaintTheirBlock) {
+  // Each step of a line along an axis paints `width` pixels across it, from width / 2 before;
+  // the steps run from the start up to, not including, the end, and the surface cuts the rest.
+  // A single diagonal step is a line along x of one step.
+  struct Case {
+    Point from, to;
+  };
+  const std::vector<Case> cases = {{{2, 3}, {9, 3}},  {{9, 3}, {2, 3}},   {{4, 1}, {4, 10}},
+                                   {{4, 10}, {4, 1}}, {{-5, 0}, {20, 0}}, {{11, 14}, {11, -3}},
+                                   {{5, 5}, {6, 6}},  {{5, 5}, {4, 6}},   {{5, 5}, {6, 4}},
+                                   {{5, 5}, {4, 4}},  {{0, 11}, {1, 12}}};
+  for (const Case& c : cases) {
+    for (const std::int32_t width : {1, 2, 3, 4}) {
+      Surface surface(12, 12, platform::colours::White);
+      DeviceContext dc(surface);
+      dc.SelectPen(Pen{PenStyle::Solid, width, platform::colours::Black});
+      dc.MoveTo(c.from);
+      dc.LineTo(c.to);
+      const bool alongX = std::abs(c.to.x - c.from.x) >= std::abs(c.to.y - c.from.y);
+      const int along0 = alongX ? c.from.x : c.from.y, along1 = alongX ? c.to.x : c.to.y;
+      const int across = (alongX ? c.from.y : c.from.x) - width / 2;
+      std::vector<Point> block;
+      for (int step = along0; step != along1; step += along1 > along0 ? 1 : -1) {
+        for (int k = across; k < across + width; ++k) {
+          const Point p = alongX ? Point{step, k} : Point{k, step};
+          if (p.x >= 0 && p.x < 12 && p.y >= 0 && p.y < 12) block.push_back(p);
+        }
+      }
+      EXPECT_EQ(BlackPixels(surface), Sorted(block))
+          << "(" << c.from.x << "," << c.from.y << ") to (" << c.to.x << "," << c.to.y << ") width "
+          << width;
+    }
+  }
+}
+
 TEST(LineTo, XorDrawnTwiceRestoresEveryPixel) {
   const Surface original = drawtest::NumberedSurface(40, 30, 0x3A5F00);
   Surface surface = original;
@@ -217,6 +254,65 @@ TEST(LineTo, HugeCoordinatesAreCutToTheSurface) {
   for (int i = 0; i < 10; ++i) expected[i][i] = '#';
   // The line between the extreme corners lies on x + y = -1: it misses the surface.
   EXPECT_EQ(PictureOf(surface), expected);
+}
+
+// Step i of n major steps and m minor steps moves floor((2 i m + n - 1) / (2 n)) along the
+// minor axis; the pixels of the steps that land on a size x size surface, by that rule alone.
+std::vector<Point> RulePixels(Point from, Point to, int size) {
+  __extension__ using Wide = __int128;
+  const std::int64_t dx = std::int64_t{to.x} - from.x, dy = std::int64_t{to.y} - from.y;
+  const bool xMajor = std::abs(dx) >= std::abs(dy);
+  const std::int64_t n = std::abs(xMajor ? dx : dy), m = std::abs(xMajor ? dy : dx);
+  const std::int64_t majorStart = xMajor ? from.x : from.y, minorStart = xMajor ? from.y : from.x;
+  const std::int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const std::int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  std::vector<Point> pixels;
+  for (std::int64_t major = 0; major < size; ++major) {
+    const std::int64_t i = (major - majorStart) * majorSign;
+    if (i < 0 || i >= n) continue;
+    const std::int64_t minor =
+        minorStart + minorSign * static_cast<std::int64_t>((Wide{2} * i * m + n - 1) / (2 * n));
+    if (minor < 0 || minor >= size) continue;
+    pixels.push_back(xMajor ? Point{int(major), int(minor)} : Point{int(minor), int(major)});
+  }
+  return Sorted(pixels);
+}
+
+TEST(LineTo, LongLinesFollowTheNearestPixelRuleOnBothSidesOfTheNarrowLimit) {
+  // Lines through a point near a small surface, reaching out on each side by nothing, by about
+  // 2^30 (where the walk's arithmetic changes width) or by nearly 2^31, so that their lengths go
+  // up to the 32-bit extremes.
+  constexpr int size = 32;
+  const std::int64_t limit = std::int64_t{1} << 30;
+  const std::int64_t reaches[] = {0, 3, limit - 1, limit, limit + 1, 3 * limit / 2, 2147483000};
+  std::mt19937_64 random(11);
+  std::uniform_int_distribution<int> near(-6, size + 6);
+  std::uniform_int_distribution<std::size_t> reach(0, std::size(reaches) - 1);
+  std::uniform_int_distribution<std::int64_t> slope(-1000, 1000);  // minor per 1000 major
+  const auto clamp32 = [](std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+  };
+  int crossing = 0;
+  for (int line = 0; line < 600; ++line) {
+    const Point through{near(random), near(random)};
+    const std::int64_t before = reaches[reach(random)], after = reaches[reach(random)] + 1;
+    const std::int64_t minorPerMille = slope(random), sign = line % 3 == 0 ? -1 : 1;
+    const auto along = [&](std::int64_t major) {
+      const std::int64_t minor = major * minorPerMille / 1000;
+      return line % 2 == 0 ? Point{clamp32(through.x + sign * major), clamp32(through.y + minor)}
+                           : Point{clamp32(through.x + minor), clamp32(through.y + sign * major)};
+    };
+    const Point from = along(-before), to = along(after);
+    Surface surface(size, size, platform::colours::White);
+    DeviceContext dc(surface);
+    dc.MoveTo(from);
+    dc.LineTo(to);
+    const std::vector<Point> expected = RulePixels(from, to, size);
+    crossing += !expected.empty();
+    ASSERT_EQ(BlackPixels(surface), expected)
+        << "(" << from.x << "," << from.y << ") to (" << to.x << "," << to.y << ")";
+  }
+  EXPECT_GT(crossing, 400) << "most lines must cross the surface to test anything";
 }
 
 TEST(LineTo, ClippedLinesKeepThePixelsAndPatternOfTheWholeLine) {

@@ -1,0 +1,94 @@
+// Writing pictures as PNG: the indexed writer at each deflate level, with run-length matching
+// only or full matching, against the true-colour file that Qt's writer makes of the same
+// picture; named METHOD/FORMULA/SIZE, the file size in the counter "bytes".
+#include <benchmark/benchmark.h>
+#include <QBuffer>
+#include <QImage>
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "bench/plot/single_picture.h"
+#include "platform/draw/device_context.h"
+#include "platform/draw/png_file.h"
+#include "platform/draw/surface.h"
+#include "plot/plot_state.h"
+
+namespace {
+
+struct Size {
+  std::int32_t width, height;
+};
+
+// The picture the single-function run draws of `formula` on [-2, 2].
+platform::Surface DrawPicture(const std::string& formula, std::int32_t width, std::int32_t height) {
+  platform::Surface bitmap(width, height, platform::colours::White);
+  platform::DeviceContext drawDc(bitmap);
+  benchpicture::SetUp(drawDc, formula, width, height);
+  benchpicture::Draw();
+  plot::PlotStateOf(1).drawDc = nullptr;
+  return bitmap;
+}
+
+// Each picture drawn once, when a benchmark first needs it (text needs the GUI set up by then).
+const platform::Surface& Picture(const std::string& formula, Size size) {
+  static std::map<std::string, platform::Surface> pictures;
+  const std::string key = formula + std::to_string(size.width);
+  auto found = pictures.find(key);
+  if (found == pictures.end()) {
+    found = pictures.emplace(key, DrawPicture(formula, size.width, size.height)).first;
+  }
+  return found->second;
+}
+
+void Indexed(benchmark::State& state, const std::string& formula, Size size,
+             platform::PngCompression compression) {
+  const platform::Surface& picture = Picture(formula, size);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::vector<std::uint8_t> file = platform::EncodePng(picture, compression);
+    bytes = file.size();
+    benchmark::DoNotOptimize(file.data());
+  }
+  state.counters["bytes"] = double(bytes);
+}
+
+void QtTrueColour(benchmark::State& state, const std::string& formula, Size size) {
+  const platform::Surface& picture = Picture(formula, size);
+  const QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(),
+                     picture.Height(), qsizetype(picture.Width()) * 4, QImage::Format_RGB32);
+  qint64 bytes = 0;
+  for (auto _ : state) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    bytes = buffer.size();
+    benchmark::DoNotOptimize(buffer.data().data());
+  }
+  state.counters["bytes"] = double(bytes);
+}
+
+const bool registered = [] {
+  for (const char* formula : {"sin(3.14*x)", "tan(x)", "ln(x)"}) {
+    for (const Size size : {Size{440, 370}, Size{3840, 2000}}) {
+      const std::string picture = std::string(formula) + "/" + std::to_string(size.width) + "x" +
+                                  std::to_string(size.height);
+      benchmark::RegisterBenchmark(("qt-rgb/" + picture).c_str(), QtTrueColour,
+                                   std::string(formula), size)
+          ->Unit(benchmark::kMillisecond);
+      for (const bool runsOnly : {true, false}) {
+        for (const int level : {1, 3, 6, 9}) {
+          const std::string method = (runsOnly ? "runs" : "full") + std::to_string(level);
+          benchmark::RegisterBenchmark((method + "/" + picture).c_str(), Indexed,
+                                       std::string(formula), size,
+                                       platform::PngCompression{level, runsOnly})
+              ->Unit(benchmark::kMillisecond);
+        }
+      }
+    }
+  }
+  return true;
+}();
+
+}  // namespace

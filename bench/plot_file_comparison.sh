@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Whole-process time of `curvimo-cli plot` against gnuplot's png terminal writing the same
+# picture size with as many samples, for three formulas at two sizes (bench/process_ratio.py,
+# the two in turn). Skips, successfully, when gnuplot is not installed.
+#   bash bench/plot_file_comparison.sh BUILD_DIR [RUNS]
+set -euo pipefail
+build=${1:?usage: plot_file_comparison.sh BUILD_DIR [RUNS]}
+runs=${2:-20}
+if ! command -v gnuplot >/dev/null; then
+  echo "gnuplot is not installed: nothing to compare"
+  exit 0
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+cli="$build/cli/curvimo-cli"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# ours, theirs: the same function in each program's syntax.
+formulas=("sin(3.14*x)|sin(3.14*x)" "ln(x)|log(x)" "tan(x)|tan(x)")
+for size in 3840x2000 440x370; do
+  for pair in "${formulas[@]}"; do
+    ours=${pair%%|*}
+    theirs=${pair##*|}
+    samples=$("$cli" plot "$ours" --from -2 --to 2 --size "$size" -o "$work/ours.png" 2>/dev/null |
+      sed -n 's/^samples = //p')
+    cat >"$work/theirs.gp" <<GP
+set terminal png size ${size/x/,}
+set output '$work/theirs.png'
+set samples $samples
+set xrange [-2:2]
+plot $theirs
+GP
+    echo "== $ours at $size, $samples samples"
+    python3 "$here/process_ratio.py" -n "$runs" \
+      "$cli plot '$ours' --from -2 --to 2 --size $size -o $work/ours.png" \
+      "gnuplot $work/theirs.gp"
+  done
+done
