@@ -1,9 +1,11 @@
 // curvimo-cli entry point: dispatches to the registered commands.
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "command_registry.h"
+#include "curvimo/version.h"
 
 namespace cli {
 std::map<std::string, Command>& Commands() {
@@ -23,6 +25,10 @@ int PrintUsage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::printf("curvimo-cli %s\n", curvimo::kVersion);
+    return 0;
+  }
   if (argc < 2) return PrintUsage();
   const auto found = cli::Commands().find(argv[1]);
   if (found == cli::Commands().end()) return PrintUsage();

@@ -18,8 +18,8 @@
 namespace platform {
 namespace {
 
-// The fixed-pitch face, installed with the program's fonts (Debian fonts-dejavu-core).
-constexpr char faceFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+// The fixed-pitch face (DejaVu Sans Mono), its path set in the top CMakeLists.txt.
+constexpr char faceFile[] = CURVIMO_FACE_FILE;
 // Its design units: em square, ascender, descender and the advance every character has.
 constexpr std::int64_t unitsPerEm = 2048;
 constexpr std::int64_t ascentUnits = 1901;
