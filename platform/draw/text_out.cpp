@@ -2,6 +2,7 @@
 // the same on every machine, and glyphs drawn by Qt into the surface's pixels.
 #include <QColor>
 #include <QCoreApplication>
+#include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
@@ -37,13 +38,18 @@ std::int32_t ScaleToCell(std::int64_t height, std::int64_t units) {
 }
 
 // The face scaled so one character's advance is exactly `cellWidth` pixels, loaded once per
-// width. Never destroyed: font engines must not outlive the GUI application at exit.
+// width. Never destroyed: font engines must not outlive the GUI application at exit. The
+// hinting is named: left to the platform, it goes off when the screen is scaled (high DPI), and
+// the glyphs in the pictures would change with the screen.
 const QRawFont& FaceFor(std::int32_t cellWidth) {
   static auto* faces = new std::map<std::int32_t, QRawFont>;
   auto found = faces->find(cellWidth);
   if (found == faces->end()) {
     const qreal pixelSize = qreal(cellWidth) * unitsPerEm / advanceUnits;
-    found = faces->emplace(cellWidth, QRawFont(QString::fromLatin1(faceFile), pixelSize)).first;
+    found = faces
+                ->emplace(cellWidth, QRawFont(QString::fromLatin1(faceFile), pixelSize,
+                                              QFont::PreferVerticalHinting))
+                .first;
   }
   return found->second;
 }
