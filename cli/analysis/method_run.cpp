@@ -21,9 +21,14 @@ bool IsOption(const std::string& text) {
 bool ParseMethodArguments(const std::vector<std::string>& args,
                           const std::vector<std::string>& allowed, MethodArguments& out) {
   std::vector<std::string> positional;
+  bool optionsEnded = false;  // after "--" even "--a" is the method or the formula
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--json") {
+    if (optionsEnded) {
+      positional.push_back(a);
+    } else if (a == "--") {
+      optionsEnded = true;
+    } else if (a == "--json") {
       out.json = true;
     } else if (IsOption(a)) {
       const std::string name = a.substr(2);

@@ -1,53 +1,41 @@
-// curvimo-cli plot: draws the single-function picture of a formula into a PNG file and prints
-// the ordinate window used and the sample counts.
+// curvimo-cli plot: draws the single-function picture of a formula into a PNG file (or onto
+// standard output) and prints the ordinate window used and the sample counts.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/picture.h"
+#include "analysis/picture_input.h"
 #include "analysis/stage_rules.h"
 #include "command_registry.h"
-#include "interpreter/compiler.h"
-#include "interpreter/evaluator.h"
 #include "interpreter/formula_cli.h"
-#include "interpreter/formula_records.h"
 #include "interpreter/numeric_text.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
 #include "platform/draw/surface.h"
 #include "plot/analysis_inputs.h"
-#include "plot/plot_state.h"
 #include "plot/tracing.h"
-#include "resources/control_numbers.h"
-#include "resources/dialog_templates.h"
 #include "resources/picture_texts.h"
 
 namespace {
 
 constexpr char usage[] =
-    "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] -o FILE.png";
+    "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] [--json] "
+    "-o FILE.png|-";
 
-// The client area of the single-function window's graph window, sized from the FUNSIMP
-// template as the dialog builds it, so that the default picture is the one the window shows.
-platform::Rect SingleFunctionWindowClient() {
-  const platform::DialogTemplate* funsimp = resources::FindDialogTemplate("FUNSIMP");
-  const platform::ControlTemplate* frame =
-      funsimp != nullptr ? resources::FindControl(*funsimp, ctl::PictureFrame) : nullptr;
-  if (frame == nullptr) return {};
-  return analysis::GraphWindowClient(platform::ControlClientRect(*frame));
-}
-
-const platform::Rect windowClient = SingleFunctionWindowClient();
+const platform::Rect windowClient = cli::SingleFunctionWindowClient();
 
 struct PlotRequest {
-  std::string formula;
-  std::optional<std::string> from, to, ymin, ymax, parameter;
+  cli::PictureInput input;
+  std::optional<std::string> ymin, ymax;
   std::int32_t width = windowClient.right;
   std::int32_t height = windowClient.bottom;
-  std::string output;
+  std::string output;  // "-" for standard output
+  bool json = false;
 };
 
 int UsageError(const std::string& why) {
@@ -73,27 +61,32 @@ bool ReadSize(const std::string& text, std::int32_t& width, std::int32_t& height
 // Fills the request from the arguments; an empty text when they are well formed.
 std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& request) {
   bool haveFormula = false;
+  bool optionsEnded = false;  // after "--" even "--from" is the formula
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool isOption = arg.size() > 1 && arg[0] == '-' && (arg[1] == '-' || arg == "-o");
+    const bool isOption =
+        !optionsEnded && arg.size() > 1 && arg[0] == '-' && (arg[1] == '-' || arg == "-o");
+    if (isOption && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (!isOption) {
       if (haveFormula) return "more than one formula";
-      request.formula = arg;
+      request.input.formula = arg;
       haveFormula = true;
+      continue;
+    }
+    if (arg == "--json") {
+      request.json = true;
       continue;
     }
     if (i + 1 >= args.size()) return arg + " needs a value";
     const std::string& value = args[++i];
-    if (arg == "--from") {
-      request.from = value;
-    } else if (arg == "--to") {
-      request.to = value;
-    } else if (arg == "--ymin") {
+    if (cli::TakePictureOption(arg, value, request.input)) continue;
+    if (arg == "--ymin") {
       request.ymin = value;
     } else if (arg == "--ymax") {
       request.ymax = value;
-    } else if (arg == "--p") {
-      request.parameter = value;
     } else if (arg == "--size") {
       if (!ReadSize(value, request.width, request.height)) return "bad size " + value;
     } else if (arg == "-o") {
@@ -103,32 +96,33 @@ std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& re
     }
   }
   if (!haveFormula) return "no formula";
-  if (!request.from || !request.to) return "--from and --to are required";
+  if (!request.input.from || !request.input.to) return "--from and --to are required";
   if (request.ymin.has_value() != request.ymax.has_value()) return "--ymin and --ymax go together";
-  if (request.output.empty()) return "-o FILE.png is required";
+  if (request.output.empty()) return "-o FILE.png (or -o - for standard output) is required";
   return {};
 }
 
-// Every text within the length its dialog field takes.
-bool ArgumentsFitTheirFields(const PlotRequest& request) {
-  if (!cli::FitsItsField(request.formula, interpreter::kFormulaLength, "the formula")) return false;
-  const std::pair<const char*, const std::optional<std::string>*> numbers[] = {
-      {"--from", &request.from},
-      {"--to", &request.to},
-      {"--ymin", &request.ymin},
-      {"--ymax", &request.ymax},
-      {"--p", &request.parameter}};
-  for (const auto& [name, text] : numbers) {
-    if (*text && !cli::FitsItsField(**text, interpreter::kRealFieldText, name)) return false;
-  }
-  return true;
+// Where the printed lines go: standard output, unless the picture itself goes there.
+std::FILE* ReportStream(const PlotRequest& request) {
+  return request.output == "-" ? stderr : stdout;
 }
 
-// A number option as its field reads it, or nothing when it is no number.
-analysis::FieldValue ReadOption(const std::string& text) {
-  double value = 0;
-  if (!interpreter::ReadRealText(text, value)) return std::nullopt;
-  return value;
+// A refused stage: its line's text on stderr, or with --json one object on the report stream.
+void ReportRefusal(const PlotRequest& request, std::int32_t code, const std::string& text) {
+  if (request.json) {
+    std::fprintf(ReportStream(request), "{\"status\": %d, \"message\": %s}\n", code,
+                 cli::JsonString(text).c_str());
+  } else {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+}
+
+// The picture into the file, or onto standard output for "-".
+bool WritePicture(const platform::Surface& bitmap, const std::string& output) {
+  if (output != "-") return platform::SavePng(bitmap, output);
+  const std::optional<std::string> png = platform::EncodePng(bitmap);
+  return png && std::fwrite(png->data(), 1, png->size(), stdout) == png->size() &&
+         std::fflush(stdout) == 0;
 }
 
 int RunPlot(const std::vector<std::string>& args) {
@@ -137,32 +131,21 @@ int RunPlot(const std::vector<std::string>& args) {
     return UsageError(error);
   }
   platform::EnsureOffscreenGui();
-  interpreter::InitInterpreter();
-  plot::ResetAnalysisInputs();
-  plot::ResetPlotStates();
-
-  plot::analysisMode =
-      request.parameter ? plot::AnalysisDialog::Funpar : plot::AnalysisDialog::Funsimp;
-  if (!ArgumentsFitTheirFields(request)) return 1;
-  const std::int32_t code = analysis::AcceptExpression(request.formula, plot::analysisMode);
-  if (code != 0) {
-    std::fprintf(stderr, "%s\n", analysis::ExpressionRefusalText(code).c_str());
-    return 1;
-  }
-  if (analysis::AcceptAbscissa(ReadOption(*request.from), ReadOption(*request.to)) != 0) {
-    std::fprintf(stderr, "%s\n", analysis::kCorrectPlease);
-    return 1;
-  }
-  if (request.parameter &&
-      !interpreter::ReadRealText(*request.parameter, plot::AnalysisInputs.pCurrent)) {
-    std::fprintf(stderr, "%s\n", analysis::kCorrectPlease);
-    return 1;
+  const auto refuse = [&request](std::int32_t code, const std::string& text) {
+    ReportRefusal(request, code, text);
+  };
+  if (!cli::AcceptPictureInput(request.input, refuse)) return 1;
+  for (const auto& [name, text] : {std::pair{"--ymin", &request.ymin}, {"--ymax", &request.ymax}}) {
+    if (*text && !cli::FitsItsField(**text, interpreter::kRealFieldText, name)) return 1;
   }
   plot::AnalysisInputs.manualYScale = request.ymin.has_value();
-  if (request.ymin &&
-      analysis::AcceptOrdinateLimits(ReadOption(*request.ymin), ReadOption(*request.ymax)) != 0) {
-    std::fprintf(stderr, "%s\n", analysis::kCorrectLimits);
-    return 1;
+  if (request.ymin) {
+    const std::int32_t code = analysis::AcceptOrdinateLimits(cli::ReadFieldOption(*request.ymin),
+                                                             cli::ReadFieldOption(*request.ymax));
+    if (code != 0) {
+      refuse(code, analysis::kCorrectLimits);
+      return 1;
+    }
   }
 
   platform::Surface bitmap(request.width, request.height, platform::colours::White);
@@ -172,16 +155,29 @@ int RunPlot(const std::vector<std::string>& args) {
   if (!outcome.roomForPlot) return UsageError("the size leaves no room for a plot area");
   const bool drawn = outcome.drawn;
   const plot::SampleTally tally = outcome.tally;
-  if (!platform::SavePng(bitmap, request.output)) {
+  if (!WritePicture(bitmap, request.output)) {
     std::fprintf(stderr, "curvimo-cli plot: cannot write %s\n", request.output.c_str());
     return 1;
   }
-  if (drawn) {
-    std::printf("ymin = %.17g\nymax = %.17g\n", plot::AnalysisInputs.ymin,
-                plot::AnalysisInputs.ymax);
+  std::FILE* report = ReportStream(request);
+  const long long samples = tally.samples, failed = tally.failed;
+  if (request.json) {
+    std::string object = "{\"status\": " + std::string(drawn ? "0" : "1");
+    if (drawn) {
+      object += ", \"ymin\": " + cli::RoundTrip(plot::AnalysisInputs.ymin) +
+                ", \"ymax\": " + cli::RoundTrip(plot::AnalysisInputs.ymax);
+    }
+    object +=
+        ", \"samples\": " + std::to_string(samples) + ", \"failed\": " + std::to_string(failed);
+    if (!drawn) object += ", \"message\": " + cli::JsonString(resources::kNoFunctionText);
+    std::fprintf(report, "%s}\n", object.c_str());
+    return drawn ? 0 : 1;
   }
-  std::printf("samples = %lld\nfailed = %lld\n", static_cast<long long>(tally.samples),
-              static_cast<long long>(tally.failed));
+  if (drawn) {
+    std::fprintf(report, "ymin = %.17g\nymax = %.17g\n", plot::AnalysisInputs.ymin,
+                 plot::AnalysisInputs.ymax);
+  }
+  std::fprintf(report, "samples = %lld\nfailed = %lld\n", samples, failed);
   if (!drawn) {
     std::fprintf(stderr, "%s\n", resources::kNoFunctionText);
     return 1;

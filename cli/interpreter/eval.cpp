@@ -18,15 +18,19 @@ struct EvalArguments {
 
 bool ParseArguments(const std::vector<std::string>& args, EvalArguments& out) {
   bool haveFormula = false;
+  bool optionsEnded = false;  // after "--" even "--x" is the formula
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--json") {
+    const bool option = !optionsEnded && a.size() > 1 && a[0] == '-' && a[1] == '-';
+    if (option && a == "--") {
+      optionsEnded = true;
+    } else if (option && a == "--json") {
       out.json = true;
-    } else if ((a == "--x" || a == "--p") && i + 1 < args.size()) {
+    } else if (option && (a == "--x" || a == "--p") && i + 1 < args.size()) {
       double value = 0;
       if (!cli::ParseFiniteArgument(args[++i], value)) return false;
       (a == "--x" ? out.x : out.p.emplace()) = value;
-    } else if (!haveFormula && (a.empty() || a[0] != '-' || a.size() == 1 || a[1] != '-')) {
+    } else if (!haveFormula && !option) {
       out.formula = a;
       haveFormula = true;
     } else {

@@ -18,4 +18,8 @@ std::optional<Surface> LoadImageFile(const std::string& path);
 // Writes the surface as a PNG file; false when the file cannot be written.
 bool SavePng(const Surface& surface, const std::string& path);
 
+// The bytes of the surface's PNG file (for a stream such as standard output); nothing for a
+// surface without pixels.
+std::optional<std::string> EncodePng(const Surface& surface);
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "platform/draw/canvas.h"
@@ -69,6 +70,13 @@ TextMetrics MeasureFont(const Font& font) {
 
 void EnsureOffscreenGui() {
   if (QCoreApplication::instance() != nullptr) return;
+  // The toolkit's own notes (a missing runtime folder, font cache chatter) are no messages of
+  // the program that asked for text: only its critical and fatal ones reach stderr.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+  });
   static int argc = 3;
   static char name[] = "curvimo", platformOption[] = "-platform", offscreen[] = "offscreen";
   static char* argv[] = {name, platformOption, offscreen, nullptr};

@@ -62,7 +62,7 @@ for page in curvimo curvimo-cli; do
   grep -q '^\.TH ' <<<"$source_text" || fail "$page.1 has no title line"
 done
 # Every command curvimo-cli lists has its entry in its man page (the last one read above).
-commands=$({ "$prefix/bin/curvimo-cli" 2>&1 || true; } | awk '/^  / { print $1 }' | sort -u)
+commands=$("$prefix/bin/curvimo-cli" --help | awk 'listed { print $1 } /^commands:/ { listed = 1 }')
 [ -n "$commands" ] || fail "curvimo-cli lists no commands"
 for command in $commands; do
   grep -q "^\.B $command " <<<"$source_text" || fail "curvimo-cli.1 does not describe $command"
