@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -168,9 +169,10 @@ TEST(HighDpiTest, PointerOverAnyQuarterOfAPixelNamesThatPixel) {
         QTest::qWait(150);
       }
       if (received != c.named) {
-        failures.push_back("+" + std::to_string(c.offset.x()) + "+" + std::to_string(c.offset.y()) +
-                           " named " + std::to_string(received.x) + "," +
-                           std::to_string(received.y));
+        std::ostringstream failure;
+        failure << "+" << c.offset.x() << "+" << c.offset.y() << " named " << received.x << ","
+                << received.y;
+        failures.push_back(failure.str());
       }
     }
     dialog.end(0);
