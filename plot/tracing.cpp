@@ -41,11 +41,10 @@ std::int64_t SampleCount(const PlotState& s) {
 
 // Evaluates the formula at x_i = (i - 1) dx + xLeft, i = 1 ... N, with p = pCurrent for a
 // family; each sample keeps its value and the status its evaluation left.
-SampleArrays SampleFormula(int vp) {
+SampleArrays SampleFormula(int vp, std::int64_t n) {
   const PlotState& s = PlotStateOf(vp);
   SampleArrays samples;
-  const std::int64_t n = SampleCount(s);
-  if (n == 0) return samples;
+  if (n < 2) return samples;
   const std::size_t count = static_cast<std::size_t>(n);
   samples.sampleX.resize(count);
   samples.sampleY.resize(count);
@@ -57,6 +56,10 @@ SampleArrays SampleFormula(int vp) {
   interpreter::EvaluateBlock(samples.sampleX.data(), count, samples.sampleY.data(),
                              samples.sampleFault.data());
   return samples;
+}
+
+SampleArrays SampleFormula(int vp) {
+  return SampleFormula(vp, SampleCount(PlotStateOf(vp)));
 }
 
 // The singularity notice: the dialog's two lines, then the window cleared and BSING on it.
@@ -205,6 +208,12 @@ SampleTally TallySamples(int vp) {
   return SampleTally{
       static_cast<std::int64_t>(faults.size()),
       static_cast<std::int64_t>(faults.size()) - std::count(faults.begin(), faults.end(), 0)};
+}
+
+CurveSamples SampleCurve(int vp, std::int64_t count) {
+  SampleArrays samples = count == 0 ? SampleFormula(vp) : SampleFormula(vp, count);
+  return CurveSamples{std::move(samples.sampleX), std::move(samples.sampleY),
+                      std::move(samples.sampleFault)};
 }
 
 bool RowVisible(int vp, std::int32_t py) {

@@ -1,5 +1,5 @@
-// Loading bitmaps from the resource system and from files, saving PNGs, and the Qt views of a
-// Surface that these and the window layer use.
+// Loading bitmaps from the resource system and from files, saving and encoding PNGs, and the Qt
+// views of a Surface that these and the window layer use.
 #include "platform/draw/bitmap_io.h"
 
 #include <QBuffer>
@@ -54,6 +54,16 @@ bool SavePng(const Surface& surface, const std::string& path, std::string* failu
   }
   if (failure != nullptr) *failure = why;
   return why.empty();
+}
+
+std::optional<std::string> EncodePng(const Surface& surface) {
+  if (surface.IsEmpty()) return std::nullopt;  // a PNG holds at least one pixel
+  QByteArray png;
+  QBuffer buffer(&png);
+  if (!buffer.open(QIODevice::WriteOnly) || !WrapAsQImage(surface).save(&buffer, "PNG")) {
+    return std::nullopt;
+  }
+  return std::string(png.constData(), static_cast<std::size_t>(png.size()));
 }
 
 }  // namespace platform

@@ -19,4 +19,8 @@ std::optional<Surface> LoadImageFile(const std::string& path);
 // false when it cannot be written, with the reason in `failure` when one is given.
 bool SavePng(const Surface& surface, const std::string& path, std::string* failure = nullptr);
 
+// The bytes of the surface's PNG file (for a stream such as standard output); nothing for a
+// surface without pixels.
+std::optional<std::string> EncodePng(const Surface& surface);
+
 }  // namespace platform
