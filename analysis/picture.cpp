@@ -1,4 +1,5 @@
-// Setting up the viewport of a formula's picture and drawing the picture off screen.
+// Setting up the viewport of a formula's picture, drawing the picture off screen and taking its
+// samples.
 #include "analysis/picture.h"
 
 #include "interpreter/formula_records.h"
@@ -48,6 +49,19 @@ PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::i
   outcome.drawn = state.noValidPoint == 0;
   if (outcome.drawn) plot::TraceCurve(kViewport);
   return outcome;
+}
+
+plot::CurveSamples SampleSingleFunctionPicture(std::int32_t width, std::int32_t height,
+                                               std::int64_t count) {
+  // The plot area comes from the frame's fonts and margins alone; nothing is drawn.
+  platform::Surface unused(1, 1);
+  platform::DeviceContext measureDc(unused);
+  SetUpPictureViewport(measureDc, nullptr, plot::PixelRect{0, 0, width, height});
+  plot::CreateFrameFonts(kViewport);
+  plot::LayoutPlotArea(kViewport);
+  plot::CurveSamples samples = plot::SampleCurve(kViewport, count);
+  plot::PlotStateOf(kViewport).drawDc = nullptr;  // the context ends here
+  return samples;
 }
 
 }  // namespace analysis

@@ -1,5 +1,6 @@
 // The single-function picture: the graph window's size in its frame, the viewport set-up that
-// every picture of a formula starts from, and the whole picture drawn into one surface.
+// every picture of a formula starts from, the whole picture drawn into one surface, and its
+// samples.
 #pragma once
 
 #include <cstdint>
@@ -36,5 +37,10 @@ struct PictureOutcome {
 // width x height, without a window.
 PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::int32_t width,
                                          std::int32_t height);
+
+// The samples that picture takes of the compiled formula, without drawing it; `count` of them
+// over the same x window instead when `count` is not 0 (plot::SampleCurve).
+plot::CurveSamples SampleSingleFunctionPicture(std::int32_t width, std::int32_t height,
+                                               std::int64_t count);
 
 }  // namespace analysis

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "curvimo/version.h"
+
 namespace cli {
 
 std::map<std::string, Command>& Commands() {
@@ -12,21 +14,45 @@ std::map<std::string, Command>& Commands() {
 
 namespace {
 
-int PrintUsage() {
-  std::fprintf(stderr, "usage: curvimo-cli COMMAND ...\ncommands:\n");
+// Every command's usage: on stdout when asked for with --help (exit code 0), on stderr after a
+// usage error (exit code 2).
+int PrintUsage(std::FILE* to, int exitCode) {
+  std::fprintf(to,
+               "usage: curvimo-cli COMMAND [OPTION]... [--] ARGUMENT...\n"
+               "       curvimo-cli COMMAND --help | curvimo-cli --help | curvimo-cli --version\n"
+               "commands:\n");
   for (const auto& [name, command] : Commands()) {
-    std::fprintf(stderr, "  %s\n", command.usage.c_str());
+    std::fprintf(to, "  %s\n", command.usage.c_str());
   }
-  return 2;
+  return exitCode;
+}
+
+// --help among the options (before any "--") asks for the command's usage instead of a run.
+bool AsksForHelp(const std::vector<std::string>& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--help") return true;
+  }
+  return false;
 }
 
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args) {
-  if (args.empty()) return PrintUsage();
+  if (args.size() == 1 && args[0] == "--version") {
+    std::printf("curvimo-cli %s\n", curvimo::kVersion);
+    return 0;
+  }
+  if (args.size() == 1 && args[0] == "--help") return PrintUsage(stdout, 0);
+  if (args.empty()) return PrintUsage(stderr, 2);
   const auto found = Commands().find(args[0]);
-  if (found == Commands().end()) return PrintUsage();
-  return found->second.run(std::vector<std::string>(args.begin() + 1, args.end()));
+  if (found == Commands().end()) return PrintUsage(stderr, 2);
+  const std::vector<std::string> commandArgs(args.begin() + 1, args.end());
+  if (AsksForHelp(commandArgs)) {
+    std::printf("usage: curvimo-cli %s\n", found->second.usage.c_str());
+    return 0;
+  }
+  return found->second.run(commandArgs);
 }
 
 }  // namespace cli

@@ -47,12 +47,11 @@ std::vector<double> Abscissas(const PlotState& s, std::size_t count) {
   return x;
 }
 
-// Evaluates the formula at the abscissas, with p = pCurrent for a family; each sample keeps its
-// value and the status its evaluation left.
-SampleArrays SampleFormula(const PlotState& s) {
+// Evaluates the formula at n abscissas from xLeft to xRight, with p = pCurrent for a family;
+// each sample keeps its value and the status its evaluation left.
+SampleArrays SampleFormula(const PlotState& s, std::int64_t n) {
   SampleArrays samples;
-  const std::int64_t n = SampleCount(s);
-  if (n == 0) return samples;
+  if (n < 2) return samples;
   const std::size_t count = static_cast<std::size_t>(n);
   samples.sampleX = Abscissas(s, count);
   samples.sampleY.resize(count);
@@ -62,6 +61,10 @@ SampleArrays SampleFormula(const PlotState& s) {
   interpreter::EvaluateBlock(samples.sampleX.data(), count, samples.sampleY.data(),
                              samples.sampleFault.data());
   return samples;
+}
+
+SampleArrays SampleFormula(const PlotState& s) {
+  return SampleFormula(s, SampleCount(s));
 }
 
 // The singularity notice: the dialog's two lines, then the window cleared and BSING on it.
@@ -334,6 +337,13 @@ SampleTally TallySamples(int vp) {
   return SampleTally{
       static_cast<std::int64_t>(faults.size()),
       static_cast<std::int64_t>(faults.size()) - std::count(faults.begin(), faults.end(), 0)};
+}
+
+CurveSamples SampleCurve(int vp, std::int64_t count) {
+  const PlotState& s = PlotStateOf(vp);
+  SampleArrays samples = count == 0 ? SampleFormula(s) : SampleFormula(s, count);
+  return CurveSamples{std::move(samples.sampleX), std::move(samples.sampleY),
+                      std::move(samples.sampleFault)};
 }
 
 }  // namespace plot

@@ -64,6 +64,15 @@ struct SampleTally {
   std::int64_t failed = 0;
 };
 SampleTally TallySamples(int vp);
+// The samples themselves: x, y and the status each evaluation left (0 for a valid sample).
+// With `count` 0 those the tracers take; otherwise `count` samples spread the same way from
+// xLeft to xRight (none for fewer than two).
+struct CurveSamples {
+  std::vector<double> x;
+  std::vector<double> y;
+  std::vector<std::int32_t> status;
+};
+CurveSamples SampleCurve(int vp, std::int64_t count = 0);
 
 // top <= py <= bottom of the plot area.
 inline bool RowVisible(int vp, std::int32_t py) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, testing and benchmarking Curvimo need.
+# Installs every Debian package that building, testing, benchmarking and packaging Curvimo need.
 # Idempotent: when everything is present it only checks and returns.
 set -euo pipefail
 
@@ -14,6 +14,8 @@ packages=(
   libgsl-dev libmuparser-dev
   # real X server smoke tests and screenshots
   xvfb xauth xdotool x11-apps imagemagick
+  # validators of the installed desktop entry, metadata and man pages
+  desktop-file-utils appstream groff-base
 )
 
 missing=()

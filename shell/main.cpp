@@ -1,6 +1,8 @@
 // Entry point of the desktop program: the two options it answers, the application object with
 // no arguments of the user's, then the program itself.
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <cstdio>
 #include <cstring>
 
@@ -50,6 +52,13 @@ int main(int argc, char** argv) {
   QApplication application(toolkitArgc, toolkitArgv);
   // Only the start dialog's Exit ends the program, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
+  // The desktop matches the windows to the installed entry by this name and shows its icon.
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(curvimo::kApplicationId));
+  QIcon icon;
+  for (const QString& file : QDir(QStringLiteral(":/icons")).entryList()) {
+    icon.addFile(QStringLiteral(":/icons/") + file);
+  }
+  QApplication::setWindowIcon(icon);
   // Lets the tests of the real program read what its dialogs show.
   platform::InstallTextDumpOnSignal();
   return shell::RunProgram();

@@ -50,13 +50,18 @@ std::string ReadOption(const OptionSpec& option, const std::string& text, Method
 std::string ParseMethodArguments(const std::vector<std::string>& args,
                                  const std::vector<OptionSpec>& allowed, MethodArguments& out) {
   std::vector<std::string> positional;
+  bool optionsEnded = false;  // after "--" even "--a" is the method or the formula
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--json") {
+    if (a == "--" && !optionsEnded) {
+      optionsEnded = true;
+      continue;
+    }
+    if (!optionsEnded && a == "--json") {
       out.json = true;
       continue;
     }
-    if (!IsOption(a)) {
+    if (optionsEnded || !IsOption(a)) {
       positional.push_back(a);
       continue;
     }

@@ -1,54 +1,43 @@
 // curvimo-cli plot, in the program curvimo-cli-plot: draws the single-function picture of a
-// formula into a PNG file and prints the ordinate window used and the sample counts.
+// formula into a PNG file (or onto standard output) and prints the ordinate window used and the
+// sample counts.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "analysis/picture.h"
+#include "analysis/picture_input.h"
 #include "analysis/plot_usage.h"
 #include "analysis/stage_rules.h"
 #include "arguments.h"
 #include "command_registry.h"
-#include "interpreter/compiler.h"
-#include "interpreter/evaluator.h"
 #include "interpreter/formula_cli.h"
-#include "interpreter/formula_records.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
+#include "platform/draw/png_file.h"
 #include "platform/draw/surface.h"
 #include "plot/analysis_inputs.h"
-#include "plot/plot_state.h"
 #include "plot/tracing.h"
-#include "resources/control_numbers.h"
-#include "resources/dialog_templates.h"
 #include "resources/picture_texts.h"
 
 namespace {
 
 constexpr const char* usage = cli::kPlotUsage;
 
-// The client area of the single-function window's graph window, sized from the FUNSIMP
-// template as the dialog builds it, so that the default picture is the one the window shows.
-platform::Rect SingleFunctionWindowClient() {
-  const platform::DialogTemplate* funsimp = resources::FindDialogTemplate("FUNSIMP");
-  const platform::ControlTemplate* frame =
-      funsimp != nullptr ? resources::FindControl(*funsimp, ctl::PictureFrame) : nullptr;
-  if (frame == nullptr) return {};
-  return analysis::GraphWindowClient(platform::ControlClientRect(*frame));
-}
-
-const platform::Rect windowClient = SingleFunctionWindowClient();
+const platform::Rect windowClient = cli::SingleFunctionWindowClient();
 
 struct PlotRequest {
-  std::string formula;
-  std::optional<double> from, to, ymin, ymax, parameter;
+  cli::PictureInput input;
+  std::optional<double> ymin, ymax;
   std::int32_t width = windowClient.right;
   std::int32_t height = windowClient.bottom;
-  std::string output;
+  std::string output;  // "-" for standard output
+  bool json = false;
 };
 
 int UsageError(const std::string& why) {
@@ -59,27 +48,35 @@ int UsageError(const std::string& why) {
 std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& request) {
   bool haveFormula = false;
   std::set<std::string> seen;
+  bool optionsEnded = false;  // after "--" even "--from" is the formula
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool isOption = arg.size() > 1 && arg[0] == '-' && (arg[1] == '-' || arg == "-o");
+    const bool isOption =
+        !optionsEnded && arg.size() > 1 && arg[0] == '-' && (arg[1] == '-' || arg == "-o");
+    if (isOption && arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
     if (!isOption) {
       if (haveFormula) return "more than one formula";
-      request.formula = arg;
+      request.input.formula = arg;
       haveFormula = true;
+      continue;
+    }
+    if (arg == "--json") {
+      request.json = true;
       continue;
     }
     if (i + 1 >= args.size()) return arg + " needs a value";
     if (!seen.insert(arg).second) return arg + " is given twice";
     const std::string& value = args[++i];
-    std::optional<double>* number = arg == "--from"   ? &request.from
-                                    : arg == "--to"   ? &request.to
-                                    : arg == "--ymin" ? &request.ymin
-                                    : arg == "--ymax" ? &request.ymax
-                                    : arg == "--p"    ? &request.parameter
-                                                      : nullptr;
     std::string why;
-    if (number != nullptr) {
-      why = cli::ReadNumber(arg, value, number->emplace());
+    if (cli::TakePictureOption(arg, value, request.input, why)) {
+      if (!why.empty()) return why;
+      continue;
+    }
+    if (arg == "--ymin" || arg == "--ymax") {
+      why = cli::ReadNumber(arg, value, (arg == "--ymin" ? request.ymin : request.ymax).emplace());
     } else if (arg == "--size") {
       why = cli::ReadSize(arg, value, plot::kLargestPictureSide, request.width, request.height);
     } else if (arg == "-o") {
@@ -90,10 +87,41 @@ std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& re
     if (!why.empty()) return why;
   }
   if (!haveFormula) return "no formula";
-  if (!request.from || !request.to) return "--from and --to are required";
+  if (!request.input.from || !request.input.to) return "--from and --to are required";
   if (request.ymin.has_value() != request.ymax.has_value()) return "--ymin and --ymax go together";
-  if (request.output.empty()) return "-o FILE.png is required";
+  if (request.output.empty()) return "-o FILE.png (or -o - for standard output) is required";
   return {};
+}
+
+// Where the printed lines go: standard output, unless the picture itself goes there.
+std::FILE* ReportStream(const PlotRequest& request) {
+  return request.output == "-" ? stderr : stdout;
+}
+
+// A refused stage: its line's text on stderr, or with --json one object on the report stream.
+void ReportRefusal(const PlotRequest& request, std::int32_t code, const std::string& text) {
+  if (request.json) {
+    std::fprintf(ReportStream(request), "{\"status\": %d, \"message\": %s}\n", code,
+                 cli::JsonString(text).c_str());
+  } else {
+    std::fprintf(stderr, "%s\n", text.c_str());
+  }
+}
+
+// The picture into the file (written whole), or onto standard output for "-".
+bool WritePicture(const platform::Surface& bitmap, const std::string& output,
+                  std::string& failure) {
+  if (output != "-") return platform::SavePng(bitmap, output, &failure);
+  const std::vector<std::uint8_t> png = platform::EncodePng(bitmap);
+  if (png.empty()) {
+    failure = "cannot encode the picture";
+    return false;
+  }
+  if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0) {
+    failure = "cannot write the picture to standard output";
+    return false;
+  }
+  return true;
 }
 
 int RunPlot(const std::vector<std::string>& args) {
@@ -102,28 +130,17 @@ int RunPlot(const std::vector<std::string>& args) {
     return UsageError(error);
   }
   platform::EnsureOffscreenGui();
-  interpreter::InitInterpreter();
-  plot::ResetAnalysisInputs();
-  plot::ResetPlotStates();
-
-  plot::analysisMode =
-      request.parameter ? plot::AnalysisDialog::Funpar : plot::AnalysisDialog::Funsimp;
-  std::string formula;
-  if (!cli::ReadFormula(request.formula, formula)) return 1;
-  const std::int32_t code = analysis::AcceptExpression(formula, plot::analysisMode);
-  if (code != 0) {
-    std::fprintf(stderr, "%s\n", analysis::ExpressionRefusalText(code).c_str());
-    return 1;
-  }
-  if (analysis::AcceptAbscissa(request.from, request.to) != 0) {
-    std::fprintf(stderr, "%s\n", analysis::kCorrectPlease);
-    return 1;
-  }
-  if (request.parameter) plot::AnalysisInputs.pCurrent = *request.parameter;
+  const auto refuse = [&request](std::int32_t code, const std::string& text) {
+    ReportRefusal(request, code, text);
+  };
+  if (!cli::AcceptPictureInput(request.input, refuse)) return 1;
   plot::AnalysisInputs.manualYScale = request.ymin.has_value();
-  if (request.ymin && analysis::AcceptOrdinateLimits(request.ymin, request.ymax) != 0) {
-    std::fprintf(stderr, "%s\n", analysis::kCorrectLimits);
-    return 1;
+  if (request.ymin) {
+    const std::int32_t code = analysis::AcceptOrdinateLimits(request.ymin, request.ymax);
+    if (code != 0) {
+      refuse(code, analysis::kCorrectLimits);
+      return 1;
+    }
   }
 
   platform::Surface bitmap(request.width, request.height, platform::colours::White);
@@ -133,16 +150,29 @@ int RunPlot(const std::vector<std::string>& args) {
   if (!outcome.roomForPlot) return UsageError("the size leaves no room for a plot area");
   const bool drawn = outcome.drawn;
   const plot::SampleTally tally = outcome.tally;
-  if (std::string failure; !platform::SavePng(bitmap, request.output, &failure)) {
+  if (std::string failure; !WritePicture(bitmap, request.output, failure)) {
     std::fprintf(stderr, "curvimo-cli plot: %s\n", failure.c_str());
     return 1;
   }
-  if (drawn) {
-    std::printf("ymin = %.17g\nymax = %.17g\n", plot::AnalysisInputs.ymin,
-                plot::AnalysisInputs.ymax);
+  std::FILE* report = ReportStream(request);
+  const long long samples = tally.samples, failed = tally.failed;
+  if (request.json) {
+    std::string object = "{\"status\": " + std::string(drawn ? "0" : "1");
+    if (drawn) {
+      object += ", \"ymin\": " + cli::RoundTrip(plot::AnalysisInputs.ymin) +
+                ", \"ymax\": " + cli::RoundTrip(plot::AnalysisInputs.ymax);
+    }
+    object +=
+        ", \"samples\": " + std::to_string(samples) + ", \"failed\": " + std::to_string(failed);
+    if (!drawn) object += ", \"message\": " + cli::JsonString(resources::kNoFunctionText);
+    std::fprintf(report, "%s}\n", object.c_str());
+    return drawn ? 0 : 1;
   }
-  std::printf("samples = %lld\nfailed = %lld\n", static_cast<long long>(tally.samples),
-              static_cast<long long>(tally.failed));
+  if (drawn) {
+    std::fprintf(report, "ymin = %.17g\nymax = %.17g\n", plot::AnalysisInputs.ymin,
+                 plot::AnalysisInputs.ymax);
+  }
+  std::fprintf(report, "samples = %lld\nfailed = %lld\n", samples, failed);
   if (!drawn) {
     std::fprintf(stderr, "%s\n", resources::kNoFunctionText);
     return 1;

@@ -1,6 +1,6 @@
-// curvimo-cli plot: runs curvimo-cli-plot, the program beside this one that draws the picture,
-// in this process's place. Drawing text needs the GUI libraries; the other commands, which draw
-// nothing, so start without loading any of them.
+// curvimo-cli plot and sample: run curvimo-cli-plot, the program beside this one that draws the
+// picture (or measures its fonts for the plot area), in this process's place. Text needs the GUI
+// libraries; the other commands, which use none, so start without loading any of them.
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,9 +23,10 @@ std::string ProgramFolder() {
   return self.substr(0, self.find_last_of('/'));
 }
 
-int RunPlotProgram(const std::vector<std::string>& args) {
+// Runs `command` with the arguments in curvimo-cli-plot, in place of this program.
+int RunInPlotProgram(const char* command, const std::vector<std::string>& args) {
   const std::string program = ProgramFolder() + "/curvimo-cli-plot";
-  std::vector<std::string> words = {program, "plot"};
+  std::vector<std::string> words = {program, command};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -37,6 +38,15 @@ int RunPlotProgram(const std::vector<std::string>& args) {
   return 1;
 }
 
-cli::Registration registration{"plot", {cli::kPlotUsage, RunPlotProgram}};
+int RunPlotProgram(const std::vector<std::string>& args) {
+  return RunInPlotProgram("plot", args);
+}
+
+int RunSampleProgram(const std::vector<std::string>& args) {
+  return RunInPlotProgram("sample", args);
+}
+
+cli::Registration plotRegistration{"plot", {cli::kPlotUsage, RunPlotProgram}};
+cli::Registration sampleRegistration{"sample", {cli::kSampleUsage, RunSampleProgram}};
 
 }  // namespace

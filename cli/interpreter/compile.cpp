@@ -28,18 +28,20 @@ std::string CodeListing() {
 
 int RunCompile(const std::vector<std::string>& args) {
   bool family = false;
+  bool optionsEnded = false;  // after "--" even "--p" is the formula
   const std::string* formula = nullptr;
+  std::size_t operands = 0;
   for (const std::string& a : args) {
-    if (a == "--p") {
+    if (!optionsEnded && a == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && a == "--p") {
       family = true;
-    } else if (formula == nullptr) {
-      formula = &a;
     } else {
-      formula = nullptr;
-      break;
+      formula = &a;
+      ++operands;
     }
   }
-  if (formula == nullptr || args.size() > 2) {
+  if (operands != 1 || args.size() > 2 + (optionsEnded ? 1 : 0)) {
     return cli::UsageError("compile", "one formula, and --p for a family", kUsage);
   }
   std::string text;

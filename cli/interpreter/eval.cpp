@@ -17,25 +17,25 @@ struct EvalArguments {
   bool json = false;
 };
 
-bool IsOption(const std::string& a) {
-  return a.size() > 1 && a[0] == '-' && a[1] == '-';
-}
-
 // Fills `out` from the arguments; an empty text when they are well formed, else why not.
 std::string ParseArguments(const std::vector<std::string>& args, EvalArguments& out) {
   bool haveFormula = false, haveX = false;
+  bool optionsEnded = false;  // after "--" even "--x" is the formula
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--json") {
+    const bool option = !optionsEnded && a.size() > 1 && a[0] == '-' && a[1] == '-';
+    if (option && a == "--") {
+      optionsEnded = true;
+    } else if (option && a == "--json") {
       out.json = true;
-    } else if (a == "--x" || a == "--p") {
+    } else if (option && (a == "--x" || a == "--p")) {
       if (i + 1 >= args.size()) return a + " needs a value";
       if (a == "--x" ? haveX : out.p.has_value()) return a + " is given twice";
       double value = 0;
       if (std::string why = cli::ReadNumber(a, args[++i], value); !why.empty()) return why;
       (a == "--x" ? out.x : out.p.emplace()) = value;
       haveX = haveX || a == "--x";
-    } else if (IsOption(a)) {
+    } else if (option) {
       return "unknown option " + a;
     } else if (haveFormula) {
       return "more than one formula";

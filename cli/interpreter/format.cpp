@@ -22,7 +22,8 @@ constexpr NamedFormat kFormats[] = {
     {"GEN18_10", interpreter::GEN18_10},
 };
 
-int RunFormat(const std::vector<std::string>& args) {
+int RunFormat(const std::vector<std::string>& arguments) {
+  const std::vector<std::string> args = cli::Operands(arguments);
   const NamedFormat* chosen = nullptr;
   for (const NamedFormat& f : kFormats) {
     if (args.size() == 2 && args[0] == f.name) chosen = &f;

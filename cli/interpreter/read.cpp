@@ -30,7 +30,8 @@ std::string ShowInteger(std::int32_t value) {
   return std::to_string(value);
 }
 
-int RunRead(const std::vector<std::string>& args) {
+int RunRead(const std::vector<std::string>& arguments) {
+  const std::vector<std::string> args = cli::Operands(arguments);
   if (args.size() == 2 && args[0] == "real") return Read<double>(args[1], cli::RoundTrip);
   if (args.size() == 2 && args[0] == "integer") return Read<std::int32_t>(args[1], ShowInteger);
   std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);

@@ -98,6 +98,7 @@ TextMetrics MeasureFont(const Font& font);
 // Text needs a Qt GUI application object. When none exists, this creates one on the offscreen
 // platform (for programs without windows, such as the command-line tool); otherwise it does
 // nothing. Measuring and drawing text call it themselves; calling it first only chooses when.
+// The application it creates keeps Qt's warnings off stderr.
 void EnsureOffscreenGui();
 
 }  // namespace platform

@@ -2,12 +2,14 @@
 // the same on every machine, and glyphs drawn by Qt into the surface's pixels.
 #include <QColor>
 #include <QCoreApplication>
+#include <QFont>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "platform/draw/canvas.h"
@@ -18,8 +20,8 @@
 namespace platform {
 namespace {
 
-// The fixed-pitch face, installed with the program's fonts (Debian fonts-dejavu-core).
-constexpr char faceFile[] = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+// The fixed-pitch face (DejaVu Sans Mono), its path set in the top CMakeLists.txt.
+constexpr char faceFile[] = CURVIMO_FACE_FILE;
 // Its design units: em square, ascender, descender and the advance every character has.
 constexpr std::int64_t unitsPerEm = 2048;
 constexpr std::int64_t ascentUnits = 1901;
@@ -37,13 +39,18 @@ std::int32_t ScaleToCell(std::int64_t height, std::int64_t units) {
 }
 
 // The face scaled so one character's advance is exactly `cellWidth` pixels, loaded once per
-// width. Never destroyed: font engines must not outlive the GUI application at exit.
+// width. Never destroyed: font engines must not outlive the GUI application at exit. The
+// hinting is named: left to the platform, it goes off when the screen is scaled (high DPI), and
+// the glyphs in the pictures would change with the screen.
 const QRawFont& FaceFor(std::int32_t cellWidth) {
   static auto* faces = new std::map<std::int32_t, QRawFont>;
   auto found = faces->find(cellWidth);
   if (found == faces->end()) {
     const qreal pixelSize = qreal(cellWidth) * unitsPerEm / advanceUnits;
-    found = faces->emplace(cellWidth, QRawFont(QString::fromLatin1(faceFile), pixelSize)).first;
+    found = faces
+                ->emplace(cellWidth, QRawFont(QString::fromLatin1(faceFile), pixelSize,
+                                              QFont::PreferVerticalHinting))
+                .first;
   }
   return found->second;
 }
@@ -63,6 +70,13 @@ TextMetrics MeasureFont(const Font& font) {
 
 void EnsureOffscreenGui() {
   if (QCoreApplication::instance() != nullptr) return;
+  // The toolkit's own notes (a missing runtime folder, font cache chatter) are no messages of
+  // the program that asked for text: only its critical and fatal ones reach stderr.
+  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+      std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+  });
   static int argc = 3;
   static char name[] = "curvimo", platformOption[] = "-platform", offscreen[] = "offscreen";
   static char* argv[] = {name, platformOption, offscreen, nullptr};

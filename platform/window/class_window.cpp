@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 #include <map>
 
 #include "platform/draw/qimage_bridge.h"
@@ -119,6 +120,8 @@ void ClassWindowWidget::paintEvent(QPaintEvent*) {
   }
   if (surface.IsEmpty()) return;
   painter.setClipRect(inside);
+  // On a scaled screen each surface pixel becomes a block of whole screen pixels, unblurred.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.drawImage(inside.topLeft(), WrapAsQImage(std::as_const(surface)));
 }
 
@@ -159,7 +162,18 @@ void ClassWindowWidget::mouseMoveEvent(QMouseEvent* e) {
   if (Paused() || destroyed) return;
   AskForCursor();
   if (destroyed || !windowClass.onMouseMove) return;
-  const QPoint client = e->position().toPoint() - ClientOrigin(this);
+  // The surface pixel under the pointer. On a scaled screen the pointer sits on a fraction of
+  // a pixel, and the widget's position is rounded, naming the next pixel for the right or lower
+  // half of each one; the window position keeps the fraction. Moves that the toolkit makes up
+  // itself carry no window position of their own: theirs is taken as it is.
+  QPoint at = e->position().toPoint();
+  const QPointF scene = e->scenePosition();
+  const QPointF fraction = scene - QPointF(mapTo(window(), at));
+  if (std::abs(fraction.x()) < 1 && std::abs(fraction.y()) < 1) {
+    at = mapFrom(window(), QPoint(static_cast<int>(std::floor(scene.x())),
+                                  static_cast<int>(std::floor(scene.y()))));
+  }
+  const QPoint client = at - ClientOrigin(this);
   Busy busy(handlersRunning);
   HandlerScope scope;
   windowClass.onMouseMove(HandleOf(this), Point{client.x(), client.y()});

@@ -256,6 +256,7 @@ void BitmapView::paintEvent(QPaintEvent*) {
   if (image.isNull()) return;
   QPainter painter(this);
   const QPoint corner((width() - image.width()) / 2, (height() - image.height()) / 2);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);  // scaled screens: unblurred
   painter.drawImage(corner, image);
 }
 

@@ -28,4 +28,9 @@ QImage DrawSelectCursor();    // SELECTCUR, hot spot kSelectHotSpot
 inline constexpr QPoint kStandardHotSpot{6, 7};
 inline constexpr QPoint kSelectHotSpot{15, 15};
 
+// The program's icon, square, `size` pixels a side, full colour with a transparent surround.
+QImage DrawApplicationIcon(int size);
+// The sizes it is installed at in the icon theme.
+inline constexpr int kApplicationIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 }  // namespace artwork

@@ -1,4 +1,4 @@
-// curvimo-artwork: draws the program's bitmaps and cursors and writes them as PNG files.
+// curvimo-artwork: draws the program's bitmaps, cursors and icon and writes them as PNG files.
 // Run from the source tree as `curvimo-artwork resources` and commit what it writes.
 #include <QGuiApplication>
 #include <cstdio>
@@ -44,5 +44,10 @@ int main(int argc, char** argv) {
   ok = artwork::SaveCursor(artwork::DrawSelectCursor(), artwork::kSelectHotSpot, root + "/cursors",
                            "SELECTCUR") &&
        ok;
+  for (const int size : artwork::kApplicationIconSizes) {
+    ok = artwork::SavePicture(artwork::DrawApplicationIcon(size), root + "/icons",
+                              QString("curvimo-%1").arg(size)) &&
+         ok;
+  }
   return ok ? 0 : 1;
 }

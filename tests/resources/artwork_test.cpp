@@ -1,5 +1,6 @@
 // Tests of the compiled-in artwork: each image is found under its resource name with the size,
 // colours and hot spot the program relies on, and every picture a template names exists.
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QString>
@@ -108,6 +109,24 @@ TEST(Artwork, CursorsCarryTheirHotSpots) {
     }
   }
   EXPECT_EQ(target.pixel(15, 15), qRgb(0, 0, 0));
+}
+
+// The program's icon at each size: square, as large as its name says, the tile opaque in the
+// middle and clear in the rounded-off corners.
+TEST(Artwork, IconAtEachSizeIsASquareTile) {
+  const QStringList files = QDir(":/icons").entryList();
+  ASSERT_GE(files.size(), 5);
+  for (const QString& file : files) {
+    SCOPED_TRACE(file.toStdString());
+    bool isNumber = false;
+    const int size = file.section('-', 1).section('.', 0, 0).toInt(&isNumber);
+    ASSERT_TRUE(isNumber && file.startsWith("curvimo-") && file.endsWith(".png"));
+    const QImage icon = LoadResource(":/icons/" + file).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+  }
 }
 
 TEST(Artwork, EveryPictureATemplateNamesExists) {

@@ -18,14 +18,7 @@ count() {
   convert shot.png -crop "$1" +repage txt:- | grep -c "$2" || true
 }
 
-open_analysis_dialog 180 228 "y=f\(x\)" # "Function y=f(x)"
-click 172 43 # the formula field
-xdotool key ctrl+a type "ln(x)"
-click 55 73   # Ready (expression)
-click 55 163  # Ready (abscissa limits), -2.0 to 2.0 as they stand
-click 238 228 # Auto-detection
-click 202 369 # Draw
-sleep 1.5
+draw_ln_x
 import -window root shot.png
 [ -n "$keep" ] && convert shot.png -crop 761x440+0+0 +repage "$keep"
 

@@ -1,6 +1,6 @@
 # What the scripts that drive the real program on a real X server share: the run under
 # xvfb-run, the program started in a scratch folder, clicks and typing, the texts the program
-# shows, failing, and the end by Exit.
+# shows, failing, drawing ln(x), and the end by Exit.
 # Sourced by them; each sets `journey` to the name its messages carry.
 
 # Runs the script ($1, with the arguments after it) again under xvfb-run, unless it runs there.
@@ -13,7 +13,7 @@ run_under_xvfb() {
     }
   done
   export CURVIMO_XVFB_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$@"
+  exec xvfb-run -a -s "-screen 0 ${xvfb_screen:-1024x768x24}" bash "$@"
 }
 
 # Starts the program ($1) in a scratch folder that goes when the script ends; its id in $pid.
@@ -34,10 +34,11 @@ fail() {
   exit 1
 }
 
-# Clicks at a point of the screen (no window manager: every dialog sits at the origin), then
-# gives the program $click_pause seconds.
+# Clicks at a point of the screen (no window manager: every dialog sits at the origin), given
+# in the program's pixels ($scale screen pixels each), then gives the program $click_pause
+# seconds.
 click() {
-  xdotool mousemove "$1" "$2" click 1
+  xdotool mousemove $(($1 * ${scale:-1})) $(($2 * ${scale:-1})) click 1
   sleep "${click_pause:-0.4}"
 }
 
@@ -90,6 +91,19 @@ open_analysis_dialog() {
   timeout 10 xdotool search --sync --onlyvisible --name "$3" >/dev/null ||
     fail "the dialog $3 did not open"
   sleep 0.3
+}
+
+# The first journey's path: "Function y=f(x)", ln(x) typed into the formula field, Ready, the
+# default limits -2.0 to 2.0, Auto-detection, Draw; returns once the picture is drawn.
+draw_ln_x() {
+  open_analysis_dialog 180 228 "y=f\(x\)" # "Function y=f(x)"
+  click 172 43                             # the formula field
+  xdotool key ctrl+a type "ln(x)"
+  click 55 73   # Ready (expression)
+  click 55 163  # Ready (abscissa limits), -2.0 to 2.0 as they stand
+  click 238 228 # Auto-detection
+  click 202 369 # Draw
+  sleep 1.5
 }
 
 # Exit of the analysis dialog, whose middle is at ($1, $2), then Exit of the start dialog.

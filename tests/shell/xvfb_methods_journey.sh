@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A zero and an integral found through the real window on a real X server, driven with xdotool:
-# DZBREN on sin(3.14*x) between 0.5 and 1.5, then DQDAGP on ln(abs(x-1)) over [0, 3] with the
+# DZBREN on cos(x)-x between 0 and 1, then DQDAGP on ln(abs(x-1)) over [0, 3] with the
 # singular point 1. The result lines are read back from the running program (SIGUSR1 makes it
 # write what its dialogs show). Usage: xvfb_methods_journey.sh PROGRAM [SHOTS_DIR]
 set -euo pipefail
@@ -20,7 +20,8 @@ shot() {
 
 open_analysis_dialog 180 228 "y=f\(x\)" # "Function y=f(x)"
 
-# Zero: sin(3.14*x) as it stands, on [-2, 2] with the manual limits as they stand.
+# Zero: cos(x)-x, the README's example, on [-2, 2] with the manual limits as they stand.
+type_into 172 43 "cos(x)-x"
 click 55 73   # Ready (expression)
 click 55 163  # Ready (abscissa)
 click 215 320 # Zero
@@ -28,11 +29,11 @@ click 202 369 # Draw
 sleep 1
 click 400 422 # Select method
 click 60 309  # Ready: DZBREN
-type_into 130 218 0.5
-type_into 130 243 1.5
+type_into 130 218 0
+type_into 130 243 1
 click 60 271 # Start
 expect_text 1113 "Number of iterations used ="
-expect_text 1114 "Xzero =  1.0005"
+expect_text 1114 "Xzero =  7.3909"
 shot funsimp-zero.png
 
 # Integral with a singular point: back to the stages, a new formula and interval.

@@ -1,0 +1,63 @@
+// The formula, x window and parameter of curvimo-cli plot and sample, read and accepted once.
+#include "analysis/picture_input.h"
+
+#include "analysis/picture.h"
+#include "analysis/stage_rules.h"
+#include "arguments.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/formula_cli.h"
+#include "interpreter/formula_records.h"
+#include "plot/analysis_inputs.h"
+#include "plot/plot_state.h"
+#include "resources/control_numbers.h"
+#include "resources/dialog_templates.h"
+
+namespace cli {
+
+// Sized from the FUNSIMP template as the dialog builds it, so that the default picture is the
+// one the window shows.
+platform::Rect SingleFunctionWindowClient() {
+  const platform::DialogTemplate* funsimp = resources::FindDialogTemplate("FUNSIMP");
+  const platform::ControlTemplate* frame =
+      funsimp != nullptr ? resources::FindControl(*funsimp, ctl::PictureFrame) : nullptr;
+  if (frame == nullptr) return {};
+  return analysis::GraphWindowClient(platform::ControlClientRect(*frame));
+}
+
+bool TakePictureOption(const std::string& option, const std::string& value, PictureInput& input,
+                       std::string& why) {
+  std::optional<double>* target = option == "--from" ? &input.from
+                                  : option == "--to" ? &input.to
+                                  : option == "--p"  ? &input.parameter
+                                                     : nullptr;
+  if (target == nullptr) return false;
+  double number = 0;
+  why = ReadNumber(option, value, number);
+  if (why.empty()) *target = number;
+  return true;
+}
+
+bool AcceptPictureInput(const PictureInput& input, const RefusalReport& refuse) {
+  interpreter::InitInterpreter();
+  plot::ResetAnalysisInputs();
+  plot::ResetPlotStates();
+  plot::analysisMode =
+      input.parameter ? plot::AnalysisDialog::Funpar : plot::AnalysisDialog::Funsimp;
+
+  std::string formula;
+  if (!ReadFormula(input.formula, formula)) return false;
+  const std::int32_t code = analysis::AcceptExpression(formula, plot::analysisMode);
+  if (code != 0) {
+    refuse(code, analysis::ExpressionRefusalText(code));
+    return false;
+  }
+  const std::int32_t interval = analysis::AcceptAbscissa(input.from, input.to);
+  if (interval != 0) {
+    refuse(interval, analysis::kCorrectPlease);
+    return false;
+  }
+  if (input.parameter) plot::AnalysisInputs.pCurrent = *input.parameter;
+  return true;
+}
+
+}  // namespace cli

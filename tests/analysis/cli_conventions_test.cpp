@@ -1,0 +1,139 @@
+// curvimo-cli's conventions on every command, run as a program: --help answered on stdout with
+// exit code 0, usage errors on stderr with 2, "--" ending the options so that any text reaches
+// the compiler as the formula, and stderr free of the toolkit's own notes.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_run.h"
+
+namespace {
+
+testsupport::CommandRun RunCli(const std::string& arguments) {
+  return testsupport::RunCommand(std::string(CURVIMO_CLI) + " " + arguments);
+}
+
+std::string Scratch(const std::string& name) {
+  return std::string(CURVIMO_TEST_OUTPUT) + name;
+}
+
+// The usage line of each command as the full usage lists it ("  NAME ..." after "commands:").
+std::vector<std::string> ListedUsages() {
+  std::istringstream lines(RunCli("--help").out);
+  std::vector<std::string> usages;
+  bool listed = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (listed && line.rfind("  ", 0) == 0) usages.push_back(line.substr(2));
+    listed = listed || line == "commands:";
+  }
+  return usages;
+}
+
+TEST(CliConventions, HelpAndVersionAreAnsweredOnStandardOutput) {
+  const testsupport::CommandRun help = RunCli("--help");
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("usage: curvimo-cli COMMAND", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
+  const testsupport::CommandRun version = RunCli("--version");
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, std::string("curvimo-cli ") + CURVIMO_PROJECT_VERSION + "\n");
+
+  const std::vector<std::string> usages = ListedUsages();
+  ASSERT_GE(usages.size(), 8u) << help.out;
+  for (const std::string& usage : usages) {
+    const std::string name = usage.substr(0, usage.find(' '));
+    SCOPED_TRACE(name);
+    // Also among other arguments, and before any "--".
+    for (const std::string& arguments : {name + " --help", name + " x --from 0 --help"}) {
+      const testsupport::CommandRun run = RunCli(arguments);
+      EXPECT_EQ(run.exitCode, 0) << arguments;
+      EXPECT_EQ(run.out, "usage: curvimo-cli " + usage + "\n") << arguments;
+      EXPECT_EQ(run.err, "") << arguments;
+    }
+  }
+}
+
+TEST(CliConventions, UsageErrorsGoToStandardErrorWithExitCodeTwo) {
+  const char* misuses[] = {
+      "",
+      "nosuchcommand x",
+      "eval",
+      "eval x --y 1",
+      "compile x y",
+      "format SCI9_2",
+      "read real",
+      "zero brent x --a 0 --maxfn",
+      "zero nosuchmethod x --a 0 --b 1",
+      "integrate qag x --a 0 --b 1 --points 1",
+      "plot x --from 0 --to 1",
+      "plot x --from 0 --to 1 -o",
+      "sample x --from 0",
+      "sample x --from 0 --to 1 --n 1",
+      "sample x --from 0 --to 1 --size 10x10",
+      "eval -- --help x",  // after "--", --help is a second formula
+  };
+  for (const char* misuse : misuses) {
+    const testsupport::CommandRun run = RunCli(misuse);
+    EXPECT_EQ(run.exitCode, 2) << misuse << "\n" << run.out << run.err;
+    EXPECT_EQ(run.out, "") << misuse;
+    EXPECT_NE(run.err.find("usage: curvimo-cli "), std::string::npos) << misuse << "\n" << run.err;
+  }
+}
+
+TEST(CliConventions, DoubleDashEndsTheOptionsOnEveryCommand) {
+  const std::string file = Scratch("double_dash.png");
+  struct Case {
+    std::string arguments;
+    int exitCode;
+    std::string out;  // the whole of stdout
+    std::string err;  // the start of stderr
+  };
+  const std::string badExpression = "Check your expression, please...";
+  const std::vector<Case> cases = {
+      {"eval --x 2 -- '--x'", 1, "status -1: " + badExpression + "\n", ""},
+      {"eval --x 2 -- --help", 1, "status -1: " + badExpression + "\n", ""},
+      {"eval --x 2 -- '-x^2'", 0, "-4\n", ""},
+      {"eval --json -- --x", 1, "{\"status\": -1, \"message\": \"" + badExpression + "\"}\n", ""},
+      {"compile -- --p", 1, "status -99: Undeclared variable - p\n", ""},
+      {"compile --p -- --p", 1, "status -1: " + badExpression + "\n", ""},
+      {"compile --p -- -p", 0, "Vp M\nconstants: \n", ""},
+      {"zero brent --a 0 --b 1 -- '--x'", 1, "status -1: " + badExpression + "\n", ""},
+      {"integrate qag --a 0 --b 1 -- '--x'", 1, "status -1: " + badExpression + "\n", ""},
+      {"plot --from 0 --to 1 -o " + file + " -- '--x'", 1, "", badExpression},
+      {"sample --from 0 --to 1 -- '--x'", 1, "", badExpression},
+      {"read real -- -1.5", 0, "-1.5\n", ""},
+      {"format INT5 -- -3", 0, "[   -3]\n", ""},
+  };
+  for (const Case& c : cases) {
+    const testsupport::CommandRun run = RunCli(c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.out << run.err;
+    EXPECT_EQ(run.out, c.out) << c.arguments;
+    EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << c.arguments << "\n" << run.err;
+  }
+  std::remove(file.c_str());
+}
+
+// The drawing commands start the toolkit on the offscreen platform, which without a runtime
+// folder (as under cron or in a container) has its own say; a successful run says nothing.
+TEST(CliConventions, SuccessfulRunsLeaveStandardErrorEmpty) {
+  const std::string file = Scratch("quiet.png");
+  // (Under the sanitizers, leak checking would also list the suppressions it used.)
+  const std::string quiet =
+      "env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM LSAN_OPTIONS=print_suppressions=0 ";
+  const std::vector<std::string> runs = {
+      "plot 'ln(x)' --from -2 --to 2 -o " + file, "plot 'ln(x)' --from -2 --to 2 --json -o " + file,
+      "sample 'ln(x)' --from -2 --to 2 --n 4",    "eval 'sin(x)/x' --x 0.5",
+      "zero brent 'cos(x)-x' --a 0 --b 1",
+  };
+  for (const std::string& arguments : runs) {
+    const testsupport::CommandRun run =
+        testsupport::RunCommand(quiet + std::string(CURVIMO_CLI) + " " + arguments);
+    EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.err;
+    EXPECT_EQ(run.err, "") << arguments;
+  }
+  std::remove(file.c_str());
+}
+
+}  // namespace
