@@ -48,7 +48,8 @@ bool SavePng(const Surface& surface, const std::string& path, std::string* failu
   } else if ((png = EncodePng(surface)).empty()) {
     why = "cannot encode the picture as PNG";
   } else {
-    why = ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+    why =
+        ReplaceFile(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
   }
   if (failure != nullptr) *failure = why;
   return why.empty();

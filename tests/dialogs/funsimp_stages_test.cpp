@@ -8,10 +8,10 @@
 #include "dialogs/marker_images.h"
 #include "dialogs/method_state.h"
 #include "dialogs/status_colours.h"
-#include "journey_fixture.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/readouts.h"
+#include "journey_fixture.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
@@ -418,9 +418,10 @@ TEST_F(JourneyTest, FieldsTakeNoMoreThanTheirReadingUses) {
     std::int32_t field;
     std::size_t limit;
   };
-  const Case cases[] = {{ctl::LeftField, 24}, {ctl::YmaxField, 24}, {ctl::ZeroErrAbs, 24},
-                        {ctl::ZeroLimit, 14}, {ctl::Irule, 14},      {ctl::SingularCount, 14},
-                        {ctl::FirstSingularField, 24}};
+  const Case cases[] = {
+      {ctl::LeftField, 24},         {ctl::YmaxField, 24}, {ctl::ZeroErrAbs, 24},
+      {ctl::ZeroLimit, 14},         {ctl::Irule, 14},     {ctl::SingularCount, 14},
+      {ctl::FirstSingularField, 24}};
   Journey([&](platform::Dialog dialog) {
     for (const Case& c : cases) {
       dialog.Control(c.field).SetText(digits);

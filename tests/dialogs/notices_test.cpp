@@ -1,7 +1,7 @@
 // The help and notice dialogs: the formula help with its list, the notices that only OK closes,
 // and the delay dialog with its whole seconds.
-#include "dialogs/help_tables.h"
 #include "dialogs/notices.h"
+#include "dialogs/help_tables.h"
 
 #include <QCoreApplication>
 #include <QEvent>
