@@ -163,6 +163,15 @@ bool Window::HasFocus() const {
   return widget != nullptr && widget->window()->focusWidget() == widget;
 }
 
+void Window::SetToolTip(std::string_view text) const {
+  if (QWidget* widget = WidgetOf(*this)) widget->setToolTip(FromLatin1(text));
+}
+
+std::string Window::ToolTip() const {
+  const QWidget* widget = WidgetOf(*this);
+  return widget == nullptr ? std::string() : ToLatin1(widget->toolTip());
+}
+
 void Window::SetReadOnly(bool readOnly) const {
   if (auto* edit = As<detail::EditField>(*this)) edit->SetReadOnlyLook(readOnly);
 }

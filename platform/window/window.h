@@ -53,6 +53,11 @@ class Window {
   void SetFocus() const;
   bool HasFocus() const;
 
+  // The text shown when the pointer rests over the window; empty shows none. Changing it while
+  // the pointer rests there changes what the next rest shows.
+  void SetToolTip(std::string_view text) const;
+  std::string ToolTip() const;
+
   // Edit fields.
   void SetReadOnly(bool readOnly) const;
   bool IsReadOnly() const;

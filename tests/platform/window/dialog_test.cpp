@@ -2,12 +2,14 @@
 // the gate for hidden and disabled controls, texts, radio buttons, lists and colour requests.
 #include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -351,6 +353,25 @@ TEST_F(DialogTest, AStaticTextSetInAHandlerReachesTheScreenAtOnce) {
     dialog.end(0);
   });
   EXPECT_EQ(onScreen, QColor(64, 64, 64));
+}
+
+TEST_F(DialogTest, ARestingPointerShowsTheToolTipSetLast) {
+  std::string shown, after;
+  RunScripted(everyKind, {}, [&](Dialog dialog) {
+    const Window status = dialog.Control(statusText);
+    status.SetToolTip("first");
+    status.SetToolTip("pole near x = 0");
+    after = status.ToolTip();
+    QWidget* widget = WidgetOf(status);
+    QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(widget, &rest);
+    shown = QToolTip::text().toStdString();
+    status.SetToolTip("");
+    dialog.end(0);
+  });
+  EXPECT_EQ(after, "pole near x = 0");
+  EXPECT_EQ(shown, "pole near x = 0");
+  EXPECT_EQ(Window().ToolTip(), "");
 }
 
 // The darkest pixel inside a control, its edges left out: the colour of its text.
