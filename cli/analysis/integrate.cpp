@@ -1,5 +1,6 @@
 // curvimo-cli integrate: DQDAG or DQDAGP on a formula, checked and run as the integration group
 // checks and runs it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "integrate qag FORMULA --a A --b B [--irule N] [--errabs E] [--errrel E] [--json] | "
-    "integrate qagp FORMULA --a A --b B --points P1,P2,... [--errabs E] [--errrel E] [--json]";
+    "integrate qag FORMULA --a A --b B [--irule N] [--errabs E] [--errrel E] [--json] [--receipt] "
+    "| "
+    "integrate qagp FORMULA --a A --b B --points P1,P2,... [--errabs E] [--errrel E] [--json] "
+    "[--receipt]";
 
 // The singular points as the singular-point group takes them, N from their count. Returns the
 // exit code of a refusal, or 0.
@@ -60,14 +63,17 @@ int RunIntegrate(const std::vector<std::string>& args) {
   if (code != 0) return cli::PrintRefusal(code, analysis::IntegralRefusalStatement(code), a.json);
 
   cli::AttachLogUnit();
-  if (analysis::RunIntegration(method) != 0) {
-    return cli::PrintFailedRun(analysis::IntegrationResultLines(), a.json);
-  }
+  const bool failed = analysis::RunIntegration(method) != 0;
   const analysis::MethodResultsRecord& r = analysis::MethodResults;
-  cli::PrintResults({{"integral", cli::RoundTrip(r.integral)},
-                     {"error", cli::RoundTrip(r.errorEstimate)},
-                     {"evaluations", std::to_string(r.evaluations)}},
-                    a.json);
+  const cli::Members results{{"integral", cli::RoundTrip(r.integral)},
+                             {"error", cli::RoundTrip(r.errorEstimate)},
+                             {"evaluations", std::to_string(r.evaluations)}};
+  const std::optional<analysis::Receipt> receipt =
+      a.receipt ? std::optional(analysis::IntegralReceipt(method)) : std::nullopt;
+  const analysis::Receipt* shown = receipt ? &*receipt : nullptr;
+  if (failed)
+    return cli::PrintFailedRun(analysis::IntegrationResultLines(), results, a.json, shown);
+  cli::PrintResults(results, a.json, shown);
   return 0;
 }
 

@@ -45,6 +45,23 @@ std::string ReadOption(const OptionSpec& option, const std::string& text, Method
   return why;
 }
 
+// Members whose values are numbers already in JSON's form.
+std::string JsonObject(const Members& members) {
+  std::string object = "{";
+  for (const auto& [name, value] : members) {
+    object += (object.size() > 1 ? ", \"" : "\"") + name + "\": " + value;
+  }
+  return object + "}";
+}
+
+std::string ReceiptJson(const analysis::Receipt& receipt) {
+  std::string items = "{";
+  for (const auto& [name, value] : receipt.items) {
+    items += (items.size() > 1 ? ", " : "") + JsonString(name) + ": " + JsonString(value);
+  }
+  return "{\"verdict\": " + JsonString(receipt.verdict) + ", \"items\": " + items + "}}";
+}
+
 }  // namespace
 
 std::string ParseMethodArguments(const std::vector<std::string>& args,
@@ -57,8 +74,8 @@ std::string ParseMethodArguments(const std::vector<std::string>& args,
       optionsEnded = true;
       continue;
     }
-    if (!optionsEnded && a == "--json") {
-      out.json = true;
+    if (!optionsEnded && (a == "--json" || a == "--receipt")) {
+      (a == "--json" ? out.json : out.receipt) = true;
       continue;
     }
     if (optionsEnded || !IsOption(a)) {
@@ -117,25 +134,37 @@ int PrintRefusal(std::int32_t code, const std::string& statement, bool json) {
   return 1;
 }
 
-int PrintFailedRun(const analysis::ResultLines& lines, bool json) {
+int PrintFailedRun(const analysis::ResultLines& lines, const Members& estimate, bool json,
+                   const analysis::Receipt* receipt) {
+  const bool failed = analysis::MethodResults.failureNumber >= 0;
   if (json) {
-    std::printf("{\"status\": %d, \"failure\": %d, \"line1\": %s, \"line2\": %s}\n",
-                interpreter::ProgramStatus, analysis::MethodResults.failureNumber,
-                JsonString(lines.line1).c_str(), JsonString(lines.line2).c_str());
-  } else {
-    std::printf("%s\n%s\n", lines.line1.c_str(), lines.line2.c_str());
+    std::string object = "{\"status\": " + std::to_string(interpreter::ProgramStatus) +
+                         ", \"failure\": " + std::to_string(analysis::MethodResults.failureNumber) +
+                         ", \"line1\": " + JsonString(lines.line1) +
+                         ", \"line2\": " + JsonString(lines.line2);
+    if (failed) object += ", \"estimate\": " + JsonObject(estimate);
+    if (receipt != nullptr) object += ", \"receipt\": " + ReceiptJson(*receipt);
+    std::printf("%s}\n", object.c_str());
+    return 1;
   }
+  std::printf("%s\n%s\n", lines.line1.c_str(), lines.line2.c_str());
+  for (const auto& [name, value] : estimate) {
+    if (failed) std::printf("failed: %s = %s\n", name.c_str(), value.c_str());
+  }
+  if (receipt != nullptr) std::printf("%s\n", receipt->Text().c_str());
   return 1;
 }
 
-void PrintResults(const std::vector<std::pair<std::string, std::string>>& members, bool json) {
-  if (!json) {
-    for (const auto& [name, value] : members) std::printf("%s = %s\n", name.c_str(), value.c_str());
+void PrintResults(const Members& members, bool json, const analysis::Receipt* receipt) {
+  if (json) {
+    std::string object = "{\"status\": 0";
+    for (const auto& [name, value] : members) object += ", \"" + name + "\": " + value;
+    if (receipt != nullptr) object += ", \"receipt\": " + ReceiptJson(*receipt);
+    std::printf("%s}\n", object.c_str());
     return;
   }
-  std::string object = "{\"status\": 0";
-  for (const auto& [name, value] : members) object += ", \"" + name + "\": " + value;
-  std::printf("%s}\n", object.c_str());
+  for (const auto& [name, value] : members) std::printf("%s = %s\n", name.c_str(), value.c_str());
+  if (receipt != nullptr) std::printf("%s\n", receipt->Text().c_str());
 }
 
 }  // namespace cli

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/method_checks.h"
+#include "analysis/receipts.h"
 #include "analysis/result_texts.h"
 
 namespace cli {
@@ -30,6 +31,7 @@ struct MethodArguments {
   std::map<std::string, double> numbers;    // Number and WholeNumber options given
   std::optional<std::vector<double>> list;  // the NumberList option, when given
   bool json = false;
+  bool receipt = false;  // --receipt: the run's receipt after its results
   bool Has(const std::string& name) const { return numbers.count(name) != 0; }
 };
 
@@ -55,11 +57,17 @@ void AttachLogUnit();
 // Prints "status N: STATEMENT" (or its JSON object) and returns the exit code 1.
 int PrintRefusal(std::int32_t code, const std::string& statement, bool json);
 
-// After a run that left ProgramStatus not 0, prints the lines the group shows (or their JSON
-// object with the status and failure number) and returns 1.
-int PrintFailedRun(const analysis::ResultLines& lines, bool json);
+using Members = std::vector<std::pair<std::string, std::string>>;
 
-// Prints "name = value" lines, or one JSON object with status 0 and the same members.
-void PrintResults(const std::vector<std::pair<std::string, std::string>>& members, bool json);
+// After a run that left ProgramStatus not 0, prints the lines the group shows (or their JSON
+// object with the status and failure number) and returns 1. A library failure also prints the
+// run's best `estimate`, marked as failed ("failed: name = value" lines, or the member
+// "estimate"), so that one sees how far it got. `receipt`, when given, follows.
+int PrintFailedRun(const analysis::ResultLines& lines, const Members& estimate, bool json,
+                   const analysis::Receipt* receipt);
+
+// Prints "name = value" lines, or one JSON object with status 0 and the same members; then
+// `receipt`, when given: its lines, or the member "receipt" with "verdict" and "items".
+void PrintResults(const Members& members, bool json, const analysis::Receipt* receipt);
 
 }  // namespace cli

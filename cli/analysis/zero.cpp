@@ -1,5 +1,7 @@
 // curvimo-cli zero: Brent's or Muller's method on a formula, checked and run as the zero group
 // checks and runs it.
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "zero brent FORMULA --a A --b B [--errabs E] [--errrel E] [--maxfn N] [--json] | "
-    "zero muller FORMULA --x0 X [--errabs E] [--errrel E] [--itmax N] [--json]";
+    "zero brent FORMULA --a A --b B [--errabs E] [--errrel E] [--maxfn N] [--json] [--receipt] | "
+    "zero muller FORMULA --x0 X [--errabs E] [--errrel E] [--itmax N] [--json] [--receipt]";
 
 int RunZero(const std::vector<std::string>& args) {
   using cli::OptionKind;
@@ -53,14 +55,26 @@ int RunZero(const std::vector<std::string>& args) {
   }
 
   cli::AttachLogUnit();
-  if (analysis::RunZeroFinder(method) != 0) {
-    return cli::PrintFailedRun(analysis::ZeroResultLines(), a.json);
-  }
+  const bool failed = analysis::RunZeroFinder(method) != 0;
   const analysis::MethodResultsRecord& r = analysis::MethodResults;
+  const std::optional<analysis::Receipt> receipt =
+      a.receipt ? std::optional(analysis::ZeroReceipt(method)) : std::nullopt;
+  const analysis::Receipt* shown = receipt ? &*receipt : nullptr;
+  const std::string count = std::to_string(r.countUsed);
+  if (failed) {
+    // How far it got: the last estimate, and how far the last two points lay apart.
+    const numerics::ZeroRunRecord& last = analysis::LastZeroRunRecord();
+    const double spread = last.count >= 2 ? std::fabs(last.points[0] - last.points[1]) : 0.0;
+    return cli::PrintFailedRun(analysis::ZeroResultLines(),
+                               {{"zero", cli::RoundTrip(r.zero)},
+                                {"error", cli::RoundTrip(spread)},
+                                {brent ? "evaluations" : "iterations", count}},
+                               a.json, shown);
+  }
   cli::PrintResults({{"zero", cli::RoundTrip(r.zero)},
                      {"f", cli::RoundTrip(r.fAtZero)},
-                     {brent ? "evaluations" : "iterations", std::to_string(r.countUsed)}},
-                    a.json);
+                     {brent ? "evaluations" : "iterations", count}},
+                    a.json, shown);
   return 0;
 }
 

@@ -97,7 +97,8 @@ TEST(CliMethods, RefusalsCarryTheirStatusCode) {
   }
 }
 
-// A library failure shows the method run's texts; the library's own line goes to stderr.
+// A library failure shows the method run's texts and then its best estimate, marked as failed;
+// the library's own line goes to stderr. A fault inside F has no estimate to show.
 TEST(CliMethods, LibraryFailuresAndFaultsDuringARun) {
   struct Case {
     const char* args;
@@ -141,9 +142,62 @@ TEST(CliMethods, LibraryFailuresAndFaultsDuringARun) {
   for (const Case& c : cases) {
     const testsupport::CommandRun run = RunCli(c.args);
     EXPECT_EQ(run.exitCode, 1) << c.args;
-    EXPECT_EQ(run.out, c.out) << c.args;
+    ASSERT_TRUE(StartsWith(run.out, c.out)) << c.args << "\n" << run.out;
     EXPECT_TRUE(StartsWith(run.err, c.errStart)) << c.args << "\n" << run.err;
+    const std::string estimate = run.out.substr(std::string(c.out).size());
+    if (std::string(c.args).find("ln(x-0.5)") != std::string::npos) {
+      EXPECT_EQ(estimate, "") << c.args;
+      continue;
+    }
+    const bool zero = StartsWith(c.args, "zero");
+    const std::string count = StartsWith(c.args, "zero muller") ? "iterations" : "evaluations";
+    EXPECT_TRUE(StartsWith(estimate, zero ? "failed: zero = " : "failed: integral = "))
+        << c.args << "\n"
+        << estimate;
+    EXPECT_NE(estimate.find("\nfailed: error = "), std::string::npos) << c.args;
+    EXPECT_NE(estimate.find("\nfailed: " + count + " = "), std::string::npos) << c.args;
   }
+  // The count is the run's own: the 21-point rule once, then the roundoff stop.
+  EXPECT_NE(RunCli("integrate qag 'exp(x)' --a 0 --b 1 --errabs 1d-16 --errrel 1d-16")
+                .out.find("failed: evaluations = 21\n"),
+            std::string::npos);
+}
+
+// --receipt: the verdict and what the run did after the results, a failed run's too; with
+// --json the member "receipt".
+TEST(CliMethods, Receipts) {
+  struct Case {
+    const char* args;
+    int exitCode;
+    const char* verdictLine;
+  };
+  const Case cases[] = {
+      {"zero brent 'cos(x)-x' --a 0 --b 1 --receipt", 0, "Verdict: zero\n"},
+      {"zero brent 'tan(x)' --a 1 --b 2 --receipt", 0, "Verdict: pole, not a zero\n"},
+      {"zero muller '(x-1)^2*(x+3)' --x0 0 --receipt", 0, "Verdict: no sign change seen\n"},
+      {"integrate qag 'exp(x)' --a 0 --b 1 --receipt", 0, "Verdict: agrees\n"},
+      {"integrate qagp '1/x' --a -1 --b 2 --points 0 --receipt", 1,
+       "Verdict: the integrand is unbounded near x = 0\n"},
+  };
+  for (const Case& c : cases) {
+    const testsupport::CommandRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.args;
+    const std::size_t at = run.out.find(c.verdictLine);
+    ASSERT_NE(at, std::string::npos) << c.args << "\n" << run.out;
+    EXPECT_NE(run.out.substr(0, at).find(" = "), std::string::npos) << c.args;  // results first
+    const std::string count = StartsWith(c.args, "zero muller") ? "iterations" : "evaluations";
+    EXPECT_NE(run.out.find("\n" + count + ": ", at), std::string::npos) << c.args;
+  }
+  const testsupport::CommandRun json =
+      RunCli("integrate qagp '1/x' --a -1 --b 2 --points 0 --receipt --json");
+  EXPECT_EQ(json.exitCode, 1);
+  EXPECT_NE(json.out.find("\"estimate\": {\"integral\": 0, \"error\": "), std::string::npos)
+      << json.out;
+  EXPECT_NE(json.out.find(", \"receipt\": {\"verdict\": \"the integrand is unbounded near x = "
+                          "0\", \"items\": {\"evaluations\": \""),
+            std::string::npos)
+      << json.out;
+  EXPECT_EQ(json.out.substr(json.out.size() - 4), "}}}\n") << json.out;
 }
 
 TEST(CliMethods, MisuseShowsTheUsage) {
