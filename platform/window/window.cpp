@@ -3,8 +3,10 @@
 #include "platform/window/window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <algorithm>
+#include <utility>
 
 #include "platform/window/class_window.h"
 #include "platform/window/controls.h"
@@ -33,6 +35,29 @@ QString FromLatin1(std::string_view text) {
 std::string ToLatin1(const QString& text) {
   return text.toLatin1().toStdString();
 }
+
+// Asks a window's tooltip source when the pointer rests over it, before the widget shows its
+// tooltip; one per widget, found again by its name.
+class ToolTipSourceFilter : public QObject {
+ public:
+  static constexpr char kName[] = "curvimo-tooltip-source";
+
+  explicit ToolTipSourceFilter(QWidget* widget) : QObject(widget) {
+    setObjectName(kName);
+    widget->installEventFilter(this);
+  }
+  Window::ToolTipSource source;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ToolTip && source) {
+      const std::string text = source();
+      static_cast<QWidget*>(watched)->setToolTip(
+          QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return false;  // the widget shows what is now its tooltip
+  }
+};
 
 Rect ToRect(const QRect& r) {
   return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -165,6 +190,15 @@ bool Window::HasFocus() const {
 
 void Window::SetToolTip(std::string_view text) const {
   if (QWidget* widget = WidgetOf(*this)) widget->setToolTip(FromLatin1(text));
+}
+
+void Window::SetToolTipSource(ToolTipSource source) const {
+  QWidget* widget = WidgetOf(*this);
+  if (widget == nullptr) return;
+  auto* filter = dynamic_cast<ToolTipSourceFilter*>(
+      widget->findChild<QObject*>(ToolTipSourceFilter::kName, Qt::FindDirectChildrenOnly));
+  if (filter == nullptr) filter = new ToolTipSourceFilter(widget);
+  filter->source = std::move(source);
 }
 
 std::string Window::ToolTip() const {

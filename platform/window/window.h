@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,11 @@ class Window {
   // the pointer rests there changes what the next rest shows.
   void SetToolTip(std::string_view text) const;
   std::string ToolTip() const;
+  // A tooltip made only when wanted: `source` is asked each time the pointer comes to rest
+  // over the window, and what it gives is shown (and becomes ToolTip()); an empty source
+  // leaves the set text alone again. A source that is slow the first time should keep its text.
+  using ToolTipSource = std::function<std::string()>;
+  void SetToolTipSource(ToolTipSource source) const;
 
   // Edit fields.
   void SetReadOnly(bool readOnly) const;

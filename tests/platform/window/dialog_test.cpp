@@ -14,6 +14,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/draw/surface.h"
 #include "platform/window/dialog.h"
 #include "platform/window/system.h"
@@ -372,6 +375,36 @@ TEST_F(DialogTest, ARestingPointerShowsTheToolTipSetLast) {
   EXPECT_EQ(after, "pole near x = 0");
   EXPECT_EQ(shown, "pole near x = 0");
   EXPECT_EQ(Window().ToolTip(), "");
+}
+
+// The source is asked only when the pointer rests, each time; an empty source leaves the text.
+TEST_F(DialogTest, AToolTipSourceIsAskedWhenThePointerRests) {
+  int asked = 0;
+  std::vector<std::string> shown;
+  std::string afterDropped;
+  RunScripted(everyKind, {}, [&](Dialog dialog) {
+    const Window status = dialog.Control(statusText);
+    status.SetToolTipSource([&asked] { return "receipt " + std::to_string(++asked); });
+    status.SetToolTipSource([&asked] { return "receipt " + std::to_string(++asked); });
+    QWidget* widget = WidgetOf(status);
+    const auto rest = [&] {
+      QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
+      QApplication::sendEvent(widget, &event);
+      shown.push_back(QToolTip::text().toStdString());
+    };
+    shown.push_back(status.ToolTip());  // nothing asked before a rest
+    rest();
+    rest();
+    status.SetToolTipSource(nullptr);
+    status.SetToolTip("plain");
+    rest();
+    afterDropped = status.ToolTip();
+    status.SetToolTip("");
+    dialog.end(0);
+  });
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(shown, (std::vector<std::string>{"", "receipt 1", "receipt 2", "plain"}));
+  EXPECT_EQ(afterDropped, "plain");
 }
 
 // The darkest pixel inside a control, its edges left out: the colour of its text.
