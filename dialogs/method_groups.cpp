@@ -14,6 +14,7 @@
 #include "dialogs/field_reading.h"
 #include "dialogs/method_state.h"
 #include "dialogs/point_marks.h"
+#include "dialogs/receipt_tooltips.h"
 #include "dialogs/stage_handlers.h"
 #include "graph/graph_window.h"
 #include "interpreter/formula_records.h"
@@ -85,6 +86,7 @@ analysis::IntegrationMethod ChosenIntegrationMethod() {
 
 // "Start" of the zero group: the checks, then the run and its lines and the zero's mark.
 void StartZeroFinder() {
+  WithdrawReceipts();
   Item(ctl::ZeroLine2).SetText(TextOf(MethodText::LineCleared));
   const analysis::ZeroMethod method = ChosenZeroMethod();
   const analysis::MethodParametersRecord& p = analysis::MethodParameters;
@@ -110,6 +112,7 @@ void StartZeroFinder() {
     analysis::RunZeroFinder(method);
   }
   ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::ZeroResultLines());
+  OfferZeroReceipt(method);
   if (interpreter::ProgramStatus == 0) {
     MarkFoundZero(analysis::MethodResults.zero, analysis::MethodResults.fAtZero);
   }
@@ -117,6 +120,7 @@ void StartZeroFinder() {
 
 // "Start" of the integration group.
 void StartIntegration() {
+  WithdrawReceipts();
   Item(ctl::IntegralLine2).SetText(TextOf(MethodText::LineCleared));
   Item(ctl::IntegralLine1).SetText("");
   const analysis::IntegrationMethod method = ChosenIntegrationMethod();
@@ -152,6 +156,7 @@ void StartIntegration() {
     analysis::RunIntegration(method);
   }
   ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::IntegrationResultLines());
+  OfferIntegralReceipt(method);
 }
 
 // The integration group as "Ready" opens it for the method with singular points, and the bare

@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +138,16 @@ bool BitmapShows(platform::Dialog dialog, std::int32_t control, const platform::
 bool Visible(platform::Dialog dialog, std::int32_t control) {
   QWidget* widget = ControlOf(dialog, control);
   return widget != nullptr && widget->isVisible();
+}
+
+std::string RestPointerOver(platform::Dialog dialog, std::int32_t control) {
+  QWidget* widget = ControlOf(dialog, control);
+  if (widget == nullptr) return {};
+  QToolTip::hideText();
+  const QPoint at(2, 2);
+  QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
+  QApplication::sendEvent(widget, &rest);
+  return QToolTip::isVisible() ? QToolTip::text().toLatin1().toStdString() : std::string();
 }
 
 }  // namespace dialog_driver

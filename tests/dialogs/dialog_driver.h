@@ -5,6 +5,7 @@
 #include <Qt>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/draw/surface.h"
 #include "platform/window/dialog.h"
@@ -33,5 +34,7 @@ platform::StaticTextColours ColoursOf(platform::Dialog dialog, std::int32_t cont
 bool BitmapShows(platform::Dialog dialog, std::int32_t control, const platform::Surface& picture);
 // Whether the control is shown on the screen (itself and its dialog).
 bool Visible(platform::Dialog dialog, std::int32_t control);
+// The pointer comes to rest over the control: the tooltip text shown then (empty: none).
+std::string RestPointerOver(platform::Dialog dialog, std::int32_t control);
 
 }  // namespace dialog_driver

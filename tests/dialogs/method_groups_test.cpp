@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/method_parameters.h"
+#include "dialog_driver.h"
 #include "dialogs/method_state.h"
 #include "graph/graph_window.h"
 #include "journey_fixture.h"
@@ -246,6 +247,38 @@ TEST_F(MethodGroupTest, IntegralsAgainstKnownValuesAndLibraryFailures) {
       EXPECT_EQ(Text(dialog, ctl::IntegralLine1), first);
     });
   }
+}
+
+// The result lines offer the run's receipt as their tooltip: made at the first rest, the same
+// over both lines, leaving the run's records alone, and gone once the next Start is refused.
+TEST_F(MethodGroupTest, ResultLinesShowTheReceiptWhenThePointerRests) {
+  Journey([&](platform::Dialog dialog) {
+    OpenGroup(dialog, "tan(x)", "0.5", "2.5", ctl::Zero, 1);
+    TypeText(dialog, ctl::ZeroLeft, "1");
+    TypeText(dialog, ctl::ZeroRight, "2");
+    Click(dialog, ctl::ZeroStart);
+    ASSERT_EQ(interpreter::ProgramStatus, 0);                 // Brent "converges" on the pole
+    EXPECT_EQ(dialog.Control(ctl::ZeroLine1).ToolTip(), "");  // nothing made before a rest
+    const analysis::MethodResultsRecord results = analysis::MethodResults;
+    const std::string receipt = dialog_driver::RestPointerOver(dialog, ctl::ZeroLine2);
+    EXPECT_EQ(receipt.rfind("Verdict: pole, not a zero\nevaluations: ", 0), 0u) << receipt;
+    EXPECT_EQ(dialog_driver::RestPointerOver(dialog, ctl::ZeroLine1), receipt);
+    EXPECT_EQ(analysis::MethodResults.zero, results.zero);
+    EXPECT_EQ(analysis::MethodResults.evaluations, results.evaluations);
+    EXPECT_EQ(interpreter::ProgramStatus, 0);
+
+    TypeText(dialog, ctl::ZeroErrAbs, "1");
+    PressExpectingWarning(dialog, ctl::ZeroStart, [] {});
+    EXPECT_EQ(dialog_driver::RestPointerOver(dialog, ctl::ZeroLine2), "");
+  });
+  Journey([&](platform::Dialog dialog) {
+    OpenGroup(dialog, "exp(x)", "-2", "4", ctl::Integral, 1);
+    TypeText(dialog, ctl::IntegralLeft, "0");
+    TypeText(dialog, ctl::IntegralRight, "1");
+    Click(dialog, ctl::IntegralStart);
+    const std::string receipt = dialog_driver::RestPointerOver(dialog, ctl::IntegralLine1);
+    EXPECT_EQ(receipt.rfind("Verdict: agrees\nevaluations: 21\n", 0), 0u) << receipt;
+  });
 }
 
 TEST_F(MethodGroupTest, SingularPointGroup) {
