@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "analysis/method_runs.h"
 #include "interpreter/formula_records.h"
@@ -21,9 +22,9 @@ constexpr int kPoleBisections = 12;       // bisections past the run's last brac
 constexpr double kPoleGrowth = 2;         // |F| grown this much while the bracket shrank
 constexpr double kTroubleDepth = 0x1p-8;  // a subinterval this narrow (of B - A) marks a spot
 constexpr double kPoleOrder = 0.97;       // growth of |F| like distance^-order: a pole
-constexpr double kCheckTightening = 0.01;  // the cross-check's tolerances, of the run's
+constexpr double kCheckTightening = 0.01;    // the cross-check's tolerances, of the run's
 constexpr double kTightestRelative = 1e-14;
-constexpr int kDivergentFailure = 5;      // "probably divergent or slowly convergent"
+constexpr int kDivergentFailure = 5;  // "probably divergent or slowly convergent"
 
 // Everything a receipt's extra samples and run touch, put back when it ends; the library is
 // quiet meanwhile, so the log file gets nothing.
@@ -69,8 +70,14 @@ std::string Number(double value) {
   return text;
 }
 
+// Appended piece by piece: GCC 12's -Wrestrict misfires on the chained concatenation at -O3.
 std::string Range(double a, double b) {
-  return "[" + Number(std::fmin(a, b)) + ", " + Number(std::fmax(a, b)) + "]";
+  std::string text = "[";
+  text += Number(std::fmin(a, b));
+  text += ", ";
+  text += Number(std::fmax(a, b));
+  text += "]";
+  return text;
 }
 
 bool Opposite(double u, double v) {
@@ -293,18 +300,17 @@ bool Agree(double integral, double error, const Estimate& check) {
   return std::fabs(integral - check.integral) <= error + check.error + rounding;
 }
 
-// Poles inside: at a break point or where the subdivision went deep; poles at A or B come
-// after failure 5, which already says as much.
-std::string IntegralVerdict(const std::vector<double>& ends, std::optional<double> spot,
-                            const Estimate& check) {
+// A pole inside (at a break point or where the subdivision went deep), failure 5, a pole at A
+// or B, in that order; none of these needs the cross-check.
+std::optional<std::string> PoleOrDivergence(const std::vector<double>& ends,
+                                            std::optional<double> spot) {
   std::vector<double> inside(ends.begin() + 1, ends.end() - 1);
   if (spot) inside.push_back(*spot);
   std::optional<double> pole = PoleAt(inside, ends);
   if (!pole && MethodResults.failureNumber == kDivergentFailure) return kVerdictDivergent;
   if (!pole) pole = PoleAt({ends.front(), ends.back()}, ends);
   if (pole) return kVerdictUnboundedNear + Number(*pole);
-  return Agree(MethodResults.integral, MethodResults.errorEstimate, check) ? kVerdictAgrees
-                                                                           : kVerdictOptimistic;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -327,6 +333,10 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   const std::vector<double> ends = RunPieceEnds(method);
   const std::optional<double> spot = TroubleSpot(ends);
   if (spot) receipt.items.emplace_back("trouble spot", Number(*spot));
+  if (std::optional<std::string> verdict = PoleOrDivergence(ends, spot)) {
+    receipt.verdict = std::move(*verdict);
+    return receipt;
+  }
   // Another pair on the same pieces: cutting at the trouble spot as well would put a kink
   // right beside a piece end, where a rule's estimate is at its most optimistic.
   const std::int32_t rule = OtherRule(
@@ -334,7 +344,9 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   const Estimate check = CrossCheck(ends, rule);
   receipt.items.emplace_back("cross-check", Number(check.integral) + " ± " + Number(check.error) +
                                                 " (DQDAG IRULE " + std::to_string(rule) + ")");
-  receipt.verdict = IntegralVerdict(ends, spot, check);
+  receipt.verdict = Agree(MethodResults.integral, MethodResults.errorEstimate, check)
+                        ? kVerdictAgrees
+                        : kVerdictOptimistic;
   return receipt;
 }
 
