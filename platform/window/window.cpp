@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <algorithm>
 #include <utility>
 
@@ -36,28 +38,55 @@ std::string ToLatin1(const QString& text) {
   return text.toLatin1().toStdString();
 }
 
-// Asks a window's tooltip source when the pointer rests over it, before the widget shows its
-// tooltip; one per widget, found again by its name.
+// Gives a window's tooltip when the pointer rests over it: the source's text when it has one,
+// asked then. Static texts let the pointer through to the dialog beneath, so for them the
+// dialog's rests are watched and those over the text shown from here. One per widget, found
+// again by its name.
 class ToolTipSourceFilter : public QObject {
  public:
   static constexpr char kName[] = "curvimo-tooltip-source";
 
-  explicit ToolTipSourceFilter(QWidget* widget) : QObject(widget) {
+  explicit ToolTipSourceFilter(QWidget* widget) : QObject(widget), widget_(widget) {
     setObjectName(kName);
     widget->installEventFilter(this);
+    if (widget->testAttribute(Qt::WA_TransparentForMouseEvents) && widget->window() != widget) {
+      widget->window()->installEventFilter(this);
+    }
   }
   Window::ToolTipSource source;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::ToolTip && source) {
-      const std::string text = source();
-      static_cast<QWidget*>(watched)->setToolTip(
-          QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    if (event->type() != QEvent::ToolTip) return false;
+    if (watched == widget_) {
+      TakeFromSource();
+      return false;  // the widget shows what is now its tooltip
     }
-    return false;  // the widget shows what is now its tooltip
+    const QPoint global = static_cast<QHelpEvent*>(event)->globalPos();
+    if (!widget_->isVisible() || !widget_->rect().contains(widget_->mapFromGlobal(global))) {
+      return false;
+    }
+    TakeFromSource();
+    if (widget_->toolTip().isEmpty()) return false;
+    QToolTip::showText(global, widget_->toolTip(), widget_, widget_->rect());
+    return true;
   }
+
+ private:
+  void TakeFromSource() {
+    if (!source) return;
+    const std::string text = source();
+    widget_->setToolTip(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+  }
+
+  QWidget* widget_;
 };
+
+ToolTipSourceFilter& FilterOf(QWidget* widget) {
+  auto* filter = dynamic_cast<ToolTipSourceFilter*>(
+      widget->findChild<QObject*>(ToolTipSourceFilter::kName, Qt::FindDirectChildrenOnly));
+  return filter != nullptr ? *filter : *new ToolTipSourceFilter(widget);
+}
 
 Rect ToRect(const QRect& r) {
   return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
@@ -189,16 +218,14 @@ bool Window::HasFocus() const {
 }
 
 void Window::SetToolTip(std::string_view text) const {
-  if (QWidget* widget = WidgetOf(*this)) widget->setToolTip(FromLatin1(text));
+  QWidget* widget = WidgetOf(*this);
+  if (widget == nullptr) return;
+  widget->setToolTip(FromLatin1(text));
+  if (widget->testAttribute(Qt::WA_TransparentForMouseEvents)) FilterOf(widget);
 }
 
 void Window::SetToolTipSource(ToolTipSource source) const {
-  QWidget* widget = WidgetOf(*this);
-  if (widget == nullptr) return;
-  auto* filter = dynamic_cast<ToolTipSourceFilter*>(
-      widget->findChild<QObject*>(ToolTipSourceFilter::kName, Qt::FindDirectChildrenOnly));
-  if (filter == nullptr) filter = new ToolTipSourceFilter(widget);
-  filter->source = std::move(source);
+  if (QWidget* widget = WidgetOf(*this)) FilterOf(widget).source = std::move(source);
 }
 
 std::string Window::ToolTip() const {

@@ -143,10 +143,11 @@ bool Visible(platform::Dialog dialog, std::int32_t control) {
 std::string RestPointerOver(platform::Dialog dialog, std::int32_t control) {
   QWidget* widget = ControlOf(dialog, control);
   if (widget == nullptr) return {};
+  // Static texts let the pointer through: the rest goes to the dialog, as it does on a screen.
   QToolTip::hideText();
-  const QPoint at(2, 2);
-  QHelpEvent rest(QEvent::ToolTip, at, widget->mapToGlobal(at));
-  QApplication::sendEvent(widget, &rest);
+  const QPoint global = widget->mapToGlobal(QPoint(2, 2));
+  QHelpEvent rest(QEvent::ToolTip, widget->window()->mapFromGlobal(global), global);
+  QApplication::sendEvent(widget->window(), &rest);
   return QToolTip::isVisible() ? QToolTip::text().toLatin1().toStdString() : std::string();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A zero and an integral found through the real window on a real X server, driven with xdotool:
-# DZBREN on cos(x)-x between 0 and 1, then DQDAGP on ln(abs(x-1)) over [0, 3] with the
-# singular point 1. The result lines are read back from the running program (SIGUSR1 makes it
+# DZBREN on cos(x)-x between 0 and 1 (the pointer then rests on its result lines, which show
+# the run's receipt), then DQDAGP on ln(abs(x-1)) over [0, 3] with the singular point 1. The result lines are read back from the running program (SIGUSR1 makes it
 # write what its dialogs show). Usage: xvfb_methods_journey.sh PROGRAM [SHOTS_DIR]
 set -euo pipefail
 program=$(realpath "$1")
@@ -35,6 +35,17 @@ click 60 271 # Start
 expect_text 1113 "Number of iterations used ="
 expect_text 1114 "Xzero =  7.3909"
 shot funsimp-zero.png
+
+# The pointer rests on the result lines: the receipt appears below them.
+import -window root -crop 300x90+160+340 before.png
+xdotool mousemove 150 320
+sleep 0.3
+xdotool mousemove 158 324
+sleep 1.5
+import -window root -crop 300x90+160+340 after.png
+[ "$(compare -metric AE before.png after.png null: 2>&1 || true)" != 0 ] ||
+  fail "no receipt appeared over the zero's result lines"
+shot receipt-tooltip.png
 
 # Integral with a singular point: back to the stages, a new formula and interval.
 click 155 271 # Cancel

@@ -386,15 +386,25 @@ TEST_F(DialogTest, AToolTipSourceIsAskedWhenThePointerRests) {
     const Window status = dialog.Control(statusText);
     status.SetToolTipSource([&asked] { return "receipt " + std::to_string(++asked); });
     status.SetToolTipSource([&asked] { return "receipt " + std::to_string(++asked); });
+    // The text lets the pointer through: the rest reaches the dialog, at the text's place.
     QWidget* widget = WidgetOf(status);
+    QWidget* beneath = widget->window();
+    ASSERT_TRUE(widget->testAttribute(Qt::WA_TransparentForMouseEvents));
     const auto rest = [&] {
-      QHelpEvent event(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
-      QApplication::sendEvent(widget, &event);
-      shown.push_back(QToolTip::text().toStdString());
+      QToolTip::hideText();
+      const QPoint global = widget->mapToGlobal(QPoint(2, 2));
+      QHelpEvent event(QEvent::ToolTip, beneath->mapFromGlobal(global), global);
+      QApplication::sendEvent(beneath, &event);
+      shown.push_back(QToolTip::isVisible() ? QToolTip::text().toStdString() : "");
     };
     shown.push_back(status.ToolTip());  // nothing asked before a rest
     rest();
     rest();
+    const QPoint beside(-3, -3);  // the dialog there: not asked, and it shows no tooltip
+    QHelpEvent besideRest(QEvent::ToolTip, beneath->mapFromGlobal(widget->mapToGlobal(beside)),
+                          widget->mapToGlobal(beside));
+    QApplication::sendEvent(beneath, &besideRest);
+    shown.push_back(std::to_string(asked));
     status.SetToolTipSource(nullptr);
     status.SetToolTip("plain");
     rest();
@@ -403,7 +413,7 @@ TEST_F(DialogTest, AToolTipSourceIsAskedWhenThePointerRests) {
     dialog.end(0);
   });
   EXPECT_EQ(asked, 2);
-  EXPECT_EQ(shown, (std::vector<std::string>{"", "receipt 1", "receipt 2", "plain"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"", "receipt 1", "receipt 2", "2", "plain"}));
   EXPECT_EQ(afterDropped, "plain");
 }
 
