@@ -1,7 +1,8 @@
 // Fuzz target: the method runs of the analysis layer on a formula, an interval, tolerances, a
 // limit or IRULE and break points from the input, checked and run twice as the method groups
 // check and run them: each run stays within its evaluation budget, a success is finite with an
-// error estimate of at least 0, and the second run agrees with the first in every bit.
+// error estimate of at least 0, and the second run agrees with the first in every bit; the
+// run's receipt leaves everything the run left as it was and gives one of its verdicts.
 //
 // Input: lines of text, "METHOD\nFORMULA\nA\nB\nERRABS\nERRREL\nLIMIT\nPOINTS", METHOD one of
 // brent, muller, qag, qagp; the numbers as the dialogs' fields read them, POINTS separated by
@@ -16,6 +17,7 @@
 
 #include "analysis/method_checks.h"
 #include "analysis/method_runs.h"
+#include "analysis/receipts.h"
 #include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
 #include "fuzz/analysis/input_lines.h"
@@ -95,6 +97,21 @@ void RecordResults(Outcome& outcome, const analysis::ResultLines& lines) {
   Check(!lines.line1.empty());
 }
 
+// The receipt after a run: it changes nothing the run left, and its verdict is one of the texts.
+void CheckReceipt(const Outcome& run, const analysis::Receipt& receipt,
+                  const analysis::ResultLines& lines) {
+  Outcome after;
+  after.checkCode = run.checkCode;
+  RecordResults(after, lines);
+  Check(after == run);
+  const std::string& v = receipt.verdict;
+  Check(v == analysis::kVerdictZero || v == analysis::kVerdictPole ||
+        v == analysis::kVerdictNoSignChange || v == analysis::kVerdictAgrees ||
+        v == analysis::kVerdictOptimistic || v == analysis::kVerdictDivergent ||
+        v.rfind(analysis::kVerdictUnboundedNear, 0) == 0);
+  Check(!receipt.items.empty());
+}
+
 Outcome RunZero(const Request& q) {
   const bool brent = q.kind == Kind::Brent;
   const analysis::ZeroMethod method =
@@ -110,6 +127,7 @@ Outcome RunZero(const Request& q) {
   const analysis::MethodParametersRecord& p = analysis::MethodParameters;
   analysis::RunZeroFinder(method);
   RecordResults(outcome, analysis::ZeroResultLines());
+  CheckReceipt(outcome, analysis::ZeroReceipt(method), analysis::ZeroResultLines());
   const analysis::MethodResultsRecord& r = analysis::MethodResults;
   // Brent counts its evaluations, at least the two ends; Muller three starting values and one
   // evaluation per iteration.
@@ -147,6 +165,7 @@ Outcome RunIntegral(const Request& q) {
   const analysis::MethodParametersRecord& p = analysis::MethodParameters;
   analysis::RunIntegration(method);
   RecordResults(outcome, analysis::IntegrationResultLines());
+  CheckReceipt(outcome, analysis::IntegralReceipt(method), analysis::IntegrationResultLines());
   const analysis::MethodResultsRecord& r = analysis::MethodResults;
   // One rule application on the whole interval (or each piece), two per bisection, and no more
   // subintervals than the routine's limit.
