@@ -18,11 +18,11 @@ namespace analysis {
 
 namespace {
 
-constexpr int kPoleBisections = 12;       // bisections past the run's last bracket
-constexpr double kPoleGrowth = 2;         // |F| grown this much while the bracket shrank
-constexpr double kTroubleDepth = 0x1p-8;  // a subinterval this narrow (of B - A) marks a spot
-constexpr double kPoleOrder = 0.97;       // growth of |F| like distance^-order: a pole
-constexpr double kCheckTightening = 0.01;    // the cross-check's tolerances, of the run's
+constexpr int kPoleBisections = 12;        // bisections past the run's last bracket
+constexpr double kPoleGrowth = 2;          // |F| grown this much while the bracket shrank
+constexpr double kTroubleDepth = 0x1p-8;   // a subinterval this narrow (of B - A) marks a spot
+constexpr double kPoleOrder = 0.97;        // growth of |F| like distance^-order: a pole
+constexpr double kCheckTightening = 0.01;  // the cross-check's tolerances, of the run's
 constexpr double kTightestRelative = 1e-14;
 constexpr int kDivergentFailure = 5;  // "probably divergent or slowly convergent"
 
