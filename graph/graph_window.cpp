@@ -6,6 +6,7 @@
 
 #include "analysis/picture.h"
 #include "graph/drawing_runs.h"
+#include "graph/fault_tooltip.h"
 #include "graph/graph_dialog_link.h"
 #include "graph/graph_link.h"
 #include "graph/graph_state.h"
@@ -142,6 +143,7 @@ bool GraphWindow::SetCursorShape() {
 }
 
 void GraphWindow::MouseMoved(platform::Point client) {
+  window.SetToolTip(GraphState.readoutsEnabled ? FaultToolTipAt(viewport, client) : "");
   if (!GraphState.readoutsEnabled) return;
   const plot::PixelRect& area = plot::PlotStateOf(viewport).plotRect;
   // Strictly inside: a pointer on the area's border counts as outside.

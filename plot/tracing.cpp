@@ -9,6 +9,7 @@
 #include "platform/draw/colour.h"
 #include "plot/analysis_inputs.h"
 #include "plot/dialog_link.h"
+#include "plot/fault_bands.h"
 #include "plot/frame.h"
 #include "plot/ordinate_search.h"
 #include "plot/palette.h"
@@ -232,6 +233,9 @@ void Trace(int vp, bool withFaultLines, FamilySampleStore* kept) {
   CurrentDialogLink().OrdinateRangeChosen();
 
   const SampleArrays samples = TraceSamples(s, kept);
+  // A family member has no fault lines, so the picture has no bands.
+  s.faultBands = withFaultLines ? FindFaultBands(samples.sampleX, samples.sampleFault)
+                                : std::vector<FaultBand>{};
   if (s.drawDc == nullptr) return;
   platform::DeviceContext& dc = *s.drawDc;
   const PixelRect area = s.plotRect;
@@ -273,6 +277,7 @@ void DrawFrameWithLimits(int vp) {
   DrawXLabels(vp);
   DrawTitle(vp);
   PlotState& s = PlotStateOf(vp);
+  s.faultBands.clear();  // a picture without a curve has no bands either
   s.noValidPoint = 0;
   double low = s.yBottom, high = s.yTop;
   FindOrdinateLimits(vp, low, high);

@@ -51,8 +51,9 @@ class FamilySampleStore {
 // The same search without the manual branch and without the notice (one family member); with
 // a store, the member's samples are kept in it for TraceFamilyCurve.
 void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStore* keep = nullptr);
-// Draws the curve in titleSegmentColour[1] with a gray line at every failed sample, then moves
-// the open dialog from its drawing stage to its drawn stage.
+// Draws the curve in titleSegmentColour[1] with a gray line at every failed sample, keeps the
+// fault bands of those samples in the plot state, then moves the open dialog from its drawing
+// stage to its drawn stage.
 void TraceCurve(int vp);
 // Draws one family member: no fault lines, the dialog's stage untouched. With a store, the
 // samples its search kept are used when they match.

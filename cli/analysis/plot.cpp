@@ -1,6 +1,6 @@
 // curvimo-cli plot, in the program curvimo-cli-plot: draws the single-function picture of a
-// formula into a PNG file (or onto standard output) and prints the ordinate window used and the
-// sample counts.
+// formula into a PNG file (or onto standard output) and prints the ordinate window used, the
+// sample counts and, with --faults, the curve's fault bands.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/fault_report.h"
 #include "analysis/picture.h"
 #include "analysis/picture_input.h"
 #include "analysis/plot_usage.h"
@@ -38,6 +39,7 @@ struct PlotRequest {
   std::int32_t height = windowClient.bottom;
   std::string output;  // "-" for standard output
   bool json = false;
+  bool faults = false;  // the fault bands too
 };
 
 int UsageError(const std::string& why) {
@@ -65,6 +67,10 @@ std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& re
     }
     if (arg == "--json") {
       request.json = true;
+      continue;
+    }
+    if (arg == "--faults") {
+      request.faults = true;
       continue;
     }
     if (i + 1 >= args.size()) return arg + " needs a value";
@@ -165,6 +171,7 @@ int RunPlot(const std::vector<std::string>& args) {
     object +=
         ", \"samples\": " + std::to_string(samples) + ", \"failed\": " + std::to_string(failed);
     if (!drawn) object += ", \"message\": " + cli::JsonString(resources::kNoFunctionText);
+    if (request.faults) object += ", \"faults\": " + cli::FaultBandsJson(outcome.faultBands);
     std::fprintf(report, "%s}\n", object.c_str());
     return drawn ? 0 : 1;
   }
@@ -173,6 +180,7 @@ int RunPlot(const std::vector<std::string>& args) {
                  plot::AnalysisInputs.ymax);
   }
   std::fprintf(report, "samples = %lld\nfailed = %lld\n", samples, failed);
+  if (request.faults) std::fputs(cli::FaultBandLines(outcome.faultBands).c_str(), report);
   if (!drawn) {
     std::fprintf(stderr, "%s\n", resources::kNoFunctionText);
     return 1;
