@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/window/class_window.h"
@@ -164,7 +165,14 @@ bool Window::HasFocus() const {
 }
 
 void Window::SetToolTip(std::string_view text) const {
-  if (QWidget* widget = WidgetOf(*this)) widget->setToolTip(FromLatin1(text));
+  QWidget* widget = WidgetOf(*this);
+  if (widget == nullptr) return;
+  const QString next = FromLatin1(text);
+  if (next == widget->toolTip()) return;
+  // A tip on screen would keep its old text until the pointer leaves (an empty text hides
+  // nothing), so one that no longer holds goes now; the next rest shows the new text.
+  if (QToolTip::isVisible() && QToolTip::text() == widget->toolTip()) QToolTip::hideText();
+  widget->setToolTip(next);
 }
 
 std::string Window::ToolTip() const {
