@@ -45,6 +45,8 @@ std::string Describe(const platform::DialogMessage& message) {
       return "init";
     case Kind::FocusGained:
       return "focus";
+    case Kind::Shortcut:
+      return message.shortcut == platform::Shortcut::Copy ? "copy" : "save";
     case Kind::StaticColour:
       return "colour " + std::to_string(message.control);
     case Kind::Command:
