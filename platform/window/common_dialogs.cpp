@@ -2,8 +2,10 @@
 #include "platform/window/common_dialogs.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "platform/window/window_internal.h"
@@ -19,6 +21,13 @@ QString Latin1(std::string_view text) {
 QWidget* OwnerWidget(Window owner) {
   const detail::WindowRecord* record = detail::Find(owner);
   return record != nullptr && record->widget ? record->widget->window() : nullptr;
+}
+
+// The folder of the last path chosen in this run; before the first, the current folder. Kept
+// here rather than left to the toolkit's memory of other runs and programs.
+QString& LastFolder() {
+  static QString folder = QDir::currentPath();
+  return folder;
 }
 
 bool HaveApplication() {
@@ -38,10 +47,12 @@ std::optional<std::string> AskSavePicturePath(Window owner, std::string_view tit
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setNameFilter(QStringLiteral("PNG pictures (*.png)"));
   dialog.setDefaultSuffix(QStringLiteral("png"));
+  dialog.setDirectory(LastFolder());
   dialog.selectFile(Latin1(suggestedName));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
+  LastFolder() = QFileInfo(chosen.front()).absolutePath();
   return QFile::encodeName(chosen.front()).toStdString();
 }
 

@@ -51,10 +51,10 @@ void OnNextToolkitWindow(const QString& objectName, std::function<void(QWidget*)
   timer->start(1);
 }
 
-QStringList MenuEntries(QWidget* menu) {
-  QStringList entries;
+std::vector<std::string> MenuEntries(QWidget* menu) {
+  std::vector<std::string> entries;
   for (const QAction* action : menu->actions()) {
-    entries.append(action->text() + (action->isEnabled() ? "" : " (disabled)"));
+    entries.push_back((action->text() + (action->isEnabled() ? "" : " (disabled)")).toStdString());
   }
   return entries;
 }
@@ -66,9 +66,10 @@ void ChooseMenuEntry(QWidget* menu, const QString& text) {
     if (!action->text().startsWith(text)) continue;
     popup->setActiveAction(action);
     QTest::keyClick(popup, Qt::Key_Return);
-    return;
+    break;
   }
-  QTest::keyClick(popup, Qt::Key_Escape);
+  // Nothing chosen (or a disabled entry, which stays open): the user gives up.
+  if (popup->isVisible()) QTest::keyClick(popup, Qt::Key_Escape);
 }
 
 void AcceptFileDialog(QWidget* dialog, const QString& path) {

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -14,8 +15,9 @@ namespace testsupport {
 void OnNextToolkitWindow(const QString& objectName, std::function<void(QWidget*)> step);
 
 // The texts of a menu's entries, each with " (disabled)" when it cannot be chosen.
-QStringList MenuEntries(QWidget* menu);
-// Chooses the entry whose text starts with `text` as the keyboard does; Escape without one.
+std::vector<std::string> MenuEntries(QWidget* menu);
+// Chooses the entry whose text starts with `text` as the keyboard does; then Escape when the
+// menu is still open (no such entry, or a disabled one).
 void ChooseMenuEntry(QWidget* menu, const QString& text);
 
 // Types `path` into a file dialog and accepts it.

@@ -69,7 +69,7 @@ TEST(PictureExchangeTest, AContextMenuRequestOpensTheMenuAndReturnsTheChoice) {
   for (const Case c : {Case{"Other", 3}, Case{"Copy", 1}, Case{nullptr, 0}}) {
     Point asked{-1, -1};
     std::int32_t chosen = -1;
-    QStringList shown;
+    std::vector<std::string> shown;
     RegisterChildClass({.onContextMenu = [&](Window window, Point client) {
       asked = client;
       chosen = platform::TrackPopupMenu(window, client, entries);
