@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ under xvfb-run: the start dialog and the compact analysis dialogs
 # from the program itself (driven with xdotool), two help dialogs opened by show_dialog, and the
-# pictures the journeys through the stages, the methods and the family leave.
+# pictures the journeys through the stages, the methods, the family and the picture export leave.
 # Usage: screenshots.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 build=$(realpath "$1")
@@ -60,3 +60,5 @@ CURVIMO_XVFB_INNER=1 bash "$here/xvfb_journey.sh" "$build/shell/curvimo" \
   "$out/funsimp-picture.png"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_methods_journey.sh" "$build/shell/curvimo" "$out"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_family_journey.sh" "$build/shell/curvimo" "$out"
+CURVIMO_XVFB_INNER=1 bash "$here/xvfb_export_journey.sh" "$build/shell/curvimo" \
+  "$out/picture-menu.png"
