@@ -10,6 +10,7 @@
 #include "graph/graph_dialog_link.h"
 #include "graph/graph_link.h"
 #include "graph/graph_state.h"
+#include "graph/picture_export.h"
 #include "graph/readouts.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"
@@ -113,14 +114,17 @@ void GraphWindow::CopyPictureToWindow() {
 }
 
 void GraphWindow::ClearBitmap() {
+  pictureShown = false;
   drawDc.FillRect(clientRect, platform::Brush::SolidBrush(plot::PaletteColour(20)));
 }
 
 void GraphWindow::ClearWindow() {
+  pictureShown = false;
   windowDc.FillRect(clientRect, platform::Brush::SolidBrush(platform::colours::White));
 }
 
 void GraphWindow::PutPicture(const platform::Surface& picture, std::int32_t x, std::int32_t y) {
+  pictureShown = false;
   plot::BlitBitmap(windowDc, picture, x, y, pictureMaxWidth, pictureMaxHeight, 0, 0);
 }
 
@@ -216,6 +220,9 @@ bool RegisterGraphWindowClass() {
     if (openWindow) openWindow->MouseMoved(client);
   };
   windowClass.onDestroy = [](platform::Window) { openWindow.reset(); };
+  windowClass.onContextMenu = [](platform::Window, platform::Point client) {
+    if (openWindow) ShowPictureMenu(client);
+  };
   return platform::RegisterWindowClass(std::move(windowClass));
 }
 

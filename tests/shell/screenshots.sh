@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ under xvfb-run: the start dialog and the compact analysis dialogs
 # from the program itself (driven with xdotool), two help dialogs opened by show_dialog, and the
-# pictures the journeys through the stages, the methods, the family and the fault tooltip leave.
+# pictures the journeys through the stages, the methods, the family, the fault tooltip and the
+# picture export leave.
 # Usage: screenshots.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 build=$(realpath "$1")
@@ -62,3 +63,5 @@ CURVIMO_XVFB_INNER=1 bash "$here/xvfb_methods_journey.sh" "$build/shell/curvimo"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_family_journey.sh" "$build/shell/curvimo" "$out"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_fault_tooltip_journey.sh" "$build/shell/curvimo" \
   "$out/fault-band-tooltip.png"
+CURVIMO_XVFB_INNER=1 bash "$here/xvfb_export_journey.sh" "$build/shell/curvimo" \
+  "$out/picture-menu.png"
