@@ -4,26 +4,25 @@
 namespace plot {
 
 SamplePictureOutcome DrawSamplePicture(int vp, platform::DeviceContext& drawDc,
-                                       const PixelRect& outer, const std::string& title,
-                                       int titleColour, const CurveSamples& samples) {
+                                       const PixelRect& outer, const SamplePicture& picture) {
   PlotState& state = PlotStateOf(vp);
   state.drawDc = &drawDc;
   state.windowDc = nullptr;
   SetupViewport(vp);
   state.outerRect = outer;
-  SetXWindow(vp, samples.x.front(), samples.x.back());
-  state.titleText = title;
+  SetXWindow(vp, picture.xLeft, picture.xRight);
+  state.titleText = picture.title;
   state.titleSegmentCount = 1;
-  state.titleSegmentLength[1] = static_cast<std::int32_t>(title.size());
-  state.titleSegmentColour[1] = titleColour;
-  DrawFrameWithSearch(vp, [vp, &samples](double& low, double& high) {
-    FindOrdinateLimitsOf(vp, samples, low, high);
+  state.titleSegmentLength[1] = static_cast<std::int32_t>(picture.title.size());
+  state.titleSegmentColour[1] = picture.titleColour;
+  DrawFrameWithSearch(vp, [vp, &picture](double& low, double& high) {
+    FindOrdinateLimitsOf(vp, picture.samples, low, high);
   });
   SamplePictureOutcome outcome;
   outcome.roomForPlot =
       state.plotRect.right > state.plotRect.left && state.plotRect.bottom > state.plotRect.top;
   outcome.drawn = outcome.roomForPlot && state.noValidPoint == 0;
-  if (outcome.drawn) TraceGivenSamples(vp, samples);
+  if (outcome.drawn) TraceGivenSamples(vp, picture.samples);
   state.drawDc = nullptr;  // the context is the caller's
   return outcome;
 }

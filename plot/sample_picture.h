@@ -10,17 +10,23 @@
 
 namespace plot {
 
-// Viewport vp with its defaults over `outer`, drawing into `drawDc`: the x window from the first
-// to the last sample (x ascending, the ends apart and mappable), `title` in titleColour, then
-// the frame, the searched ordinate range and the curve with a gray line at every sample whose
-// status is not 0. Without room for a plot area, or when no sample is valid, only the frame,
-// the x labels and the title are drawn.
+struct SamplePicture {
+  std::string title;
+  int titleColour = 1;           // also the curve's
+  double xLeft = 0, xRight = 1;  // the x window, mappable; the samples ascend within it
+  CurveSamples samples;
+};
+
 struct SamplePictureOutcome {
   bool roomForPlot = false;  // the plot area has more than one row and column
   bool drawn = false;        // some sample is valid and the curve was traced
 };
+
+// Viewport vp with its defaults over `outer`, drawing into `drawDc`: the frame, the searched
+// ordinate range and the curve with a gray line at every sample whose status is not 0. Without
+// room for a plot area, or when no sample is valid, only the frame, the x labels and the title
+// are drawn.
 SamplePictureOutcome DrawSamplePicture(int vp, platform::DeviceContext& drawDc,
-                                       const PixelRect& outer, const std::string& title,
-                                       int titleColour, const CurveSamples& samples);
+                                       const PixelRect& outer, const SamplePicture& picture);
 
 }  // namespace plot

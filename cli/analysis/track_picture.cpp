@@ -24,8 +24,9 @@ int Failure(const std::string& why) {
 
 // The rows as samples in ascending p (a family walked downwards is drawn left to right too); a
 // failed member is a failed sample.
-plot::CurveSamples MemberSamples(const cli::TrackTable& table) {
-  plot::CurveSamples samples;
+plot::SamplePicture MemberPicture(const cli::TrackTable& table) {
+  plot::SamplePicture picture{table.title, analysis::kCurveColour, 0, 1, {}};
+  plot::CurveSamples& samples = picture.samples;
   for (const cli::TrackRow& row : table.rows) {
     samples.x.push_back(row.p);
     samples.y.push_back(row.result);
@@ -36,14 +37,16 @@ plot::CurveSamples MemberSamples(const cli::TrackTable& table) {
     std::reverse(samples.y.begin(), samples.y.end());
     std::reverse(samples.status.begin(), samples.status.end());
   }
-  return samples;
+  picture.xLeft = samples.x.front();
+  picture.xRight = samples.x.back();
+  return picture;
 }
 
 int DrawTrackPicture(const cli::TrackTable& table, const std::string& output, std::int32_t width,
                      std::int32_t height) {
   if (table.rows.size() < 2) return Failure("a picture needs two members or more");
-  const plot::CurveSamples samples = MemberSamples(table);
-  if (!plot::SpanIsMappable(samples.x.front(), samples.x.back())) {
+  const plot::SamplePicture picture = MemberPicture(table);
+  if (!plot::SpanIsMappable(picture.xLeft, picture.xRight)) {
     return Failure("the parameter range is too narrow to draw");
   }
   platform::EnsureOffscreenGui();
@@ -54,9 +57,8 @@ int DrawTrackPicture(const cli::TrackTable& table, const std::string& output, st
   }
   platform::Surface bitmap(width, height, platform::colours::White);
   platform::DeviceContext drawDc(bitmap);
-  const plot::SamplePictureOutcome outcome =
-      plot::DrawSamplePicture(analysis::kViewport, drawDc, plot::PixelRect{0, 0, width, height},
-                              table.title, analysis::kCurveColour, samples);
+  const plot::SamplePictureOutcome outcome = plot::DrawSamplePicture(
+      analysis::kViewport, drawDc, plot::PixelRect{0, 0, width, height}, picture);
   if (!outcome.roomForPlot) return Failure("the size leaves no room for a plot area");
   if (std::string failure; !cli::WritePicture(bitmap, output, failure)) return Failure(failure);
   if (!outcome.drawn) return Failure("no member has a " + table.resultName + " to draw");
