@@ -11,6 +11,7 @@
 #include "analysis/method_checks.h"
 #include "analysis/method_run.h"
 #include "analysis/method_runs.h"
+#include "analysis/receipts.h"
 #include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
 #include "arguments.h"
@@ -138,10 +139,11 @@ std::string OneLine(const analysis::ResultLines& lines) {
   return lines.line1.empty() ? lines.line2 : lines.line1 + " " + lines.line2;
 }
 
-// A row after a finished run: its results, or its status, failure and lines.
+// A row after a finished run: its results, or its status, failure and lines, and its receipt's
+// verdict either way.
 TrackRow FinishedRow(double p, double result, double check, std::int64_t count,
-                     const analysis::ResultLines& lines) {
-  TrackRow row{p, result, check, count, interpreter::ProgramStatus, -1, {}};
+                     const analysis::ResultLines& lines, const analysis::Receipt& receipt) {
+  TrackRow row{p, result, check, count, interpreter::ProgramStatus, -1, receipt.verdict, {}};
   if (row.status == interpreter::status::kLibraryFailure) {
     row.failure = analysis::MethodResults.failureNumber;
   }
@@ -160,12 +162,13 @@ class ZeroTracker {
     const std::int32_t code = Read();
     refusal = code >= 1 && code <= 5 ? code : 0;
     if (code != 0) {
-      return TrackRow{p, 0, 0, 0, code, -1, analysis::ZeroRefusalStatement(method, code)};
+      return TrackRow{p, 0, 0, 0, code, -1, {}, analysis::ZeroRefusalStatement(method, code)};
     }
     analysis::RunZeroFinder(method);
     const analysis::MethodResultsRecord& r = analysis::MethodResults;
     if (interpreter::ProgramStatus == 0) lastZero = r.zero;
-    return FinishedRow(p, r.zero, r.fAtZero, r.countUsed, analysis::ZeroResultLines());
+    return FinishedRow(p, r.zero, r.fAtZero, r.countUsed, analysis::ZeroResultLines(),
+                       analysis::ZeroReceipt(method));
   }
 
  private:
@@ -203,7 +206,7 @@ TrackRow IntegralRow(double p, IntegrationMethod method) {
   analysis::RunIntegration(method);
   const analysis::MethodResultsRecord& r = analysis::MethodResults;
   return FinishedRow(p, r.integral, r.errorEstimate, r.evaluations,
-                     analysis::IntegrationResultLines());
+                     analysis::IntegrationResultLines(), analysis::IntegralReceipt(method));
 }
 
 // The integration group's checks, once: none of them depends on p. Returns the exit code of a
@@ -226,8 +229,10 @@ int ReadIntegral(const MethodArguments& a, IntegrationMethod method) {
   return 0;
 }
 
-// A CSV field: quoted, its quotes doubled.
+// A CSV field: as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
+// line break.
 std::string CsvText(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos) return text;
   std::string out = "\"";
   for (const char c : text) {
     if (c == '"') out.push_back('"');
@@ -238,12 +243,12 @@ std::string CsvText(const std::string& text) {
 
 void PrintRow(std::FILE* to, const TrackRow& row) {
   const bool found = row.status == 0;
-  std::fprintf(to, "%s,%s,%s,%s,%d,%s,%s\n", RoundTrip(row.p).c_str(),
+  std::fprintf(to, "%s,%s,%s,%s,%d,%s,%s,%s\n", RoundTrip(row.p).c_str(),
                found ? RoundTrip(row.result).c_str() : "",
                found ? RoundTrip(row.check).c_str() : "",
                found ? std::to_string(row.count).c_str() : "", row.status,
                row.failure >= 0 ? std::to_string(row.failure).c_str() : "",
-               row.message.empty() ? "" : CsvText(row.message).c_str());
+               CsvText(row.verdict).c_str(), CsvText(row.message).c_str());
 }
 
 }  // namespace
@@ -288,7 +293,7 @@ int RunTrack(const std::vector<std::string>& args, const TrackPictureWriter& wri
     const TrackRow row = zero ? tracker.Run(p, refusal) : IntegralRow(p, integration);
     if (refusal != 0) return PrintRefusal(refusal, row.message, false);
     if (result.rows.empty()) {
-      std::fprintf(table, "p,%s,%s,%s,status,failure,message\n", request.kind.c_str(),
+      std::fprintf(table, "p,%s,%s,%s,status,failure,verdict,message\n", request.kind.c_str(),
                    zero ? "f" : "error", a.method == "muller" ? "iterations" : "evaluations");
     }
     PrintRow(table, row);

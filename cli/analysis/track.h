@@ -24,6 +24,7 @@ struct TrackRow {
   std::int64_t count = 0;   // evaluations (iterations for Muller)
   std::int32_t status = 0;  // 0, the refusing check's code or the run's ProgramStatus
   int failure = -1;         // the library failure number when the run failed in the library
+  std::string verdict;      // the run's receipt; empty for a member refused before its run
   std::string message;      // the refusal statement or the failure's lines; empty on success
 };
 

@@ -21,25 +21,40 @@ testsupport::CommandRun RunTrack(const std::string& arguments) {
 
 struct Row {
   double p = 0;
-  std::string result, check, count, failure, message;
+  std::string result, check, count, failure, verdict, message;
   int status = -1;
 };
 
-// The table's rows after its header; the message, last, may hold anything.
+// The fields of one CSV line: quoted ones with their quotes doubled.
+std::vector<std::string> CsvFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char ch = line[i];
+    if (ch == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (ch == '"') {
+      quoted = !quoted;
+    } else if (ch == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += ch;
+    }
+  }
+  return fields;
+}
+
+// The table's rows after its header, each of the header's eight fields.
 std::vector<Row> ReadTable(const std::string& text, std::string& header) {
   std::istringstream lines(text);
   std::getline(lines, header);
   std::vector<Row> rows;
   for (std::string line; std::getline(lines, line);) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (int i = 0; i < 6; ++i) {
-      const std::size_t comma = line.find(',', start);
-      fields.push_back(line.substr(start, comma - start));
-      start = comma == std::string::npos ? line.size() : comma + 1;
-    }
-    rows.push_back({std::stod(fields[0]), fields[1], fields[2], fields[3], fields[5],
-                    line.substr(start), std::stoi(fields[4])});
+    const std::vector<std::string> f = CsvFields(line);
+    EXPECT_EQ(f.size(), 8u) << line;
+    if (f.size() != 8) continue;
+    rows.push_back({std::stod(f[0]), f[1], f[2], f[3], f[5], f[6], f[7], std::stoi(f[4])});
   }
   return rows;
 }
@@ -51,24 +66,26 @@ TEST(CliTrack, EveryMembersResultMatchesItsClosedForm) {
     double tolerance;
     std::size_t members;
     double first, last;
+    std::string verdict;  // of every member's receipt
   };
   const auto sqrtOf = [](double p) { return std::sqrt(p); };
   const auto decay = [](double p) { return (1 - std::exp(-p)) / p; };
   const auto itself = [](double p) { return p; };
   const std::vector<Case> cases = {
-      {"zero brent 'x^2-p' --a 0 --b 3 --p 0.25:4:0.25", sqrtOf, 1e-3, 16, 0.25, 4},
-      {"zero muller 'x^2-p' --a 1 --p 4:0.25:0.25", sqrtOf, 1e-3, 16, 4, 0.25},  // walked down
-      {"integral qag 'exp(-p*x)' --a 0 --b 1 --p 0.5:5:0.5", decay, 1e-10, 10, 0.5, 5},
-      {"integral qagp 'exp(-p*x)' --a 0 --b 1 --points 0.5 --p 0.5:5:0.5", decay, 1e-10, 10, 0.5,
-       5},
+      {"zero brent 'x^2-p' --a 0 --b 3 --p 0.25:4:0.25", sqrtOf, 1e-3, 16, 0.25, 4, "zero"},
+      {"zero muller 'x^2-p' --a 1 --p 4:0.25:0.25", sqrtOf, 1e-3, 16, 4, 0.25,
+       "zero"},  // walked down
+      {"integral qag 'exp(-p*x)' --a 0 --b 1 --p 0.5:5:0.5", decay, 1e-10, 10, 0.5, 5, "agrees"},
+      {"integral qagp 'exp(-p*x)' --a 0 --b 1 --points 0.5 --p 0.5:5:0.5", decay, 1e-10, 10, 0.5, 5,
+       "agrees"},
       // Ten steps of 0.1 added up fall short of 1: counted from the start they land on it.
-      {"integral qag 'p' --a 0 --b 1 --p 0:1:0.1", itself, 1e-12, 11, 0, 1},
+      {"integral qag 'p' --a 0 --b 1 --p 0:1:0.1", itself, 1e-12, 11, 0, 1, "agrees"},
       // Muller from the last zero follows x = p; from --a 0 it would find p - k pi.
-      {"zero muller 'sin(x-p)' --a 0 --p 0:6:0.5", itself, 1e-4, 13, 0, 6},
+      {"zero muller 'sin(x-p)' --a 0 --p 0:6:0.5", itself, 1e-4, 13, 0, 6, "zero"},
       // F(2) = 0 for p = 2 and one sign on [0, 2] after it: the bracket around the last zero
       // keeps x = 1, where [a, b] alone would lose it.
       {"zero brent '(x-1)*(x-p)' --a 0 --b 2 --p 3:1.5:0.5", [](double) { return 1.0; }, 1e-4, 4, 3,
-       1.5},
+       1.5, "zero"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -83,6 +100,7 @@ TEST(CliTrack, EveryMembersResultMatchesItsClosedForm) {
     for (const Row& row : rows) {
       ASSERT_EQ(row.status, 0) << row.p << " " << row.message;
       EXPECT_NEAR(std::stod(row.result), c.exact(row.p), c.tolerance) << "p = " << row.p;
+      EXPECT_EQ(row.verdict, c.verdict) << "p = " << row.p;
     }
   }
 }
@@ -92,7 +110,7 @@ TEST(CliTrack, AVanishingZeroFailsWhereItIsGoneAndTheRunStillSucceeds) {
   ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
   std::string header;
   const std::vector<Row> rows = ReadTable(run.out, header);
-  EXPECT_EQ(header, "p,zero,f,evaluations,status,failure,message");
+  EXPECT_EQ(header, "p,zero,f,evaluations,status,failure,verdict,message");
   ASSERT_EQ(rows.size(), 9u);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.p);
@@ -100,11 +118,13 @@ TEST(CliTrack, AVanishingZeroFailsWhereItIsGoneAndTheRunStillSucceeds) {
       ASSERT_EQ(row.status, 0) << row.message;
       EXPECT_NEAR(std::stod(row.result), std::sqrt(-row.p), 1e-3);
       EXPECT_EQ(row.message, "");
+      EXPECT_EQ(row.verdict, "zero");
     } else {
       // x = 0 at p = 0 touches without a sign change: no bracket holds it either.
       EXPECT_EQ(row.status, 8);
       EXPECT_EQ(row.result + row.check + row.count, "") << "no value shown for a failure";
       EXPECT_NE(row.message.find("sign"), std::string::npos) << row.message;
+      EXPECT_EQ(row.verdict, "") << "refused before any run: no receipt";
     }
   }
   // Muller's failures are the library's: status 23 with its failure number.
@@ -113,7 +133,8 @@ TEST(CliTrack, AVanishingZeroFailsWhereItIsGoneAndTheRunStillSucceeds) {
   ASSERT_EQ(mullerRows.size(), 3u) << muller.out;
   EXPECT_EQ(mullerRows.back().status, 23);
   EXPECT_EQ(mullerRows.back().failure, "1");
-  EXPECT_EQ(header, "p,zero,f,iterations,status,failure,message");
+  EXPECT_EQ(header, "p,zero,f,iterations,status,failure,verdict,message");
+  EXPECT_EQ(mullerRows.back().verdict, "no sign change seen") << "x^2+1 has no zero";
 }
 
 TEST(CliTrack, RefusalsAndUsageErrorsHaveTheirCodesAndTexts) {
@@ -193,6 +214,22 @@ TEST(CliTrack, PictureBreaksTheCurveWithAGrayLineAtEveryFailedMember) {
       RunTrack("integral qag 'exp(-p*x)' --a 0 --b 1 --p 0.5:5:0.5 -o - | head -c 8 | od -An -c");
   EXPECT_NE(piped.out.find("P   N   G"), std::string::npos) << piped.out;
   EXPECT_NE(piped.err.find("p,integral,error,evaluations"), std::string::npos) << piped.err;
+}
+
+TEST(CliTrack, VerdictsComeFromTheReceipts) {
+  // 1/(x-p) changes sign at x = p without a zero, and has no integral across it.
+  const testsupport::CommandRun pole = RunTrack("zero brent '1/(x-p)' --a 0 --b 2 --p 0.5:1.5:0.5");
+  std::string header;
+  const std::vector<Row> poles = ReadTable(pole.out, header);
+  ASSERT_EQ(poles.size(), 3u) << pole.out << pole.err;
+  for (const Row& row : poles) EXPECT_EQ(row.verdict, "pole, not a zero") << row.p;
+  // The pole moves with p, and the receipt finds it at each member's own p.
+  const testsupport::CommandRun unbounded =
+      RunTrack("integral qag '1/(x-p)' --a 0 --b 1 --p 0.3:0.7:0.4");
+  const std::vector<Row> rows = ReadTable(unbounded.out, header);
+  ASSERT_EQ(rows.size(), 2u) << unbounded.out;
+  EXPECT_EQ(rows[0].verdict, "the integrand is unbounded near x = 0.3");
+  EXPECT_EQ(rows[1].verdict, "the integrand is unbounded near x = 0.7");
 }
 
 }  // namespace
