@@ -25,6 +25,8 @@ constexpr int kDivergentFailure = 5;  // "probably divergent or slowly convergen
 
 StopRequest stopRequest;  // installed by the caller; empty: never asked
 bool runStopped = false;  // the request said stop during this run
+numerics::ZeroRunRecord zeroRunRecord;
+numerics::QuadratureRunRecord quadratureRunRecord;
 
 // F as the routines see it: counted for MethodResults, and the stop request asked every
 // kStopPollInterval evaluations. A stopped run gets values that are not finite, which ends
@@ -140,6 +142,14 @@ bool IsZero(const MethodParametersRecord& p, double zero, double value) {
 
 }  // namespace
 
+const numerics::ZeroRunRecord& LastZeroRunRecord() {
+  return zeroRunRecord;
+}
+
+const numerics::QuadratureRunRecord& LastQuadratureRunRecord() {
+  return quadratureRunRecord;
+}
+
 double MethodFunction(double x) {
   interpreter::SetVariable('x', x);
   return interpreter::EvaluateFormula();
@@ -162,7 +172,7 @@ std::int32_t RunZeroFinder(ZeroMethod method) {
   if (method == ZeroMethod::DZBREN) {
     double left = p.a, right = p.b;
     std::int32_t count = p.iterationLimit;
-    numerics::DZBREN(CountedFunction, p.errAbs, p.errRel, left, right, count);
+    numerics::DZBREN(CountedFunction, p.errAbs, p.errRel, left, right, count, &zeroRunRecord);
     MethodResults.zero = right;
     MethodResults.countUsed = count;
     FinishLibraryRun(numerics::Routine::DZBREN);
@@ -170,7 +180,8 @@ std::int32_t RunZeroFinder(ZeroMethod method) {
     double zero = 0;
     std::int32_t iterations = 0;
     numerics::DZREAL(CountedFunction, p.errAbs, p.errRel, std::max(p.errAbs, p.errRel),
-                     kMullerSpread, kMullerRoots, p.iterationLimit, &p.a, &zero, &iterations);
+                     kMullerSpread, kMullerRoots, p.iterationLimit, &p.a, &zero, &iterations,
+                     &zeroRunRecord);
     MethodResults.zero = zero;
     MethodResults.countUsed = iterations;
     FinishLibraryRun(numerics::Routine::DZREAL);
@@ -190,11 +201,11 @@ std::int32_t RunIntegration(IntegrationMethod method) {
   MethodResultsRecord& r = MethodResults;
   if (method == IntegrationMethod::DQDAG) {
     numerics::DQDAG(CountedFunction, p.a, p.b, p.errAbs, p.errRel, p.irule, r.integral,
-                    r.errorEstimate);
+                    r.errorEstimate, &quadratureRunRecord);
     FinishLibraryRun(numerics::Routine::DQDAG);
   } else {
     numerics::DQDAGP(CountedFunction, p.a, p.b, p.singularCount, p.singularPoints.data(), p.errAbs,
-                     p.errRel, r.integral, r.errorEstimate);
+                     p.errRel, r.integral, r.errorEstimate, &quadratureRunRecord);
     FinishLibraryRun(numerics::Routine::DQDAGP);
     if (interpreter::ProgramStatus == 0 && !EveryPieceIntegrable(p)) {
       // A stop during the checks says nothing about the pieces.

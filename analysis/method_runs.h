@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/method_parameters.h"
+#include "numerics/run_record.h"
 
 namespace analysis {
 
@@ -38,5 +39,9 @@ std::int32_t RunZeroFinder(ZeroMethod method);
 // Runs the integrator on MethodParameters (DQDAGP with its N points in field order) into
 // MethodResults, with the failure mapping of RunZeroFinder. Returns ProgramStatus.
 std::int32_t RunIntegration(IntegrationMethod method);
+
+// What the routine of the last zero run and of the last integration saw when it stopped.
+const numerics::ZeroRunRecord& LastZeroRunRecord();
+const numerics::QuadratureRunRecord& LastQuadratureRunRecord();
 
 }  // namespace analysis

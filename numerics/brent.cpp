@@ -85,8 +85,9 @@ struct BrentBracket {
 }  // namespace
 
 void DZBREN(const Function& F, double errAbs, double errRel, double& A, double& B,
-            std::int32_t& maxFn) {
+            std::int32_t& maxFn, ZeroRunRecord* record) {
   BeginRoutine();
+  if (record != nullptr) *record = ZeroRunRecord{};
   const std::int32_t limit = maxFn;
   BrentBracket s{};
   s.a = A;
@@ -124,6 +125,7 @@ void DZBREN(const Function& F, double errAbs, double errRel, double& A, double& 
   }
   A = s.c;
   B = s.b;
+  if (record != nullptr) *record = ZeroRunRecord{{s.b, s.c}, {s.fb, s.fc}, 2};
 }
 
 }  // namespace numerics

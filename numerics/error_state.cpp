@@ -16,7 +16,7 @@ constexpr int kTypeCount = 5;
 struct LibraryErrorState {
   std::int32_t lastType = kNoError;
   std::int32_t lastCode = 0;
-  std::array<bool, kTypeCount + 1> prints{};  // indexed by type; entry 0 unused
+  std::array<bool, kTerminal + 1> prints{};  // indexed by type; entry 0 unused
   std::int32_t inputUnit = kDefaultInputUnit;
   std::int32_t outputUnit = kDefaultOutputUnit;
   std::int32_t errorUnit = kDefaultOutputUnit;
@@ -84,6 +84,18 @@ MessageSink FileSink(std::FILE* file) {
     std::fputc('\n', file);
     std::fflush(file);
   };
+}
+
+ErrorStateSnapshot SaveErrorState() {
+  const LibraryErrorState& state = State();
+  return {state.lastType, state.lastCode, state.prints};
+}
+
+void RestoreErrorState(const ErrorStateSnapshot& snapshot) {
+  LibraryErrorState& state = State();
+  state.lastType = snapshot.lastType;
+  state.lastCode = snapshot.lastCode;
+  state.prints = snapshot.prints;
 }
 
 void ResetLibraryState() {

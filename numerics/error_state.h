@@ -2,6 +2,7 @@
 // message, and the units the messages go to.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -48,6 +49,16 @@ void DisconnectUnit(std::int32_t unit);
 
 // A sink that writes each line and a newline to `file` and flushes it.
 MessageSink FileSink(std::FILE* file);
+
+// The last error and the print actions, taken before a run that nobody should hear of and put
+// back after it (the units and their sinks stay as they are).
+struct ErrorStateSnapshot {
+  std::int32_t lastType = kNoError;
+  std::int32_t lastCode = 0;
+  std::array<bool, kTerminal + 1> prints{};
+};
+ErrorStateSnapshot SaveErrorState();
+void RestoreErrorState(const ErrorStateSnapshot& snapshot);
 
 // Back to a fresh state: no error, default print actions and units, only unit 6 connected.
 void ResetLibraryState();

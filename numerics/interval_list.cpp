@@ -1,6 +1,7 @@
 // The subinterval list of the adaptive integrations and their common stopping rules.
 #include "numerics/interval_list.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -38,6 +39,37 @@ void ReportQuadratureStop(const char* routine, QuadratureStop stop) {
     case QuadratureStop::Divergent:
       RaiseError(routine, kFatal, 5, "The integral is probably divergent or slowly convergent.");
       return;
+  }
+}
+
+void RecordWholeInterval(double a, double b, double area, double error,
+                         QuadratureRunRecord* record) {
+  if (record == nullptr) return;
+  *record = QuadratureRunRecord{};
+  record->subintervals = 1;
+  record->largest[0] = record->narrowest = Subinterval{a, b, area, error};
+  record->largestCount = 1;
+}
+
+void RecordSubdivision(const IntervalList& list, QuadratureRunRecord* record) {
+  if (record == nullptr) return;
+  *record = QuadratureRunRecord{};
+  record->subintervals = list.Count();
+  auto& largest = record->largest;
+  for (int i = 0; i < list.Count(); ++i) {
+    const Subinterval piece{list.Lower(i), list.Upper(i), list.Area(i), list.Error(i)};
+    if (i == 0 ||
+        std::fabs(piece.b - piece.a) < std::fabs(record->narrowest.b - record->narrowest.a)) {
+      record->narrowest = piece;
+    }
+    // Insertion into the few kept, largest error first.
+    int at = std::min(record->largestCount, QuadratureRunRecord::kLargest - 1);
+    if (record->largestCount == QuadratureRunRecord::kLargest && piece.error <= largest[at].error) {
+      continue;
+    }
+    for (; at > 0 && largest[at - 1].error < piece.error; --at) largest[at] = largest[at - 1];
+    largest[at] = piece;
+    record->largestCount = std::min(record->largestCount + 1, QuadratureRunRecord::kLargest);
   }
 }
 

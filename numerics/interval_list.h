@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "numerics/kronrod_rules.h"
+#include "numerics/run_record.h"
 
 namespace numerics {
 
@@ -32,6 +33,14 @@ bool SubintervalTooSmall(double a1, double a2, double b2);
 
 // True unless the tolerances are negative, not numbers, or both too small to reach.
 bool UsableTolerances(double errAbs, double errRel);
+
+class IntervalList;
+
+// Fills `record` (when given) with the subdivision of `list`, or with the one interval that a
+// run stopping before any bisection used.
+void RecordSubdivision(const IntervalList& list, QuadratureRunRecord* record);
+void RecordWholeInterval(double a, double b, double area, double error,
+                         QuadratureRunRecord* record);
 
 class IntervalList {
  public:

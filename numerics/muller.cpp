@@ -48,6 +48,7 @@ struct Search {
   int iterations;
   bool converged;
   bool notFinite = false;  // stopped because F or the iterate was not finite
+  ZeroRunRecord last{};    // the newest iterates first
 };
 
 // One zero from `guess` with at most `budget` iterations.
@@ -57,15 +58,16 @@ Search SearchZero(const DeflatedFunction& f, double errAbs, double errRel, doubl
   double x0 = guess - h, x1 = guess + h, x2 = guess;
   double plain;
   double q0 = f(x0, plain), q1 = f(x1, plain), q2 = f(x2, plain);
+  const auto iterates = [&] { return ZeroRunRecord{{x2, x1, x0}, {q2, q1, q0}, 3}; };
   if (!std::isfinite(q0) || !std::isfinite(q1) || !std::isfinite(q2))
-    return {guess, 0, false, true};
-  if (std::fabs(plain) < errAbs) return {guess, 0, true};
+    return {guess, 0, false, true, iterates()};
+  if (std::fabs(plain) < errAbs) return {guess, 0, true, false, iterates()};
   for (int it = 1; it <= budget; ++it) {
     const double x3 = x2 + MullerStep(x0, x1, x2, q0, q1, q2);
     const double q3 = f(x3, plain);
-    if (!std::isfinite(x3) || !std::isfinite(q3)) return {x2, it, false, true};
+    if (!std::isfinite(x3) || !std::isfinite(q3)) return {x2, it, false, true, iterates()};
     if (std::fabs(plain) < errAbs || std::fabs(x3 - x2) < errRel * std::fabs(x3)) {
-      return {x3, it, true};
+      return {x3, it, true, false, ZeroRunRecord{{x3, x2, x1}, {q3, q2, q1}, 3}};
     }
     x0 = x1;
     q0 = q1;
@@ -74,7 +76,7 @@ Search SearchZero(const DeflatedFunction& f, double errAbs, double errRel, doubl
     x2 = x3;
     q2 = q3;
   }
-  return {x2, budget, false};
+  return {x2, budget, false, false, iterates()};
 }
 
 bool NearEarlierZero(double x, const double* zeros, int count, double tolerance) {
@@ -88,8 +90,9 @@ bool NearEarlierZero(double x, const double* zeros, int count, double tolerance)
 
 void DZREAL(const Function& F, double errAbs, double errRel, double tolerance, double spread,
             std::int32_t nRoot, std::int32_t itMax, const double* guesses, double* zeros,
-            std::int32_t* counts) {
+            std::int32_t* counts, ZeroRunRecord* record) {
   BeginRoutine();
+  if (record != nullptr) *record = ZeroRunRecord{};
   for (int r = 0; r < nRoot; ++r) {
     const DeflatedFunction f{F, zeros, r};
     double guess = guesses[r];
@@ -99,6 +102,7 @@ void DZREAL(const Function& F, double errAbs, double errRel, double tolerance, d
       used += found.iterations;
       zeros[r] = found.zero;
       counts[r] = used;
+      if (record != nullptr) *record = found.last;
       const bool again = found.converged && NearEarlierZero(found.zero, zeros, r, tolerance);
       if (!found.converged || (again && used >= itMax)) {
         RaiseError(

@@ -11,8 +11,9 @@ namespace numerics {
 namespace {
 
 QuadratureOutcome Integrate(const Function& F, double a, double b, double errAbs, double errRel,
-                            const KronrodRule& rule, int limit) {
+                            const KronrodRule& rule, int limit, QuadratureRunRecord* record) {
   const RuleEstimate whole = ApplyKronrodRule(rule, F, a, b);
+  RecordWholeInterval(a, b, whole.result, whole.error, record);
   if (!whole.Finite()) return {0, DBL_MAX, QuadratureStop::NotFinite};
   double tolerance = std::fmax(errAbs, errRel * std::fabs(whole.result));
   const double roundoff = 50 * DBL_EPSILON * whole.absIntegral;
@@ -36,7 +37,10 @@ QuadratureOutcome Integrate(const Function& F, double a, double b, double errAbs
     const double a1 = list.Lower(i), b2 = list.Upper(i), b1 = 0.5 * (a1 + b2);
     const RuleEstimate left = ApplyKronrodRule(rule, F, a1, b1);
     const RuleEstimate right = ApplyKronrodRule(rule, F, b1, b2);
-    if (!left.Finite() || !right.Finite()) return {area, errorSum, QuadratureStop::NotFinite};
+    if (!left.Finite() || !right.Finite()) {
+      RecordSubdivision(list, record);
+      return {area, errorSum, QuadratureStop::NotFinite};
+    }
     const double area12 = left.result + right.result, error12 = left.error + right.error;
     errorSum += error12 - list.WorstError();
     area += area12 - list.Area(i);
@@ -66,13 +70,14 @@ QuadratureOutcome Integrate(const Function& F, double a, double b, double errAbs
     list.SortErrors();
     if (stop != QuadratureStop::Converged || errorSum <= tolerance) break;
   }
+  RecordSubdivision(list, record);
   return {list.SumOfAreas(), errorSum, stop};
 }
 
 }  // namespace
 
 void DQDAG(const Function& F, double A, double B, double errAbs, double errRel, std::int32_t irule,
-           double& integral, double& errorEstimate) {
+           double& integral, double& errorEstimate, QuadratureRunRecord* record) {
   BeginRoutine();
   integral = 0;
   errorEstimate = 0;
@@ -85,7 +90,7 @@ void DQDAG(const Function& F, double A, double B, double errAbs, double errRel, 
     return;
   }
   const QuadratureOutcome outcome =
-      Integrate(F, A, B, errAbs, errRel, KronrodRuleOf(irule), kQuadratureLimit);
+      Integrate(F, A, B, errAbs, errRel, KronrodRuleOf(irule), kQuadratureLimit, record);
   integral = outcome.integral;
   errorEstimate = outcome.error;
   ReportQuadratureStop("DQDAG", outcome.stop);

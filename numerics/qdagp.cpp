@@ -44,6 +44,7 @@ class BreakPointIntegration {
       : F_(F), errAbs_(errAbs), errRel_(errRel), limit_(limit), list_(limit) {}
 
   QuadratureOutcome Run(const std::vector<double>& ends);
+  void Record(QuadratureRunRecord* record) const { RecordSubdivision(list_, record); }
 
  private:
   bool FirstApproximations(const std::vector<double>& ends);
@@ -238,7 +239,8 @@ QuadratureOutcome BreakPointIntegration::Finish(QuadratureStop stop) const {
 }  // namespace
 
 void DQDAGP(const Function& F, double A, double B, std::int32_t nPoints, const double* points,
-            double errAbs, double errRel, double& integral, double& errorEstimate) {
+            double errAbs, double errRel, double& integral, double& errorEstimate,
+            QuadratureRunRecord* record) {
   BeginRoutine();
   integral = 0;
   errorEstimate = 0;
@@ -252,6 +254,7 @@ void DQDAGP(const Function& F, double A, double B, std::int32_t nPoints, const d
   }
   BreakPointIntegration integration(F, errAbs, errRel, kBreakPointLimit);
   const QuadratureOutcome outcome = integration.Run(PieceEnds(A, B, points, nPoints));
+  integration.Record(record);
   const double sign = A > B ? -1 : 1;
   integral = sign * outcome.integral;
   errorEstimate = outcome.error;

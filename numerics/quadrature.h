@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "numerics/function.h"
+#include "numerics/run_record.h"
 
 namespace numerics {
 
@@ -17,9 +18,9 @@ constexpr int kBreakPointRule = 2;     // DQDAGP's pair: 10-21 points
 // Errors, the best estimate kept: (4, 1) subinterval limit reached; (3, 2) roundoff prevents the
 // tolerance; (3, 3) F misbehaves in a subinterval too small to divide, or F gave a value that is
 // not finite (the estimate is then the last finite one). (5, 1) IRULE outside 1 to 6 and
-// (5, 2) unusable tolerances, nothing run.
+// (5, 2) unusable tolerances, nothing run. `record`, when given, receives the subdivision.
 void DQDAG(const Function& F, double A, double B, double errAbs, double errRel, std::int32_t irule,
-           double& integral, double& errorEstimate);
+           double& integral, double& errorEstimate, QuadratureRunRecord* record = nullptr);
 
 // The same over the subintervals that the nPoints break points cut [A, B] into, with the 10-21
 // pair and extrapolation by the epsilon algorithm. Break points outside the open interval
@@ -29,6 +30,7 @@ void DQDAG(const Function& F, double A, double B, double errAbs, double errRel, 
 // probably divergent or slowly convergent; (5, 2) unusable tolerances and (5, 3) nPoints below 0
 // or above 448, nothing run.
 void DQDAGP(const Function& F, double A, double B, std::int32_t nPoints, const double* points,
-            double errAbs, double errRel, double& integral, double& errorEstimate);
+            double errAbs, double errRel, double& integral, double& errorEstimate,
+            QuadratureRunRecord* record = nullptr);
 
 }  // namespace numerics

@@ -114,22 +114,6 @@ void ReportRefusal(const PlotRequest& request, std::int32_t code, const std::str
   }
 }
 
-// The picture into the file (written whole), or onto standard output for "-".
-bool WritePicture(const platform::Surface& bitmap, const std::string& output,
-                  std::string& failure) {
-  if (output != "-") return platform::SavePng(bitmap, output, &failure);
-  const std::vector<std::uint8_t> png = platform::EncodePng(bitmap);
-  if (png.empty()) {
-    failure = "cannot encode the picture";
-    return false;
-  }
-  if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0) {
-    failure = "cannot write the picture to standard output";
-    return false;
-  }
-  return true;
-}
-
 int RunPlot(const std::vector<std::string>& args) {
   PlotRequest request;
   if (const std::string error = ParseArguments(args, request); !error.empty()) {
@@ -156,7 +140,7 @@ int RunPlot(const std::vector<std::string>& args) {
   if (!outcome.roomForPlot) return UsageError("the size leaves no room for a plot area");
   const bool drawn = outcome.drawn;
   const plot::SampleTally tally = outcome.tally;
-  if (std::string failure; !WritePicture(bitmap, request.output, failure)) {
+  if (std::string failure; !cli::WritePicture(bitmap, request.output, failure)) {
     std::fprintf(stderr, "curvimo-cli plot: %s\n", failure.c_str());
     return 1;
   }

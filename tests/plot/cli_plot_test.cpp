@@ -165,6 +165,8 @@ TEST(CliPlot, OnlyPlotLoadsGuiLibraries) {
       {"integrate qag 'x*x' --a 0 --b 1", false},
       {"eval 'x' --x", false},  // a usage error
       {"plot 'ln(x)' --from -2 --to 2 -o " + file, true},
+      {"track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5", false},
+      {"track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5 -o " + file, true},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> libraries = LoadedLibraries(c.arguments);

@@ -1,0 +1,207 @@
+// Receipts: the verdicts on zeros, poles and double roots, on the integral battery, and the
+// state that a receipt must leave as the run left it.
+#include "analysis/receipts.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "analysis/method_checks.h"
+#include "analysis/method_runs.h"
+#include "integral_battery.h"
+#include "method_fixture.h"
+#include "numerics/error_state.h"
+
+namespace {
+
+using analysis::IntegrationMethod;
+using analysis::MethodResults;
+using analysis::ZeroMethod;
+using analysistest::MethodTest;
+
+void RunZero(ZeroMethod method, double a, double b, double tolerance = 1e-4) {
+  ASSERT_EQ(analysis::ReadZeroParameters(method, tolerance, tolerance, 500, a, b), 0);
+  analysis::RunZeroFinder(method);
+}
+
+// DQDAGP takes `points`; with none it gets one beyond B, which it drops (the field must hold one).
+void RunIntegral(IntegrationMethod method, double a, double b, std::int32_t irule,
+                 std::vector<double> points, double tolerance) {
+  if (points.empty()) points.push_back(b + 1);
+  const std::vector<analysis::FieldValue> fields(points.begin(), points.end());
+  ASSERT_EQ(analysis::DeclareSingularPoints(fields), 0);
+  ASSERT_EQ(analysis::ReadIntegralParameters(method, tolerance, tolerance, irule, a, b), 0);
+  analysis::RunIntegration(method);
+}
+
+struct ZeroCase {
+  const char* formula;
+  ZeroMethod method;
+  double a, b;  // Muller starts from A
+  const char* verdict;
+};
+
+TEST_F(MethodTest, ZeroVerdictsTellZerosFromPolesAndTouchingMinima) {
+  const ZeroCase cases[] = {
+      {"cos(x)-x", ZeroMethod::DZBREN, 0, 1, analysis::kVerdictZero},
+      {"cos(x)-x", ZeroMethod::DZREAL, 0.5, 0, analysis::kVerdictZero},
+      {"atan(1d+6*(x-0.3))", ZeroMethod::DZBREN, -1, 2, analysis::kVerdictZero},  // steep
+      {"x^3", ZeroMethod::DZBREN, -1, 2, analysis::kVerdictZero},                 // flat
+      {"tan(x)", ZeroMethod::DZBREN, 1, 2, analysis::kVerdictPole},
+      {"1/(x-0.5)+x", ZeroMethod::DZBREN, 0, 1, analysis::kVerdictPole},
+      {"1/(x-0.5)", ZeroMethod::DZBREN, 0.2, 1, analysis::kVerdictPole},
+      {"(x-1)^2*(x+3)", ZeroMethod::DZREAL, 0, 0, analysis::kVerdictNoSignChange},
+      {"(x-0.2)^2+1d-5", ZeroMethod::DZREAL, 0.3, 0, analysis::kVerdictNoSignChange},
+      {"sin(3.14*x)", ZeroMethod::DZREAL, 0.9, 0, analysis::kVerdictZero},
+  };
+  for (const ZeroCase& c : cases) {
+    SCOPED_TRACE(c.formula);
+    Compile(c.formula);
+    RunZero(c.method, c.a, c.b);
+    const analysis::Receipt receipt = analysis::ZeroReceipt(c.method);
+    EXPECT_EQ(receipt.verdict, c.verdict) << receipt.Text();
+    EXPECT_EQ(receipt.Text().rfind("Verdict: " + receipt.verdict + "\n", 0), 0u) << receipt.Text();
+  }
+}
+
+// Everything a run leaves for the dialog, the readouts, the result lines and the log file.
+struct RunTrace {
+  std::int32_t status, errorType, errorCode;
+  analysis::MethodResultsRecord results;
+  double x;
+  std::size_t logLines;
+
+  bool operator==(const RunTrace& o) const {
+    return status == o.status && errorType == o.errorType && errorCode == o.errorCode &&
+           std::memcmp(&results, &o.results, sizeof results) == 0 &&
+           std::memcmp(&x, &o.x, sizeof x) == 0 && logLines == o.logLines;
+  }
+};
+
+TEST_F(MethodTest, ReceiptsLeaveTheRunsStateAndLogAlone) {
+  const auto trace = [this] {
+    return RunTrace{interpreter::ProgramStatus,
+                    numerics::N1RTY(1),
+                    numerics::N1RCD(1),
+                    MethodResults,
+                    interpreter::CompiledFormula.variables['x' - 'a'],
+                    logLines.size()};
+  };
+  // A pole found by Brent, a touching minimum by Muller, a divergent and a faulting integral.
+  Compile("tan(x)");
+  RunZero(ZeroMethod::DZBREN, 1, 2);
+  RunTrace before = trace();
+  analysis::ZeroReceipt(ZeroMethod::DZBREN);
+  EXPECT_TRUE(before == trace());
+
+  Compile("(x-1)^2*(x+3)");
+  RunZero(ZeroMethod::DZREAL, 0, 0);
+  before = trace();
+  analysis::ZeroReceipt(ZeroMethod::DZREAL);
+  EXPECT_TRUE(before == trace());
+
+  Compile("x^(-1.5)");
+  RunIntegral(IntegrationMethod::DQDAG, 0, 1, 2, {}, 1e-4);
+  ASSERT_FALSE(logLines.empty());  // the run said something, the receipt must not add to it
+  before = trace();
+  analysis::IntegralReceipt(IntegrationMethod::DQDAG);
+  EXPECT_TRUE(before == trace());
+
+  Compile("1/x");  // "succeeds" with 0 through the break point
+  RunIntegral(IntegrationMethod::DQDAGP, -1, 2, 2, {0}, 1e-4);
+  before = trace();
+  EXPECT_EQ(analysis::IntegralReceipt(IntegrationMethod::DQDAGP).verdict,
+            std::string(analysis::kVerdictUnboundedNear) + "0");
+  EXPECT_TRUE(before == trace());
+
+  Compile("ln(x-0.5)");  // faults on half of the interval
+  RunIntegral(IntegrationMethod::DQDAG, 0, 1, 2, {}, 1e-4);
+  before = trace();
+  analysis::IntegralReceipt(IntegrationMethod::DQDAG);
+  EXPECT_TRUE(before == trace());
+}
+
+// The verdicts on the battery's hard cases, for every rule of DQDAG and for DQDAGP with the
+// case's break points. Every other case must agree.
+struct HardCase {
+  const char* formula;
+  std::string dqdag, dqdagp;
+};
+
+std::string Unbounded(const char* x) {
+  return analysis::kVerdictUnboundedNear + std::string(x);
+}
+
+const std::vector<HardCase>& HardCases() {
+  const std::string agrees = analysis::kVerdictAgrees, divergent = analysis::kVerdictDivergent;
+  static const std::vector<HardCase> cases = {
+      {"ln(abs(x-1))", agrees, agrees},
+      {"abs(x-0.3)", agrees, agrees},
+      {"1/sqrt(abs(x-0.2))+1/sqrt(abs(x-0.7))", agrees, agrees},
+      // ln(0) faults at the middle of [0, 2], where DQDAG samples first: no integral shown.
+      {"ln(abs(x^2-1))", analysis::kVerdictOptimistic, agrees},
+      {"abs(x-0.5)/(x-0.5)", agrees, agrees},
+      {"sin(1/x)", agrees, agrees},
+      {"1/x", Unbounded("0"), Unbounded("0")},
+      {"x^(-1.5)", Unbounded("0"), divergent},
+      {"1/x^2", Unbounded("0"), divergent},
+      {"exp(x)", agrees, agrees},  // at 1e-16: roundoff, and an honest estimate
+      {"ln(x)^4", agrees, agrees},
+      {"tan(x)", Unbounded("1.57079632679"), Unbounded("1.57079632679")},
+      {"1/abs(x-1/3)", Unbounded("0.333333333333"), Unbounded("0.333333333333")},
+      {"abs(x-1/3)/(x-1/3)", agrees, agrees},
+  };
+  return cases;
+}
+
+// The verdicts accepted: an "agrees" of the table turns into "estimate optimistic" where the
+// run's true error is more than twice its estimate; between once and twice (sin(1/x) by 4%) a
+// cross-check of its own honest but larger error may see either.
+std::vector<std::string> ExpectedVerdicts(const testbattery::BatteryCase& c,
+                                          IntegrationMethod method) {
+  const std::string kind = c.kind;
+  const bool hard =
+      kind != "smooth" && kind != "oscillatory" && kind != "peak" && kind != "endpoint";
+  std::string verdict = analysis::kVerdictAgrees;
+  for (const HardCase& h : HardCases()) {
+    if (hard && h.formula == std::string(c.formula)) {
+      verdict = method == IntegrationMethod::DQDAG ? h.dqdag : h.dqdagp;
+    }
+  }
+  if (verdict != analysis::kVerdictAgrees || !c.exact) return {verdict};
+  const double trueError = std::fabs(MethodResults.integral - *c.exact);
+  const double estimate = MethodResults.errorEstimate + 1e-15 * std::fabs(*c.exact);
+  if (trueError <= estimate) return {verdict};
+  if (trueError > 2 * estimate) return {analysis::kVerdictOptimistic};
+  return {verdict, analysis::kVerdictOptimistic};
+}
+
+TEST_F(MethodTest, BatteryVerdictsRaiseNoFalseAlarm) {
+  int optimistic = 0;
+  for (const testbattery::BatteryCase& c : testbattery::Battery()) {
+    Compile(c.formula);
+    for (const double tolerance : c.tolerances) {
+      for (std::int32_t irule = 0; irule <= 6; ++irule) {
+        const IntegrationMethod method =
+            irule == 0 ? IntegrationMethod::DQDAGP : IntegrationMethod::DQDAG;
+        RunIntegral(method, c.a, c.b, irule == 0 ? 2 : irule, c.points, tolerance);
+        const std::vector<std::string> expected = ExpectedVerdicts(c, method);
+        const analysis::Receipt receipt = analysis::IntegralReceipt(method);
+        optimistic += receipt.verdict == analysis::kVerdictOptimistic;
+        EXPECT_NE(std::find(expected.begin(), expected.end(), receipt.verdict), expected.end())
+            << c.formula << " on [" << c.a << ", " << c.b << "] rule " << irule << " tol "
+            << tolerance << "\n"
+            << receipt.Text();
+      }
+    }
+  }
+  // The battery has runs whose estimate is wrong (the two peaks at 1e-10 with the 15-31 and
+  // 30-61 pairs), so the cross-check is put to the test too.
+  EXPECT_GE(optimistic, 2);
+}
+
+}  // namespace
