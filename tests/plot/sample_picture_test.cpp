@@ -27,10 +27,7 @@ class SamplePictureTest : public plottest::ViewportTest {
     plot::AnalysisInputs.manualYScale = false;
     plot::SetXWindow(1, a, b);
     plot::PlotState& s = State();
-    s.titleText = formula;
-    s.titleSegmentCount = 1;
-    s.titleSegmentLength[1] = static_cast<int>(formula.size());
-    s.titleSegmentColour[1] = 14;
+    SetOneSegmentTitle(formula);
     plot::DrawFrameWithLimits(1);
     if (s.noValidPoint == 0) plot::TraceCurve(1);
   }

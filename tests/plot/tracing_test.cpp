@@ -39,10 +39,7 @@ class TracingTest : public plottest::ViewportTest {
     ASSERT_EQ(interpreter::ProgramStatus, 0) << formula;
     plot::SetXWindow(1, a, b);
     plot::PlotState& s = State();
-    s.titleText = formula;
-    s.titleSegmentCount = 1;
-    s.titleSegmentLength[1] = static_cast<int>(formula.size());
-    s.titleSegmentColour[1] = 14;
+    SetOneSegmentTitle(formula);
     s.markerColour[1] = 4;
   }
   void DrawPicture(const std::string& formula, double a, double b) {
