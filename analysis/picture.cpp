@@ -47,7 +47,9 @@ PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::i
   if (!outcome.roomForPlot) return outcome;
   outcome.tally = plot::TallySamples(kViewport);
   outcome.drawn = state.noValidPoint == 0;
-  if (outcome.drawn) plot::TraceCurve(kViewport);
+  if (!outcome.drawn) return outcome;
+  plot::TraceCurve(kViewport);
+  outcome.faultBands = state.faultBands;
   return outcome;
 }
 

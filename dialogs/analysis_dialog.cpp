@@ -1,5 +1,5 @@
-// The analysis dialogs: opening them compact with their defaults, and the commands of their
-// stages, of the method choice and of Exit.
+// The analysis dialogs: opening them compact with their defaults, the commands of their
+// stages, of the method choice and of Exit, and the picture's copy and save keys.
 #include "dialogs/analysis_dialog.h"
 
 #include "dialogs/analysis_controls.h"
@@ -13,6 +13,7 @@
 #include "dialogs/static_colours.h"
 #include "dialogs/status_colours.h"
 #include "graph/graph_state.h"
+#include "graph/picture_export.h"
 #include "graph/readouts.h"
 #include "interpreter/formula_records.h"
 #include "plot/analysis_inputs.h"
@@ -191,6 +192,9 @@ bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
       return FamilyCommand(dialog, message.control);
     case Kind::FocusGained:
       return false;
+    case Kind::Shortcut:
+      return message.shortcut == platform::Shortcut::Copy ? graph::CopyPicture()
+                                                          : graph::SavePictureAs();
   }
   return false;
 }

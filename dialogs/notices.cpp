@@ -75,6 +75,8 @@ bool SupportedFunctionsProcedure(platform::Dialog& dialog, const platform::Dialo
         default:
           return false;
       }
+    case Kind::Shortcut:
+      return false;
   }
   return false;
 }

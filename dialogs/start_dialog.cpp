@@ -105,6 +105,7 @@ bool StartDialogProcedure(platform::Dialog& dialog, const platform::DialogMessag
           return false;
       }
     case Kind::FocusGained:
+    case Kind::Shortcut:
       return false;
   }
   return false;

@@ -56,6 +56,7 @@ bool DrawOnePicture(GraphWindow& window) {
   if (State().noValidPoint != 0) return false;
   plot::TraceCurve(viewport);
   window.CopyBitmapToWindow();
+  window.MarkPictureShown();
   return true;
 }
 
@@ -222,6 +223,7 @@ void runAllInOne(GraphWindow& window) {
     plot::ComputeMapping(viewport);
     plot::DrawZeroAxes(viewport);
     DrawFamilyCurves(window, samples);
+    window.MarkPictureShown();
     if (manual) {
       // The family picture always uses the searched range; later pictures the manual one.
       inputs.ymin = keptYmin;

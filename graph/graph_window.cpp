@@ -6,9 +6,11 @@
 
 #include "analysis/picture.h"
 #include "graph/drawing_runs.h"
+#include "graph/fault_tooltip.h"
 #include "graph/graph_dialog_link.h"
 #include "graph/graph_link.h"
 #include "graph/graph_state.h"
+#include "graph/picture_export.h"
 #include "graph/readouts.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"
@@ -112,14 +114,17 @@ void GraphWindow::CopyPictureToWindow() {
 }
 
 void GraphWindow::ClearBitmap() {
+  pictureShown = false;
   drawDc.FillRect(clientRect, platform::Brush::SolidBrush(plot::PaletteColour(20)));
 }
 
 void GraphWindow::ClearWindow() {
+  pictureShown = false;
   windowDc.FillRect(clientRect, platform::Brush::SolidBrush(platform::colours::White));
 }
 
 void GraphWindow::PutPicture(const platform::Surface& picture, std::int32_t x, std::int32_t y) {
+  pictureShown = false;
   plot::BlitBitmap(windowDc, picture, x, y, pictureMaxWidth, pictureMaxHeight, 0, 0);
 }
 
@@ -142,6 +147,7 @@ bool GraphWindow::SetCursorShape() {
 }
 
 void GraphWindow::MouseMoved(platform::Point client) {
+  window.SetToolTip(GraphState.readoutsEnabled ? FaultToolTipAt(viewport, client) : "");
   if (!GraphState.readoutsEnabled) return;
   const plot::PixelRect& area = plot::PlotStateOf(viewport).plotRect;
   // Strictly inside: a pointer on the area's border counts as outside.
@@ -214,6 +220,9 @@ bool RegisterGraphWindowClass() {
     if (openWindow) openWindow->MouseMoved(client);
   };
   windowClass.onDestroy = [](platform::Window) { openWindow.reset(); };
+  windowClass.onContextMenu = [](platform::Window, platform::Point client) {
+    if (openWindow) ShowPictureMenu(client);
+  };
   return platform::RegisterWindowClass(std::move(windowClass));
 }
 

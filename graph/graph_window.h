@@ -62,6 +62,11 @@ class GraphWindow {
   // One of the 410 x 370 pictures onto the window at (x, y).
   void PutPicture(const platform::Surface& picture, std::int32_t x, std::int32_t y);
 
+  // Whether the window shows a finished picture from the bitmap (not the wait or no-function
+  // picture): the one the picture menu copies and saves. Cleared by the three calls above.
+  bool PictureShown() const { return pictureShown; }
+  void MarkPictureShown() { pictureShown = true; }
+
   // The handlers after creation.
   void Paint();
   bool SetCursorShape();
@@ -75,6 +80,7 @@ class GraphWindow {
   platform::Surface backingBitmap;
   platform::DeviceContext windowDc;
   platform::DeviceContext drawDc;
+  bool pictureShown = false;
 };
 
 // The graph window now open, or null.

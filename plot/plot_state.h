@@ -11,6 +11,7 @@
 #include "interpreter/numeric_text.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
+#include "plot/fault_bands.h"
 
 namespace plot {
 
@@ -96,6 +97,7 @@ struct PlotState {
   std::array<std::int32_t, MarkerColourCount + 1> markerColour{};
   std::int32_t labelCharsLeft = 9, labelCharsTop = 9, labelCharsRight = 9, labelCharsBottom = 9;
   std::int32_t xLabelStride = 2, yLabelStride = 2;
+  std::vector<FaultBand> faultBands;  // of the last curve traced with fault lines, left to right
 };
 
 // The table of plot states, viewport numbers from 1. It starts with the one entry (viewport 1)

@@ -9,6 +9,7 @@
 #include "platform/draw/colour.h"
 #include "plot/analysis_inputs.h"
 #include "plot/dialog_link.h"
+#include "plot/fault_bands.h"
 #include "plot/frame.h"
 #include "plot/ordinate_search.h"
 #include "plot/palette.h"
@@ -225,13 +226,18 @@ class CurvePainter {
 };
 
 // The viewport's record, its mapping and its drawDc are read once for the whole curve.
-void Trace(int vp, bool withFaultLines, FamilySampleStore* kept) {
+// `given` samples, when there are, are traced in place of the formula's.
+void Trace(int vp, bool withFaultLines, FamilySampleStore* kept,
+           const SampleArrays* given = nullptr) {
   PlotState& s = PlotStateOf(vp);
   AnalysisInputs.ymax = s.yTop;
   AnalysisInputs.ymin = s.yBottom;
   CurrentDialogLink().OrdinateRangeChosen();
 
-  const SampleArrays samples = TraceSamples(s, kept);
+  const SampleArrays samples = given != nullptr ? *given : TraceSamples(s, kept);
+  // A family member has no fault lines, so the picture has no bands.
+  s.faultBands = withFaultLines ? FindFaultBands(samples.sampleX, samples.sampleFault)
+                                : std::vector<FaultBand>{};
   if (s.drawDc == nullptr) return;
   platform::DeviceContext& dc = *s.drawDc;
   const PixelRect area = s.plotRect;
@@ -267,15 +273,20 @@ void Trace(int vp, bool withFaultLines, FamilySampleStore* kept) {
 }  // namespace
 
 void DrawFrameWithLimits(int vp) {
+  DrawFrameWithSearch(vp, [vp](double& low, double& high) { FindOrdinateLimits(vp, low, high); });
+}
+
+void DrawFrameWithSearch(int vp, const OrdinateSearch& search) {
   CreateFrameFonts(vp);
   LayoutPlotArea(vp);
   DrawFrameTicksGrid(vp);
   DrawXLabels(vp);
   DrawTitle(vp);
   PlotState& s = PlotStateOf(vp);
+  s.faultBands.clear();  // a picture without a curve has no bands either
   s.noValidPoint = 0;
   double low = s.yBottom, high = s.yTop;
-  FindOrdinateLimits(vp, low, high);
+  search(low, high);
   if (s.noValidPoint != 0) return;
   SetYWindow(vp, low, high);
   DrawYLabels(vp);
@@ -329,6 +340,15 @@ std::optional<FamilySampleStore::Member> FamilySampleStore::TakeNext(double p, d
     return std::nullopt;
   }
   return member;
+}
+
+void FindOrdinateLimitsOf(int vp, const CurveSamples& samples, double& low, double& high) {
+  SearchSamples(vp, SampleArrays{samples.x, samples.y, samples.status}, low, high, false);
+}
+
+void TraceGivenSamples(int vp, const CurveSamples& samples) {
+  const SampleArrays arrays{samples.x, samples.y, samples.status};
+  Trace(vp, true, nullptr, &arrays);
 }
 
 SampleTally TallySamples(int vp) {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,9 @@ inline constexpr std::int32_t samplesPerPixel = 10;
 // Frame, ordinate search, y window, y labels, mapping and zero axes of one picture, in that
 // order; stops after the search when it sets noValidPoint. The caller clears drawDc first.
 void DrawFrameWithLimits(int vp);
+// The same with the ordinate limits found by `search` in place of FindOrdinateLimits.
+using OrdinateSearch = std::function<void(double& low, double& high)>;
+void DrawFrameWithSearch(int vp, const OrdinateSearch& search);
 // The ordinate limits for the current formula over the x window: the manual limits as they
 // stand, or the searched range, widened. Shows the singularity notice when samples fail. When
 // no sample is valid it sets noValidPoint (which the caller cleared) and leaves low and high.
@@ -51,8 +55,9 @@ class FamilySampleStore {
 // The same search without the manual branch and without the notice (one family member); with
 // a store, the member's samples are kept in it for TraceFamilyCurve.
 void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStore* keep = nullptr);
-// Draws the curve in titleSegmentColour[1] with a gray line at every failed sample, then moves
-// the open dialog from its drawing stage to its drawn stage.
+// Draws the curve in titleSegmentColour[1] with a gray line at every failed sample, keeps the
+// fault bands of those samples in the plot state, then moves the open dialog from its drawing
+// stage to its drawn stage.
 void TraceCurve(int vp);
 // Draws one family member: no fault lines, the dialog's stage untouched. With a store, the
 // samples its search kept are used when they match.
@@ -73,6 +78,11 @@ struct CurveSamples {
   std::vector<std::int32_t> status;
 };
 CurveSamples SampleCurve(int vp, std::int64_t count = 0);
+// The automatic search of FindOrdinateLimitsQuiet over samples given instead of the formula's.
+void FindOrdinateLimitsOf(int vp, const CurveSamples& samples, double& low, double& high);
+// Traces samples given in ascending x as TraceCurve traces the formula's, gray lines and all,
+// leaving the dialog's stage alone.
+void TraceGivenSamples(int vp, const CurveSamples& samples);
 
 // top <= py <= bottom of the plot area.
 inline bool RowVisible(int vp, std::int32_t py) {

@@ -112,10 +112,10 @@ analysis::IntegerValue IntegerValue(const MethodArguments& a, const std::string&
   return static_cast<std::int32_t>(*value);
 }
 
-bool CompileMethodFormula(MethodArguments& a, int& exitCode) {
+bool CompileMethodFormula(MethodArguments& a, int& exitCode, bool family) {
   exitCode = 1;
   if (!ReadFormula(a.formula, a.formula)) return false;
-  const std::int32_t code = CompileArgument(a.formula, false);
+  const std::int32_t code = CompileArgument(a.formula, family);
   if (code == 0) return true;
   PrintRefusal(code, interpreter::StatusText(code, interpreter::undeclaredLetter), a.json);
   return false;

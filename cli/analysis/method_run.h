@@ -48,8 +48,9 @@ analysis::IntegerValue IntegerValue(const MethodArguments& a, const std::string&
                                     const char* fallback = nullptr);
 
 // Takes the formula as the expression field would hold it (ReadFormula) and compiles it with the
-// variable "x"; on a refusal prints it, puts the exit code 1 in `exitCode` and returns false.
-bool CompileMethodFormula(MethodArguments& a, int& exitCode);
+// variable "x" (and "p" for a family); on a refusal prints it, puts the exit code 1 in
+// `exitCode` and returns false.
+bool CompileMethodFormula(MethodArguments& a, int& exitCode, bool family = false);
 
 // The library's messages go to stderr, as the log file receives them in the program.
 void AttachLogUnit();

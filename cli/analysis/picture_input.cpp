@@ -1,5 +1,8 @@
-// The formula, x window and parameter of curvimo-cli plot and sample, read and accepted once.
+// The formula, x window and parameter of curvimo-cli plot and sample, read and accepted once,
+// and the writing of a picture.
 #include "analysis/picture_input.h"
+
+#include <cstdio>
 
 #include "analysis/picture.h"
 #include "analysis/stage_rules.h"
@@ -7,6 +10,8 @@
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_cli.h"
 #include "interpreter/formula_records.h"
+#include "platform/draw/bitmap_io.h"
+#include "platform/draw/png_file.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
@@ -57,6 +62,21 @@ bool AcceptPictureInput(const PictureInput& input, const RefusalReport& refuse) 
     return false;
   }
   if (input.parameter) plot::AnalysisInputs.pCurrent = *input.parameter;
+  return true;
+}
+
+bool WritePicture(const platform::Surface& bitmap, const std::string& output,
+                  std::string& failure) {
+  if (output != "-") return platform::SavePng(bitmap, output, &failure);
+  const std::vector<std::uint8_t> png = platform::EncodePng(bitmap);
+  if (png.empty()) {
+    failure = "cannot encode the picture";
+    return false;
+  }
+  if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0) {
+    failure = "cannot write the picture to standard output";
+    return false;
+  }
   return true;
 }
 

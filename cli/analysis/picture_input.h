@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/draw/geometry.h"
+#include "platform/draw/surface.h"
 
 namespace cli {
 
@@ -32,5 +33,9 @@ using RefusalReport = std::function<void(std::int32_t code, const std::string& t
 // with --p), the abscissa interval, the parameter. False when a stage refuses (reported to
 // `refuse`) or the formula is longer than its field (said on stderr).
 bool AcceptPictureInput(const PictureInput& input, const RefusalReport& refuse);
+
+// The picture into the file (written whole), or onto standard output for "-"; false with the
+// reason in `failure` when it cannot be written.
+bool WritePicture(const platform::Surface& bitmap, const std::string& output, std::string& failure);
 
 }  // namespace cli

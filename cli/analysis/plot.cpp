@@ -1,6 +1,6 @@
 // curvimo-cli plot, in the program curvimo-cli-plot: draws the single-function picture of a
-// formula into a PNG file (or onto standard output) and prints the ordinate window used and the
-// sample counts.
+// formula into a PNG file (or onto standard output) and prints the ordinate window used, the
+// sample counts and, with --faults, the curve's fault bands.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/fault_report.h"
 #include "analysis/picture.h"
 #include "analysis/picture_input.h"
 #include "analysis/plot_usage.h"
@@ -38,6 +39,7 @@ struct PlotRequest {
   std::int32_t height = windowClient.bottom;
   std::string output;  // "-" for standard output
   bool json = false;
+  bool faults = false;  // the fault bands too
 };
 
 int UsageError(const std::string& why) {
@@ -65,6 +67,10 @@ std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& re
     }
     if (arg == "--json") {
       request.json = true;
+      continue;
+    }
+    if (arg == "--faults") {
+      request.faults = true;
       continue;
     }
     if (i + 1 >= args.size()) return arg + " needs a value";
@@ -108,22 +114,6 @@ void ReportRefusal(const PlotRequest& request, std::int32_t code, const std::str
   }
 }
 
-// The picture into the file (written whole), or onto standard output for "-".
-bool WritePicture(const platform::Surface& bitmap, const std::string& output,
-                  std::string& failure) {
-  if (output != "-") return platform::SavePng(bitmap, output, &failure);
-  const std::vector<std::uint8_t> png = platform::EncodePng(bitmap);
-  if (png.empty()) {
-    failure = "cannot encode the picture";
-    return false;
-  }
-  if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0) {
-    failure = "cannot write the picture to standard output";
-    return false;
-  }
-  return true;
-}
-
 int RunPlot(const std::vector<std::string>& args) {
   PlotRequest request;
   if (const std::string error = ParseArguments(args, request); !error.empty()) {
@@ -150,7 +140,7 @@ int RunPlot(const std::vector<std::string>& args) {
   if (!outcome.roomForPlot) return UsageError("the size leaves no room for a plot area");
   const bool drawn = outcome.drawn;
   const plot::SampleTally tally = outcome.tally;
-  if (std::string failure; !WritePicture(bitmap, request.output, failure)) {
+  if (std::string failure; !cli::WritePicture(bitmap, request.output, failure)) {
     std::fprintf(stderr, "curvimo-cli plot: %s\n", failure.c_str());
     return 1;
   }
@@ -165,6 +155,7 @@ int RunPlot(const std::vector<std::string>& args) {
     object +=
         ", \"samples\": " + std::to_string(samples) + ", \"failed\": " + std::to_string(failed);
     if (!drawn) object += ", \"message\": " + cli::JsonString(resources::kNoFunctionText);
+    if (request.faults) object += ", \"faults\": " + cli::FaultBandsJson(outcome.faultBands);
     std::fprintf(report, "%s}\n", object.c_str());
     return drawn ? 0 : 1;
   }
@@ -173,6 +164,7 @@ int RunPlot(const std::vector<std::string>& args) {
                  plot::AnalysisInputs.ymax);
   }
   std::fprintf(report, "samples = %lld\nfailed = %lld\n", samples, failed);
+  if (request.faults) std::fputs(cli::FaultBandLines(outcome.faultBands).c_str(), report);
   if (!drawn) {
     std::fprintf(stderr, "%s\n", resources::kNoFunctionText);
     return 1;

@@ -1,6 +1,6 @@
-// curvimo-cli plot and sample: run curvimo-cli-plot, the program beside this one that draws the
-// picture (or measures its fonts for the plot area), in this process's place. Text needs the GUI
-// libraries; the other commands, which use none, so start without loading any of them.
+// curvimo-cli plot, sample and track -o: run curvimo-cli-plot, the program beside this one that
+// draws the picture (or measures its fonts for the plot area), in this process's place. Text needs
+// the GUI libraries; the other commands, which use none, so start without loading any of them.
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/plot_usage.h"
+#include "analysis/track.h"
 #include "command_registry.h"
 
 namespace {
@@ -46,7 +47,14 @@ int RunSampleProgram(const std::vector<std::string>& args) {
   return RunInPlotProgram("sample", args);
 }
 
+// track draws only with -o; its table alone needs nothing of the GUI.
+int RunTrackHere(const std::vector<std::string>& args) {
+  if (cli::TrackDraws(args)) return RunInPlotProgram("track", args);
+  return cli::RunTrack(args, nullptr);
+}
+
 cli::Registration plotRegistration{"plot", {cli::kPlotUsage, RunPlotProgram}};
 cli::Registration sampleRegistration{"sample", {cli::kSampleUsage, RunSampleProgram}};
+cli::Registration trackRegistration{"track", {cli::kTrackUsage, RunTrackHere}};
 
 }  // namespace

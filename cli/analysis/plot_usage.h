@@ -6,7 +6,7 @@
 namespace cli {
 
 inline constexpr char kPlotUsage[] =
-    "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] [--json] "
+    "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] [--faults] [--json] "
     "-o FILE.png|-";
 
 inline constexpr char kSampleUsage[] = "sample FORMULA --from A --to B [--n N] [--p P]";

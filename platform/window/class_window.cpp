@@ -1,8 +1,9 @@
 // Windows of registered classes: creation, the coalesced paint, the shown surface and its
-// flushing, mouse moves in client pixels, cursors and destruction.
+// flushing, mouse moves and context-menu requests in client pixels, cursors and destruction.
 #include "platform/window/class_window.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -177,6 +178,17 @@ void ClassWindowWidget::mouseMoveEvent(QMouseEvent* e) {
   Busy busy(handlersRunning);
   HandlerScope scope;
   windowClass.onMouseMove(HandleOf(this), Point{client.x(), client.y()});
+}
+
+void ClassWindowWidget::contextMenuEvent(QContextMenuEvent* e) {
+  if (Paused() || destroyed || !windowClass.onContextMenu) {
+    e->ignore();
+    return;
+  }
+  const QPoint client = e->pos() - ClientOrigin(this);
+  Busy busy(handlersRunning);
+  HandlerScope scope;
+  windowClass.onContextMenu(HandleOf(this), Point{client.x(), client.y()});
 }
 
 void ClassWindowWidget::DestroyTree() {

@@ -1,5 +1,6 @@
 // Inside the window layer: the widget of a window of a registered class, which shows its surface
-// and delivers create, paint, set-cursor, mouse-move and destroy to the class's handlers.
+// and delivers create, paint, set-cursor, mouse-move, context-menu and destroy to the class's
+// handlers.
 #pragma once
 
 #include <QCursor>
@@ -39,6 +40,7 @@ class ClassWindowWidget : public QWidget {
   void showEvent(QShowEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void DeliverPaint();

@@ -2,6 +2,7 @@
 #include "platform/window/controls.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QValidator>
 
@@ -115,6 +116,12 @@ class FocusReporter : public QObject {
 
 }  // namespace
 
+std::optional<Shortcut> ShortcutOf(const QKeyEvent& event) {
+  if (event.matches(QKeySequence::Copy)) return Shortcut::Copy;
+  if (event.matches(QKeySequence::Save)) return Shortcut::Save;
+  return std::nullopt;
+}
+
 StaticText::StaticText(ControlKind k, ControlFlag f, QWidget* parent)
     : QFrame(parent), kind(k), flags(f) {
   const int edge = EdgeWidth(flags);
@@ -177,6 +184,15 @@ void EditField::SetProgramText(const QString& newText) {
   if (commandSink) commandSink(Notification::TextChanged);
 }
 
+void EditField::keyPressEvent(QKeyEvent* event) {
+  const std::optional<Shortcut> shortcut = ShortcutOf(*event);
+  if (shortcut && !(shortcut == Shortcut::Copy && hasSelectedText())) {
+    event->ignore();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
 void EditField::SetReadOnlyLook(bool readOnly) {
   setReadOnly(readOnly);
   // A read-only field shows the dialog's face colour behind its text, so it reads as frozen.
@@ -197,6 +213,14 @@ PushButton::PushButton(const QString& text, bool isDefault, QWidget* parent)
 ProgramRadioButton::ProgramRadioButton(const QString& text, QWidget* parent)
     : QRadioButton(text, parent) {
   setAutoExclusive(false);
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  if (ShortcutOf(*event)) {
+    event->ignore();
+    return;
+  }
+  QListWidget::keyPressEvent(event);
 }
 
 ListBox::ListBox(ControlFlag flags, QWidget* parent) : QListWidget(parent) {

@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <functional>
+#include <optional>
 
 #include "platform/window/dialog.h"
+
+class QKeyEvent;
 
 namespace platform::detail {
 
@@ -18,6 +21,9 @@ namespace platform::detail {
 using CommandSink = std::function<void(Notification)>;
 // Asks the dialog's handler for a static text's colours; false: the defaults.
 using ColourSource = std::function<bool(StaticTextColours&)>;
+
+// The dialog shortcut the key press is, if any.
+std::optional<Shortcut> ShortcutOf(const QKeyEvent& event);
 
 // Left, right or centred text, wrapped at words like the platform's static texts; asks for its
 // colours before each repaint.
@@ -47,6 +53,10 @@ class EditField : public QLineEdit {
   void SetCommandSink(CommandSink sink);
   void SetProgramText(const QString& text);  // sends text-changed like typing does
   void SetReadOnlyLook(bool readOnly);
+
+ protected:
+  // Copy copies a selected text; without one, Copy and Save go on to the dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   CommandSink commandSink;
@@ -82,6 +92,10 @@ class ListBox : public QListWidget {
   void AddFromProgram(const QString& text);
   void ResetFromProgram();
   bool SelectFromProgram(int row);
+
+ protected:
+  // Copy and Save belong to the dialog, not to the current entry.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   CommandSink commandSink;

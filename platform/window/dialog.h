@@ -30,6 +30,12 @@ struct StaticTextColours {
   Brush background = Brush::SolidBrush({239, 239, 239});  // fills the control; the face colour
 };
 
+// The standard key combinations a dialog's handler may act on (Ctrl+C, Ctrl+S).
+enum class Shortcut : std::uint8_t {
+  Copy,
+  Save,
+};
+
 struct DialogMessage {
   enum class Kind : std::uint8_t {
     Init,          // the controls exist, the dialog is not yet shown; return true to let the
@@ -38,11 +44,14 @@ struct DialogMessage {
     StaticColour,  // control; fill *colours and return true, or false for the defaults. Sent
                    // before every repaint of a static text
     FocusGained,   // the dialog window was activated and takes the keyboard focus
+    Shortcut,      // shortcut, pressed anywhere in the dialog; an edit field that holds a
+                   // selection keeps Copy for itself (it copies its text) and sends nothing
   };
   Kind kind = Kind::Init;
   std::int32_t control = 0;
   Notification notification = Notification::Clicked;
   StaticTextColours* colours = nullptr;  // StaticColour only
+  Shortcut shortcut = Shortcut::Copy;    // Shortcut only
 };
 
 class Dialog;

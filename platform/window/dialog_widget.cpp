@@ -305,7 +305,20 @@ void DialogWidget::PressDefaultButton() {
   }
 }
 
+// Copy and Save from anywhere in the dialog, unless a control kept the key for itself.
+void DialogWidget::SendShortcut(Shortcut shortcut) {
+  if (Paused() || ended) return;
+  DialogMessage message;
+  message.kind = DialogMessage::Kind::Shortcut;
+  message.shortcut = shortcut;
+  Deliver(message);
+}
+
 void DialogWidget::keyPressEvent(QKeyEvent* e) {
+  if (const std::optional<Shortcut> shortcut = ShortcutOf(*e)) {
+    SendShortcut(*shortcut);
+    return;
+  }
   switch (e->key()) {
     case Qt::Key_Escape:
       SendCancel();

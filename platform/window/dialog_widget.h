@@ -51,6 +51,7 @@ class DialogWidget : public QDialog {
   bool Deliver(const DialogMessage& message);
   QWidget* BuildControl(const ControlTemplate& control);
   void SendCancel();
+  void SendShortcut(Shortcut shortcut);
   void PressDefaultButton();
   void GiveFirstFocus();
   bool Deliverable(const QWidget* control) const;

@@ -220,8 +220,13 @@ bool Window::HasFocus() const {
 void Window::SetToolTip(std::string_view text) const {
   QWidget* widget = WidgetOf(*this);
   if (widget == nullptr) return;
-  widget->setToolTip(FromLatin1(text));
   if (widget->testAttribute(Qt::WA_TransparentForMouseEvents)) FilterOf(widget);
+  const QString next = FromLatin1(text);
+  if (next == widget->toolTip()) return;
+  // A tip on screen would keep its old text until the pointer leaves (an empty text hides
+  // nothing), so one that no longer holds goes now; the next rest shows the new text.
+  if (QToolTip::isVisible() && QToolTip::text() == widget->toolTip()) QToolTip::hideText();
+  widget->setToolTip(next);
 }
 
 void Window::SetToolTipSource(ToolTipSource source) const {

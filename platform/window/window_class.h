@@ -23,6 +23,8 @@ struct WindowClass {
   std::function<bool(Window)> onSetCursor{};  // before each mouse move; true: it called SetCursor
   std::function<void(Window, Point client)> onMouseMove{};  // client pixels
   std::function<void(Window)> onDestroy{};                  // the window is still valid here
+  // A right click or the menu key: where a pop-up menu belongs (client pixels).
+  std::function<void(Window, Point client)> onContextMenu{};
 };
 
 // False when the name is empty or already registered.

@@ -72,6 +72,8 @@ TEST(CliConventions, UsageErrorsGoToStandardErrorWithExitCodeTwo) {
       "sample x --from 0",
       "sample x --from 0 --to 1 --n 1",
       "sample x --from 0 --to 1 --size 10x10",
+      "track zero brent x --a 0 --b 1",
+      "track integral qag x --a 0 --b 1 --p 0:1",
       "eval -- --help x",  // after "--", --help is a second formula
   };
   for (const char* misuse : misuses) {
@@ -103,6 +105,8 @@ TEST(CliConventions, DoubleDashEndsTheOptionsOnEveryCommand) {
       {"integrate qag --a 0 --b 1 -- '--x'", 1, "status -1: " + badExpression + "\n", ""},
       {"plot --from 0 --to 1 -o " + file + " -- '--x'", 1, "", badExpression},
       {"sample --from 0 --to 1 -- '--x'", 1, "", badExpression},
+      {"track zero brent --a 0 --b 1 --p 0:1:1 -- '--x'", 1, "status -1: " + badExpression + "\n",
+       ""},
       {"read real -- -1.5", 0, "-1.5\n", ""},
       {"format INT5 -- -3", 0, "[   -3]\n", ""},
   };
@@ -123,9 +127,12 @@ TEST(CliConventions, SuccessfulRunsLeaveStandardErrorEmpty) {
   const std::string quiet =
       "env -u XDG_RUNTIME_DIR -u DISPLAY -u QT_QPA_PLATFORM LSAN_OPTIONS=print_suppressions=0 ";
   const std::vector<std::string> runs = {
-      "plot 'ln(x)' --from -2 --to 2 -o " + file, "plot 'ln(x)' --from -2 --to 2 --json -o " + file,
-      "sample 'ln(x)' --from -2 --to 2 --n 4",    "eval 'sin(x)/x' --x 0.5",
+      "plot 'ln(x)' --from -2 --to 2 -o " + file,
+      "plot 'ln(x)' --from -2 --to 2 --json -o " + file,
+      "sample 'ln(x)' --from -2 --to 2 --n 4",
+      "eval 'sin(x)/x' --x 0.5",
       "zero brent 'cos(x)-x' --a 0 --b 1",
+      "track integral qag 'exp(-p*x)' --a 0 --b 1 --p 1:2:0.5 -o " + file,
   };
   for (const std::string& arguments : runs) {
     const testsupport::CommandRun run =

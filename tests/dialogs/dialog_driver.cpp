@@ -73,11 +73,11 @@ void Click(platform::Dialog dialog, std::int32_t control) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
-void PressKey(platform::Dialog dialog, Qt::Key key) {
+void PressKey(platform::Dialog dialog, Qt::Key key, Qt::KeyboardModifiers modifiers) {
   DialogWidget* widget = WidgetOf(dialog);
   ASSERT_NE(widget, nullptr);
   QWidget* target = widget->focusWidget() != nullptr ? widget->focusWidget() : widget;
-  QTest::keyClick(target, key);
+  QTest::keyClick(target, key, modifiers);
 }
 
 void PostKey(platform::Dialog dialog, Qt::Key key) {

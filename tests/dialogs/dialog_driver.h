@@ -19,8 +19,9 @@ void OnNextDialog(std::function<void(platform::Dialog)> step);
 
 // A left mouse click in the middle of the control's widget.
 void Click(platform::Dialog dialog, std::int32_t control);
-// A key press on the dialog window.
-void PressKey(platform::Dialog dialog, Qt::Key key);
+// A key press on the dialog window (on its focused control, if any).
+void PressKey(platform::Dialog dialog, Qt::Key key,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // A key pressed and released while the program is busy: queued for the dialog window, it
 // arrives when the program next looks at its events.
 void PostKey(platform::Dialog dialog, Qt::Key key);

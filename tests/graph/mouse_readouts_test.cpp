@@ -2,7 +2,9 @@
 // restore from the bitmap when the pointer leaves the plot area, and the cursor shapes.
 #include <QWidget>
 #include <cmath>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "graph/graph_link.h"
 #include "graph/graph_state.h"
@@ -120,6 +122,40 @@ TEST_F(MouseReadoutTest, NothingHappensWhileReadoutsAreDisabled) {
     EXPECT_FALSE(graph::GraphState.cursorInPlot);
     EXPECT_TRUE(ScreenShowsBitmap(window));
     EXPECT_EQ(TextOf(dialog, ctl::CursorX), "kept");
+  });
+}
+
+// Over a gray band the window's tooltip says why the samples there failed and where the band
+// lies; the band of the overflow beside 0 has its own text, and elsewhere there is none.
+TEST_F(MouseReadoutTest, OverAFaultBandTheTooltipNamesItsCauseAndExtent) {
+  UseFormula("sqrt(x)+exp(1/x)", "x");
+  OnPicture(1, -1, 1, [&](platform::Dialog, platform::Window window) {
+    const std::vector<plot::FaultBand>& bands = plot::PlotStateOf(1).faultBands;
+    ASSERT_EQ(bands.size(), 2u);
+    const std::int32_t row = (Area().top + Area().bottom) / 2;
+    const std::int32_t overflowColumn = plot::WorldToDevice(bands[1].xLast, 0.0, 1).x;
+    struct Case {
+      platform::Point at;
+      std::string toolTip;
+    };
+    const std::string domain =
+        "Math Exception - argument domain error...\nx from -1.000D+00 to -3.166D-04";
+    const std::vector<Case> cases = {
+        {{Area().left + 20, row}, domain},
+        {{Area().left, Area().top}, domain},  // the area's corner: its edges belong to it
+        {{overflowColumn, row},
+         "Math Exception - Overflow range error...\nx from 3.166D-04 to 9.497D-04"},
+        {{Area().right - 20, row}, ""},            // the curve
+        {{Area().left + 20, Area().top - 1}, ""},  // above the plot area
+    };
+    for (const Case& c : cases) {
+      MoveMouse(window, c.at.x, c.at.y);
+      EXPECT_EQ(window.ToolTip(), c.toolTip) << c.at.x << ", " << c.at.y;
+    }
+
+    graph::GraphState.readoutsEnabled = false;  // a run under way
+    MoveMouse(window, Area().left + 21, row);
+    EXPECT_EQ(window.ToolTip(), "");
   });
 }
 

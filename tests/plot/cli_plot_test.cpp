@@ -49,6 +49,37 @@ TEST(CliPlot, DrawsTheLogarithmWithItsFaultBandAndPrintsTheWindow) {
   std::remove(file.c_str());
 }
 
+// --faults adds one line per gray band after the counts: its first and last abscissa, its
+// samples, the status code and its message; a run with two codes is two bands.
+TEST(CliPlot, FaultsListsEveryBandAfterTheCounts) {
+  const std::string file = TempPng("faults");
+  struct Case {
+    std::string arguments;
+    std::string lines;  // what follows "failed = N\n"
+  };
+  const std::string domain = " -16 Math Exception - argument domain error...\n";
+  const std::vector<Case> cases = {
+      {"'ln(x)' --from -2 --to 2", "fault = -2 -0.00063311174422286953 1580" + domain},
+      {"'sqrt(1-x^2)' --from -1.5 --to 1.5", "fault = -1.5 -1.000474833808167 527" + domain +
+                                                 "fault = 1.0004748338081675 1.5 527" + domain},
+      {"'1/x' --from 0 --to 1",
+       "fault = 0 0 1 -10 Floating-Point Exception - divide problems...\n"},
+      {"'sqrt(x)+exp(1/x)' --from -1 --to 1",
+       "fault = -1 -0.00031655587211143477 1580" + domain +
+           "fault = 0.00031655587211143477 0.0009496676163343043 2 -18 Math Exception - "
+           "Overflow range error...\n"},
+      {"'sin(x)' --from -3 --to 3", ""},
+  };
+  for (const Case& c : cases) {
+    const CliRun run = RunCli(c.arguments + " --faults -o " + file);
+    ASSERT_EQ(run.exitCode, 0) << c.arguments << "\n" << run.output;
+    const std::size_t failed = run.output.find("failed = ");
+    ASSERT_NE(failed, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.substr(run.output.find('\n', failed) + 1), c.lines) << c.arguments;
+  }
+  std::remove(file.c_str());
+}
+
 TEST(CliPlot, ManualLimitsSizeAndParameterAreUsed) {
   const std::string file = TempPng("manual");
   const CliRun run =
@@ -134,6 +165,8 @@ TEST(CliPlot, OnlyPlotLoadsGuiLibraries) {
       {"integrate qag 'x*x' --a 0 --b 1", false},
       {"eval 'x' --x", false},  // a usage error
       {"plot 'ln(x)' --from -2 --to 2 -o " + file, true},
+      {"track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5", false},
+      {"track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5 -o " + file, true},
   };
   for (const Case& c : cases) {
     const std::vector<std::string> libraries = LoadedLibraries(c.arguments);

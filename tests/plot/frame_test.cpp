@@ -198,10 +198,7 @@ TEST_F(FrameTest, TitleIsRightAlignedOrStartsAtTheLeftCornerWhenTooWide) {
   const std::vector<Case> cases = {{"sin(x)", 440 - 10 - 6 * cell}, {longText, 5}};
   for (const Case& c : cases) {
     bitmap.Fill(White);
-    s.titleText = c.text;
-    s.titleSegmentCount = 1;
-    s.titleSegmentLength[1] = static_cast<int>(c.text.size());
-    s.titleSegmentColour[1] = 14;
+    SetOneSegmentTitle(c.text);
     plot::DrawTitle(1);
     EXPECT_TRUE(bitmap == Expected(14, {255, 0, 0}, {{c.x, 1, c.text}})) << c.text;
   }

@@ -38,6 +38,15 @@ class ViewportTest : public ::testing::Test {
 
   static plot::PlotState& State() { return plot::PlotStateOf(1); }
 
+  // `text` as the one title segment, in the curve's red, as the single-function run sets it.
+  static void SetOneSegmentTitle(const std::string& text) {
+    plot::PlotState& s = State();
+    s.titleText = text;
+    s.titleSegmentCount = 1;
+    s.titleSegmentLength[1] = static_cast<int>(text.size());
+    s.titleSegmentColour[1] = 14;
+  }
+
   // Pixels of `surface` in column x (rows top..bottom) that have `colour`.
   static int CountInColumn(const platform::Surface& surface, int x, int top, int bottom,
                            platform::Colour colour) {

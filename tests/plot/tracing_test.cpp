@@ -39,10 +39,7 @@ class TracingTest : public plottest::ViewportTest {
     ASSERT_EQ(interpreter::ProgramStatus, 0) << formula;
     plot::SetXWindow(1, a, b);
     plot::PlotState& s = State();
-    s.titleText = formula;
-    s.titleSegmentCount = 1;
-    s.titleSegmentLength[1] = static_cast<int>(formula.size());
-    s.titleSegmentColour[1] = 14;
+    SetOneSegmentTitle(formula);
     s.markerColour[1] = 4;
   }
   void DrawPicture(const std::string& formula, double a, double b) {
@@ -449,6 +446,80 @@ TEST_F(TracingTest, RowVisibleIncludesBothEdges) {
   EXPECT_TRUE(plot::RowVisible(1, 20));
   EXPECT_TRUE(plot::RowVisible(1, 200));
   EXPECT_FALSE(plot::RowVisible(1, 201));
+}
+
+// The bands of each picture against where its formula truly fails: every band starts and ends
+// within a sample step inside the failing stretch, runs over consecutive samples, and paints its
+// columns gray; their samples are all the samples that failed.
+TEST_F(TracingTest, FaultBandsAreTheFailingStretchesOfTheTracedCurve) {
+  struct Band {
+    std::int32_t code;
+    double from, to;  // the stretch of x where the formula fails with this code
+  };
+  struct Case {
+    std::string formula;
+    double a, b;
+    std::vector<Band> bands;
+  };
+  const double expOverflowEnd = 1.0 / std::log(1.7976931348623157e308);  // exp(1/x) overflows
+  const std::vector<Case> cases = {
+      {"ln(x)", -2, 2, {{interpreter::status::kMathDomain, -2, 0}}},
+      {"sqrt(1-x^2)",
+       -1.5,
+       1.5,
+       {{interpreter::status::kMathDomain, -1.5, -1}, {interpreter::status::kMathDomain, 1, 1.5}}},
+      {"1/x", 0, 1, {{interpreter::status::kDivideProblem, 0, 0}}},
+      {"sqrt(x)+exp(1/x)",
+       -1,
+       1,
+       {{interpreter::status::kMathDomain, -1, 0},
+        {interpreter::status::kMathOverflow, 0, expOverflowEnd}}},
+      {"sin(x)", -3, 3, {}},
+  };
+  for (const Case& c : cases) {
+    bitmap.Fill(White);
+    DrawPicture(c.formula, c.a, c.b);
+    const plot::PlotState& s = State();
+    const plot::SampleTally tally = plot::TallySamples(1);
+    const double dx = (c.b - c.a) / double(tally.samples - 1);
+    ASSERT_EQ(s.faultBands.size(), c.bands.size()) << c.formula;
+    std::int64_t inBands = 0;
+    for (std::size_t k = 0; k < c.bands.size(); ++k) {
+      const plot::FaultBand& band = s.faultBands[k];
+      const Band& truth = c.bands[k];
+      EXPECT_EQ(band.code, truth.code) << c.formula << " band " << k;
+      EXPECT_GE(band.xFirst, truth.from) << c.formula << " band " << k;
+      EXPECT_LT(band.xFirst, truth.from + dx) << c.formula << " band " << k;
+      EXPECT_LE(band.xLast, truth.to) << c.formula << " band " << k;
+      EXPECT_GT(band.xLast, truth.to - dx) << c.formula << " band " << k;
+      EXPECT_NEAR(double(band.samples - 1) * dx, band.xLast - band.xFirst, dx / 2) << c.formula;
+      const int first = plot::WorldToDevice(band.xFirst, 0.0, 1).x;
+      const int last = plot::WorldToDevice(band.xLast, 0.0, 1).x;
+      for (int x = first; x <= last; ++x) ASSERT_TRUE(ColumnIsFault(x)) << c.formula << " " << x;
+      inBands += band.samples;
+    }
+    EXPECT_EQ(inBands, tally.failed) << c.formula;
+    // The same runs as the samples themselves show, found from the tracer's own statuses.
+    const plot::CurveSamples samples = plot::SampleCurve(1);
+    EXPECT_EQ(s.faultBands, plot::FindFaultBands(samples.x, samples.status)) << c.formula;
+  }
+}
+
+TEST_F(TracingTest, FaultBandsBelongToTheLastPictureOnly) {
+  DrawPicture("ln(x)", -2, 2);
+  ASSERT_EQ(State().faultBands.size(), 1u);
+
+  // A new picture whose function has no valid point never traces: its start drops the bands.
+  Prepare("ln(-1-x*x)", -2, 2);
+  plot::DrawFrameWithLimits(1);
+  ASSERT_NE(State().noValidPoint, 0);
+  EXPECT_TRUE(State().faultBands.empty());
+
+  // A family member draws no fault lines, so its picture has no bands.
+  DrawPicture("ln(x)", -2, 2);
+  ASSERT_EQ(State().faultBands.size(), 1u);
+  plot::TraceFamilyCurve(1);
+  EXPECT_TRUE(State().faultBands.empty());
 }
 
 }  // namespace

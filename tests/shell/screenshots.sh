@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ under xvfb-run: the start dialog and the compact analysis dialogs
 # from the program itself (driven with xdotool), two help dialogs opened by show_dialog, and the
-# pictures the journeys through the stages, the methods and the family leave.
+# pictures the journeys through the stages, the methods, the family, the fault tooltip and the
+# picture export leave, and curvimo-cli's picture of a tracked zero.
 # Usage: screenshots.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 build=$(realpath "$1")
@@ -60,3 +61,12 @@ CURVIMO_XVFB_INNER=1 bash "$here/xvfb_journey.sh" "$build/shell/curvimo" \
   "$out/funsimp-picture.png"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_methods_journey.sh" "$build/shell/curvimo" "$out"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_family_journey.sh" "$build/shell/curvimo" "$out"
+CURVIMO_XVFB_INNER=1 bash "$here/xvfb_fault_tooltip_journey.sh" "$build/shell/curvimo" \
+  "$out/fault-band-tooltip.png"
+CURVIMO_XVFB_INNER=1 bash "$here/xvfb_export_journey.sh" "$build/shell/curvimo" \
+  "$out/picture-menu.png"
+
+# curvimo-cli's picture of a zero followed across a family until it is gone.
+"$build/cli/curvimo-cli" track zero brent "x^2+p" --a 0 --b 2 --p -1:1:0.05 \
+  -o "$out/track-zero.png" >/dev/null
+echo "wrote $out/track-zero.png"

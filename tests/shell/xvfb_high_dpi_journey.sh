@@ -55,8 +55,9 @@ echo "$journey: readouts at 250 (both halves) and 251: '$left' '$right' '$next'"
 [ "$left" = "$right" ] || fail "the two halves of one pixel read '$left' and '$right'"
 [ "$left" != "$next" ] || fail "the next pixel reads the same x '$next'"
 
-# The cursor line, moved by exclusive-or from column 250 to 200: the screen columns where the
-# window differs from the picture, with the pointer on screen column $1 of the window.
+# The cursor line, moved by exclusive-or from column 300 to 250 (right of 0, away from the gray
+# band, whose tooltip would cover the window): the screen columns where the window differs from
+# the picture, with the pointer on screen column $1 of the window.
 line_columns() {
   xdotool mousemove $((client_x * scale + $1)) $(((client_y + 150) * scale))
   sleep 0.5
@@ -66,18 +67,18 @@ line_columns() {
     diff.png 2>/dev/null || true
   convert diff.png txt:- | awk -F'[,:]' '/#000000/ { print $1 }' | sort -un | tr '\n' ' '
 }
-line_columns $((250 * scale)) >/dev/null
-odd=$(line_columns $((200 * scale + 1)))
-even=$(line_columns $((200 * scale)))
+line_columns $((300 * scale)) >/dev/null
+odd=$(line_columns $((250 * scale + 1)))
+even=$(line_columns $((250 * scale)))
 echo "$journey: the cursor line on screen columns $odd (pointer on the right half), $even (left)"
 [ -n "$odd" ] && [ "$odd" = "$even" ] || fail "the two halves of one pixel give the lines $odd / $even"
-[[ " $odd" == *" $((200 * scale)) $((200 * scale + 1)) "* ]] ||
+[[ " $odd" == *" $((250 * scale)) $((250 * scale + 1)) "* ]] ||
   fail "the line is not on the pixel under the pointer: $odd"
 for column in $odd; do
-  # Whole program pixels only, and nothing left of the line at 250.
+  # Whole program pixels only, and nothing left of the line at 300.
   [ $((column % 2)) = 0 ] && [[ " $odd" != *" $((column + 1)) "* ]] && fail "half a pixel at $column"
   [ $((column % 2)) = 1 ] && [[ " $odd" != *" $((column - 1)) "* ]] && fail "half a pixel at $column"
-  [ "$column" -lt $((240 * scale)) ] || fail "the old line was not erased: $odd"
+  [ "$column" -lt $((290 * scale)) ] || fail "the old line was not erased: $odd"
 done
 
 exit_twice 715 423

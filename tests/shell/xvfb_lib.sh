@@ -23,6 +23,8 @@ start_program() {
   trap 'rm -rf "$work"' EXIT
   cd "$work"
   unset QT_QPA_PLATFORM
+  # The toolkit's own settings (the file dialog's history) stay in the scratch folder.
+  export XDG_CONFIG_HOME="$work/config"
   # Appended, so that the script can empty the file while the program writes to it.
   if [ -n "${program_output:-}" ]; then "$1" >>"$program_output" & else "$1" & fi
   pid=$!

@@ -1,6 +1,8 @@
 // The keys and the close box of a dialog: Escape and close send command 2, Enter the default
-// button's command, and the dialog stays open until its handler ends it; the dialog's focus.
+// button's command, Copy and Save their shortcut, and the dialog stays open until its handler
+// ends it; the dialog's focus.
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +133,52 @@ TEST_F(DialogKeysTest, ThePlatformFocusesTheFirstControlWhenInitSaysSo) {
   EXPECT_TRUE(editHasFocus);
   EXPECT_THAT(whileOpen,
               ElementsAre("command 104 focus-in", "command 104 focus-out", "command 105 focus-in"));
+}
+
+// Copy and Save reach the handler from any control, except Copy in an edit field that holds a
+// selection: the field copies its text, as a user expects.
+TEST_F(DialogKeysTest, CopyAndSaveReachTheHandlerUnlessAFieldCopiesItsSelection) {
+  struct Case {
+    int control;
+    bool selectAll;
+    Qt::Key key;
+    const char* received;  // nullptr: nothing
+    const char* clipboard;
+  };
+  const Case cases[] = {
+      {plainEdit, false, Qt::Key_C, "copy", "before"},
+      {plainEdit, true, Qt::Key_C, nullptr, "-2.0"},
+      {readOnlyEdit, true, Qt::Key_C, nullptr, "2.0"},
+      {plainEdit, true, Qt::Key_S, "save", "before"},
+      {listBox, false, Qt::Key_C, "copy", "before"},
+      {okButton, false, Qt::Key_S, "save", "before"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.control) + (c.selectAll ? " selected" : "") + " key " +
+                 std::to_string(c.key));
+    QGuiApplication::clipboard()->setText("before");
+    Recorder recorder;
+    std::vector<std::string> received;
+    RunScripted(everyKind, recorder.Handler(), [&](Dialog dialog) {
+      dialog.Control(listBox).AddString("first entry");
+      dialog.Control(listBox).SetCurrentSelection(0);
+      QWidget* target = WidgetOf(dialog.Control(c.control));
+      target->setFocus();
+      if (c.selectAll) As<QLineEdit>(dialog.Control(c.control))->selectAll();
+      recorder.commands.clear();
+      QTest::keyClick(target, c.key, Qt::ControlModifier);
+      for (const std::string& message : recorder.commands) {
+        if (!message.starts_with("command")) received.push_back(message);
+      }
+      dialog.end(0);
+    });
+    if (c.received != nullptr) {
+      EXPECT_THAT(received, ElementsAre(c.received));
+    } else {
+      EXPECT_THAT(received, IsEmpty());
+    }
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.clipboard);
+  }
 }
 
 }  // namespace

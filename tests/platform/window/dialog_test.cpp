@@ -360,6 +360,7 @@ TEST_F(DialogTest, AStaticTextSetInAHandlerReachesTheScreenAtOnce) {
 
 TEST_F(DialogTest, ARestingPointerShowsTheToolTipSetLast) {
   std::string shown, after;
+  bool visible = false, hidden = false;
   RunScripted(everyKind, {}, [&](Dialog dialog) {
     const Window status = dialog.Control(statusText);
     status.SetToolTip("first");
@@ -369,11 +370,15 @@ TEST_F(DialogTest, ARestingPointerShowsTheToolTipSetLast) {
     QHelpEvent rest(QEvent::ToolTip, QPoint(2, 2), widget->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(widget, &rest);
     shown = QToolTip::text().toStdString();
-    status.SetToolTip("");
+    visible = QToolTip::isVisible();
+    status.SetToolTip("");  // the pointer moved on to where no tip applies
+    hidden = QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);  // it fades out
     dialog.end(0);
   });
   EXPECT_EQ(after, "pole near x = 0");
   EXPECT_EQ(shown, "pole near x = 0");
+  EXPECT_TRUE(visible);
+  EXPECT_TRUE(hidden) << "a tip that no longer holds stays on screen";
   EXPECT_EQ(Window().ToolTip(), "");
 }
 

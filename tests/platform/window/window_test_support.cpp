@@ -45,6 +45,8 @@ std::string Describe(const platform::DialogMessage& message) {
       return "init";
     case Kind::FocusGained:
       return "focus";
+    case Kind::Shortcut:
+      return message.shortcut == platform::Shortcut::Copy ? "copy" : "save";
     case Kind::StaticColour:
       return "colour " + std::to_string(message.control);
     case Kind::Command:
@@ -57,7 +59,8 @@ std::string Describe(const platform::DialogMessage& message) {
 
 platform::DialogHandler Recorder::Handler() {
   return [this](platform::Dialog&, const platform::DialogMessage& message) {
-    if (message.kind == platform::DialogMessage::Kind::Command) {
+    if (message.kind == platform::DialogMessage::Kind::Command ||
+        message.kind == platform::DialogMessage::Kind::Shortcut) {
       commands.push_back(Describe(message));
     }
     return message.kind == platform::DialogMessage::Kind::Init;

@@ -27,10 +27,10 @@ std::int32_t RunScripted(const platform::DialogTemplate& dialogTemplate,
                          platform::DialogHandler handler,
                          std::function<void(platform::Dialog)> script, platform::Window owner = {});
 
-// One received message, as text: "init", "command 104 text", "colour 101", "focus".
+// One received message, as text: "init", "command 104 text", "colour 101", "focus", "copy".
 std::string Describe(const platform::DialogMessage& message);
 
-// Keeps every message but colour requests, and answers nothing.
+// Keeps the commands and shortcuts, and answers nothing.
 struct Recorder {
   std::vector<std::string> commands;
   platform::DialogHandler Handler();

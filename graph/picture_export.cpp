@@ -1,0 +1,95 @@
+// The picture menu of the graph window and the copy and save it offers.
+#include "graph/picture_export.h"
+
+#include <optional>
+#include <string>
+
+#include "analysis/picture.h"
+#include "graph/graph_state.h"
+#include "graph/graph_window.h"
+#include "platform/draw/bitmap_io.h"
+#include "platform/window/clipboard.h"
+#include "platform/window/common_dialogs.h"
+#include "plot/overlays.h"
+#include "plot/plot_state.h"
+
+namespace graph {
+
+namespace {
+
+constexpr int viewport = analysis::kViewport;
+constexpr char saveTitle[] = "Save picture as";
+
+GraphWindow* WindowWithPicture() {
+  GraphWindow* window = CurrentGraphWindow();
+  return window != nullptr && window->PictureShown() ? window : nullptr;
+}
+
+// The cursor line is drawn in exclusive-or mode: drawn again, it is gone.
+void EraseCursorLine() {
+  platform::DeviceContext* dc = plot::PlotStateOf(viewport).windowDc;
+  if (dc == nullptr || GraphState.cursorLineX < 0) return;
+  const platform::DrawMode previous = dc->SetDrawMode(platform::DrawMode::XorPen);
+  plot::DrawCursorLine(GraphState.cursorLineX, viewport);
+  dc->SetDrawMode(previous);
+  GraphState.cursorLineX = -1;
+}
+
+}  // namespace
+
+std::vector<platform::MenuEntry> PictureMenuEntries() {
+  const bool available = WindowWithPicture() != nullptr;
+  return {{copyPictureCommand, "Copy picture\tCtrl+C", available},
+          {savePictureCommand, "Save picture as...\tCtrl+S", available}};
+}
+
+platform::Surface ShownPicture() {
+  GraphWindow* window = WindowWithPicture();
+  if (window == nullptr) return {};
+  EraseCursorLine();
+  const platform::Surface* screen = window->Handle().ScreenSurface();
+  return screen != nullptr ? *screen : platform::Surface{};
+}
+
+bool CopyPicture() {
+  const platform::Surface picture = ShownPicture();
+  if (picture.IsEmpty()) return false;
+  if (!platform::PutImageOnClipboard(picture)) {
+    platform::ShowWarning(CurrentGraphWindow()->OwnerDialog(), "Copy picture",
+                          "The picture could not be put on the clipboard.");
+  }
+  return true;
+}
+
+bool SavePictureAs() {
+  // Taken before the file dialog opens: the picture of the moment the user asked.
+  const platform::Surface picture = ShownPicture();
+  if (picture.IsEmpty()) return false;
+  const platform::Dialog owner = CurrentGraphWindow()->OwnerDialog();
+  const std::optional<std::string> path =
+      platform::AskSavePicturePath(owner, saveTitle, "picture.png");
+  if (!path) return true;
+  std::string failure;
+  if (!platform::SavePng(picture, *path, &failure)) {
+    platform::ShowWarning(owner, saveTitle, "The picture was not saved.\n" + failure);
+  }
+  return true;
+}
+
+void ShowPictureMenu(platform::Point client) {
+  GraphWindow* window = CurrentGraphWindow();
+  if (window == nullptr) return;
+  const std::vector<platform::MenuEntry> entries = PictureMenuEntries();
+  switch (platform::TrackPopupMenu(window->Handle(), client, entries)) {
+    case copyPictureCommand:
+      CopyPicture();
+      return;
+    case savePictureCommand:
+      SavePictureAs();
+      return;
+    default:
+      return;
+  }
+}
+
+}  // namespace graph

@@ -1,0 +1,33 @@
+// Copying and saving the picture the graph window shows: its pop-up menu, the clipboard and PNG
+// files.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/draw/geometry.h"
+#include "platform/draw/surface.h"
+#include "platform/window/popup_menu.h"
+
+namespace graph {
+
+inline constexpr std::int32_t copyPictureCommand = 1;
+inline constexpr std::int32_t savePictureCommand = 2;
+
+// "Copy picture" and "Save picture as...", disabled while no finished picture is shown.
+std::vector<platform::MenuEntry> PictureMenuEntries();
+
+// The picture as the window shows it, point marks included; the cursor line, which only follows
+// the pointer, is taken off the window first. Empty while no finished picture is shown.
+platform::Surface ShownPicture();
+
+// Puts the shown picture on the clipboard; false (and nothing done) when there is none.
+bool CopyPicture();
+// Asks for a file name and writes the shown picture there as PNG, whole or not at all; a failure
+// is told in a warning. False (and nothing asked) when there is no picture.
+bool SavePictureAs();
+
+// The graph window's pop-up menu at the client point, and what the chosen entry does.
+void ShowPictureMenu(platform::Point client);
+
+}  // namespace graph
