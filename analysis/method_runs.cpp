@@ -27,6 +27,7 @@ StopRequest stopRequest;  // installed by the caller; empty: never asked
 bool runStopped = false;  // the request said stop during this run
 numerics::ZeroRunRecord zeroRunRecord;
 numerics::QuadratureRunRecord quadratureRunRecord;
+std::optional<double> firstFault;  // kept cheaply: the status stays set once F faulted
 
 // F as the routines see it: counted for MethodResults, and the stop request asked every
 // kStopPollInterval evaluations. A stopped run gets values that are not finite, which ends
@@ -39,7 +40,11 @@ double CountedFunction(double x) {
     }
   }
   if (runStopped) return std::numeric_limits<double>::quiet_NaN();
-  return MethodFunction(x);
+  const double value = MethodFunction(x);
+  if (interpreter::ProgramStatus != 0 && !firstFault) [[unlikely]] {
+    firstFault = x;
+  }
+  return value;
 }
 
 void ReportLibraryFailure(int failureNumber) {
@@ -56,6 +61,7 @@ void PrepareLibraryRun() {
   numerics::ERSET(0, 1, 0);
   MethodResults.evaluations = 0;
   runStopped = false;
+  firstFault.reset();
   interpreter::ProgramStatus = 0;
 }
 
@@ -148,6 +154,10 @@ const numerics::ZeroRunRecord& LastZeroRunRecord() {
 
 const numerics::QuadratureRunRecord& LastQuadratureRunRecord() {
   return quadratureRunRecord;
+}
+
+std::optional<double> LastRunFirstFault() {
+  return firstFault;
 }
 
 double MethodFunction(double x) {

@@ -43,5 +43,7 @@ std::int32_t RunIntegration(IntegrationMethod method);
 // What the routine of the last zero run and of the last integration saw when it stopped.
 const numerics::ZeroRunRecord& LastZeroRunRecord();
 const numerics::QuadratureRunRecord& LastQuadratureRunRecord();
+// Where F first faulted during the last run, when it did.
+std::optional<double> LastRunFirstFault();
 
 }  // namespace analysis

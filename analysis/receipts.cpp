@@ -181,7 +181,7 @@ Receipt MullerReceipt() {
   if (!f) return receipt;
   const double reach = MullerReach(run, zero, *f);
   const std::optional<double> left = Sample(zero - reach), right = Sample(zero + reach);
-  receipt.items.emplace_back("F beside it", "±" + Number(reach) + ": " +
+  receipt.items.emplace_back("F beside it", "+/-" + Number(reach) + ": " +
                                                 (left ? Number(*left) : "no value") + ", " +
                                                 (right ? Number(*right) : "no value"));
   if (left && Opposite(*left, *f)) {
@@ -278,6 +278,26 @@ std::optional<double> PoleAt(const std::vector<double>& spots, const std::vector
   return std::nullopt;
 }
 
+// True when `spot` lies so close to a piece end that a pole there is the end's (1/x^2 overflows
+// some 1e-154 right of 0).
+bool BesideAnEnd(double spot, const std::vector<double>& ends) {
+  const double near = 1e-9 * (ends.back() - ends.front());
+  return std::any_of(ends.begin(), ends.end(),
+                     [&](double end) { return std::fabs(spot - end) <= near; });
+}
+
+// True when F fails next to `spot` too, at a few distances on the sides inside [A, B].
+bool FailsBeside(double spot, const std::vector<double>& ends) {
+  const double span = ends.back() - ends.front();
+  for (const double side : {-1.0, 1.0}) {
+    for (const double distance : {1e-3, 1e-6}) {
+      const double x = spot + side * distance * span;
+      if (x > ends.front() && x < ends.back() && !Sample(x)) return true;
+    }
+  }
+  return false;
+}
+
 void AddSubdivisionItems(Receipt& receipt) {
   const numerics::QuadratureRunRecord& run = LastQuadratureRunRecord();
   receipt.items.emplace_back("evaluations", std::to_string(MethodResults.evaluations));
@@ -300,12 +320,12 @@ bool Agree(double integral, double error, const Estimate& check) {
   return std::fabs(integral - check.integral) <= error + check.error + rounding;
 }
 
-// A pole inside (at a break point or where the subdivision went deep), failure 5, a pole at A
-// or B, in that order; none of these needs the cross-check.
+// A pole inside (at a break point, where F failed or where the subdivision went deep), failure 5, a
+// pole at A or B, in that order; none of these needs the cross-check.
 std::optional<std::string> PoleOrDivergence(const std::vector<double>& ends,
-                                            std::optional<double> spot) {
+                                            const std::vector<double>& spots) {
   std::vector<double> inside(ends.begin() + 1, ends.end() - 1);
-  if (spot) inside.push_back(*spot);
+  inside.insert(inside.end(), spots.begin(), spots.end());
   std::optional<double> pole = PoleAt(inside, ends);
   if (!pole && MethodResults.failureNumber == kDivergentFailure) return kVerdictDivergent;
   if (!pole) pole = PoleAt({ends.front(), ends.back()}, ends);
@@ -333,8 +353,19 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   const std::vector<double> ends = RunPieceEnds(method);
   const std::optional<double> spot = TroubleSpot(ends);
   if (spot) receipt.items.emplace_back("trouble spot", Number(*spot));
-  if (std::optional<std::string> verdict = PoleOrDivergence(ends, spot)) {
+  const std::optional<double> fault = LastRunFirstFault();
+  if (fault) receipt.items.emplace_back("F failed first at x", Number(*fault));
+  std::vector<double> spots;
+  if (fault && !BesideAnEnd(*fault, ends)) spots.push_back(*fault);
+  if (spot) spots.push_back(*spot);
+  if (std::optional<std::string> verdict = PoleOrDivergence(ends, spots)) {
     receipt.verdict = std::move(*verdict);
+    return receipt;
+  }
+  // F fails on a whole stretch: the result is no integral of F. A lone failed point (0/0 of a
+  // jump) leaves the integral as it is, which the cross-check then judges.
+  if (fault && FailsBeside(*fault, ends)) {
+    receipt.verdict = kVerdictOptimistic;
     return receipt;
   }
   // Another pair on the same pieces: cutting at the trouble spot as well would put a kink
@@ -342,7 +373,7 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   const std::int32_t rule = OtherRule(
       method == IntegrationMethod::DQDAG ? MethodParameters.irule : numerics::kBreakPointRule);
   const Estimate check = CrossCheck(ends, rule);
-  receipt.items.emplace_back("cross-check", Number(check.integral) + " ± " + Number(check.error) +
+  receipt.items.emplace_back("cross-check", Number(check.integral) + " +/- " + Number(check.error) +
                                                 " (DQDAG IRULE " + std::to_string(rule) + ")");
   receipt.verdict = Agree(MethodResults.integral, MethodResults.errorEstimate, check)
                         ? kVerdictAgrees

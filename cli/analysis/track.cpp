@@ -134,10 +134,13 @@ void SelectMember(double p) {
   interpreter::SetVariable('p', p);
 }
 
-// The two result lines as one text, for the table's last column.
+// The two result lines as one text, for the table's last column, without the blanks that pad
+// an empty second line.
 std::string OneLine(const analysis::ResultLines& lines) {
-  if (lines.line2.empty()) return lines.line1;
-  return lines.line1.empty() ? lines.line2 : lines.line1 + " " + lines.line2;
+  std::string line = lines.line1 + " " + lines.line2;
+  line.erase(line.find_last_not_of(' ') + 1);
+  line.erase(0, line.find_first_not_of(' '));
+  return line;
 }
 
 // A row after a finished run: its results, or its status, failure and lines, and its receipt's

@@ -13,6 +13,7 @@
 #include "analysis/method_checks.h"
 #include "analysis/method_runs.h"
 #include "integral_battery.h"
+#include "interpreter/formula_records.h"
 #include "method_fixture.h"
 #include "numerics/error_state.h"
 
@@ -123,6 +124,27 @@ TEST_F(MethodTest, ReceiptsLeaveTheRunsStateAndLogAlone) {
   before = trace();
   analysis::IntegralReceipt(IntegrationMethod::DQDAG);
   EXPECT_TRUE(before == trace());
+}
+
+// A run in which F faulted: where F grows towards the fault it is a pole; where F fails on a
+// whole stretch the result is no integral of F; a lone failed point changes no integral.
+TEST_F(MethodTest, IntegralsWhereFFailedAreJudgedByWhereItFailed) {
+  struct Case {
+    const char* formula;
+    std::string verdict;
+  };
+  const std::vector<Case> cases = {
+      {"1/(x-0.5)", std::string(analysis::kVerdictUnboundedNear) + "0.5"},  // a node hits it
+      {"sqrt(x-0.5)", analysis::kVerdictOptimistic},
+      {"ln(x-0.5)", analysis::kVerdictOptimistic},
+      {"abs(x-0.5)/(x-0.5)", analysis::kVerdictAgrees},  // 0/0 at the middle node alone
+  };
+  for (const Case& c : cases) {
+    Compile(c.formula);
+    RunIntegral(IntegrationMethod::DQDAG, 0, 1, 2, {}, 1e-4);
+    ASSERT_NE(interpreter::ProgramStatus, 0) << c.formula;
+    EXPECT_EQ(analysis::IntegralReceipt(IntegrationMethod::DQDAG).verdict, c.verdict) << c.formula;
+  }
 }
 
 // The verdicts on the battery's hard cases, for every rule of DQDAG and for DQDAGP with the
