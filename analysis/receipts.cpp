@@ -18,13 +18,11 @@ namespace analysis {
 
 namespace {
 
-constexpr int kPoleBisections = 12;        // bisections past the run's last bracket
-constexpr double kPoleGrowth = 2;          // |F| grown this much while the bracket shrank
-constexpr double kTroubleDepth = 0x1p-8;   // a subinterval this narrow (of B - A) marks a spot
-constexpr double kPoleOrder = 0.97;        // growth of |F| like distance^-order: a pole
-constexpr double kCheckTightening = 0.01;  // the cross-check's tolerances, of the run's
-constexpr double kTightestRelative = 1e-14;
-constexpr int kDivergentFailure = 5;  // "probably divergent or slowly convergent"
+constexpr int kPoleBisections = 12;       // bisections past the run's last bracket
+constexpr double kPoleGrowth = 2;         // |F| grown this much while the bracket shrank
+constexpr double kTroubleDepth = 0x1p-8;  // a subinterval this narrow (of B - A) marks a spot
+constexpr double kPoleOrder = 0.97;       // growth of |F| like distance^-order: a pole
+constexpr int kDivergentFailure = 5;      // "probably divergent or slowly convergent"
 
 // Everything a receipt's extra samples and run touch, put back when it ends; the library is
 // quiet meanwhile, so the log file gets nothing.
@@ -313,7 +311,8 @@ void AddSubdivisionItems(Receipt& receipt) {
 }
 
 // The two differ by no more than their reported errors together (up to rounding). The check
-// runs at a tighter tolerance, so the difference is mostly the run's own true error.
+// runs at the run's own tolerances with nodes of its own, so an estimate that hides a larger
+// true error shows as a difference beyond both.
 bool Agree(double integral, double error, const Estimate& check) {
   const double rounding =
       100 * DBL_EPSILON * std::fmax(std::fabs(integral), std::fabs(check.integral));
