@@ -45,8 +45,11 @@ bool IsNumberText(std::string_view text) {
   return i == text.size();
 }
 
+// Built by appending: "\"" + string trips a false -Wrestrict of GCC 12 at -O3.
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted(1, '"');
+  quoted.append(text).push_back('"');
+  return quoted;
 }
 
 }  // namespace
