@@ -27,7 +27,6 @@ StopRequest stopRequest;  // installed by the caller; empty: never asked
 bool runStopped = false;  // the request said stop during this run
 numerics::ZeroRunRecord zeroRunRecord;
 numerics::QuadratureRunRecord quadratureRunRecord;
-std::optional<double> firstFault;  // kept cheaply: the status stays set once F faulted
 
 // F as the routines see it: counted for MethodResults, and the stop request asked every
 // kStopPollInterval evaluations. A stopped run gets values that are not finite, which ends
@@ -40,11 +39,7 @@ double CountedFunction(double x) {
     }
   }
   if (runStopped) return std::numeric_limits<double>::quiet_NaN();
-  const double value = MethodFunction(x);
-  if (interpreter::ProgramStatus != 0 && !firstFault) [[unlikely]] {
-    firstFault = x;
-  }
-  return value;
+  return MethodFunction(x);
 }
 
 void ReportLibraryFailure(int failureNumber) {
@@ -61,7 +56,6 @@ void PrepareLibraryRun() {
   numerics::ERSET(0, 1, 0);
   MethodResults.evaluations = 0;
   runStopped = false;
-  firstFault.reset();
   interpreter::ProgramStatus = 0;
 }
 
@@ -154,10 +148,6 @@ const numerics::ZeroRunRecord& LastZeroRunRecord() {
 
 const numerics::QuadratureRunRecord& LastQuadratureRunRecord() {
   return quadratureRunRecord;
-}
-
-std::optional<double> LastRunFirstFault() {
-  return firstFault;
 }
 
 double MethodFunction(double x) {

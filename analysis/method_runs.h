@@ -43,7 +43,5 @@ std::int32_t RunIntegration(IntegrationMethod method);
 // What the routine of the last zero run and of the last integration saw when it stopped.
 const numerics::ZeroRunRecord& LastZeroRunRecord();
 const numerics::QuadratureRunRecord& LastQuadratureRunRecord();
-// Where F first faulted during the last run, when it did.
-std::optional<double> LastRunFirstFault();
 
 }  // namespace analysis

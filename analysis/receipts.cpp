@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -276,6 +277,30 @@ std::optional<double> PoleAt(const std::vector<double>& spots, const std::vector
   return std::nullopt;
 }
 
+// Where F first failed in the run, when the run ended on a fault of F: the run again, quietly,
+// until then (its nodes are the same up to the first failure), so that the dialog's runs keep
+// no watch of their own.
+std::optional<double> FirstFault(IntegrationMethod method) {
+  const std::int32_t status = interpreter::ProgramStatus;
+  if (status == 0 || status == interpreter::status::kLibraryFailure) return std::nullopt;
+  std::optional<double> first;
+  const numerics::Function f = [&first](double x) {
+    if (first) return std::numeric_limits<double>::quiet_NaN();  // ends the routine at once
+    const double value = QuietFunction(x);
+    if (interpreter::ProgramStatus != 0) first = x;
+    return value;
+  };
+  const MethodParametersRecord& p = MethodParameters;
+  double integral = 0, error = 0;
+  if (method == IntegrationMethod::DQDAG) {
+    numerics::DQDAG(f, p.a, p.b, p.errAbs, p.errRel, p.irule, integral, error);
+  } else {
+    numerics::DQDAGP(f, p.a, p.b, p.singularCount, p.singularPoints.data(), p.errAbs, p.errRel,
+                     integral, error);
+  }
+  return first;
+}
+
 // True when `spot` lies so close to a piece end that a pole there is the end's (1/x^2 overflows
 // some 1e-154 right of 0).
 bool BesideAnEnd(double spot, const std::vector<double>& ends) {
@@ -352,7 +377,7 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   const std::vector<double> ends = RunPieceEnds(method);
   const std::optional<double> spot = TroubleSpot(ends);
   if (spot) receipt.items.emplace_back("trouble spot", Number(*spot));
-  const std::optional<double> fault = LastRunFirstFault();
+  const std::optional<double> fault = FirstFault(method);
   if (fault) receipt.items.emplace_back("F failed first at x", Number(*fault));
   std::vector<double> spots;
   if (fault && !BesideAnEnd(*fault, ends)) spots.push_back(*fault);
