@@ -122,9 +122,11 @@ std::string SignChangeVerdict(const Bracket& bracket, Receipt& receipt) {
   return pole ? kVerdictPole : kVerdictZero;
 }
 
-void AddResultItems(Receipt& receipt, double zero) {
+// F at the result, which the verdicts go on to use, also shown in the receipt.
+std::optional<double> AddResultItems(Receipt& receipt, double zero) {
   const std::optional<double> f = Sample(zero);
   receipt.items.emplace_back("|F| at the result", f ? Number(std::fabs(*f)) : "no value");
+  return f;
 }
 
 Receipt BrentReceipt() {
@@ -136,14 +138,14 @@ Receipt BrentReceipt() {
     return receipt;
   }
   receipt.items.emplace_back("last bracket", Range(run.points[0], run.points[1]));
-  AddResultItems(receipt, run.points[0]);
+  const std::optional<double> atResult = AddResultItems(receipt, run.points[0]);
   Bracket bracket{run.points[0], run.values[0], run.points[1], run.values[1]};
   if (bracket.lo > bracket.hi) {
     std::swap(bracket.lo, bracket.hi);
     std::swap(bracket.flo, bracket.fhi);
   }
   // A fault at the result of a sign change (1/(x-0.5) hit at 0.5) is where F has no value.
-  if (!Sample(run.points[0])) {
+  if (!atResult) {
     receipt.verdict = kVerdictPole;
   } else if (run.values[0] == 0) {
     receipt.verdict = kVerdictZero;
@@ -174,8 +176,7 @@ Receipt MullerReceipt() {
   for (int i = 0; i < run.count; ++i) iterates += (i ? ", " : "") + Number(run.points[i]);
   receipt.items.emplace_back("last iterates", iterates);
   const double zero = MethodResults.zero;
-  AddResultItems(receipt, zero);
-  const std::optional<double> f = Sample(zero);
+  const std::optional<double> f = AddResultItems(receipt, zero);
   receipt.verdict = kVerdictNoSignChange;
   if (!f) return receipt;
   const double reach = MullerReach(run, zero, *f);

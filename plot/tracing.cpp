@@ -234,7 +234,9 @@ void Trace(int vp, bool withFaultLines, FamilySampleStore* kept,
   AnalysisInputs.ymin = s.yBottom;
   CurrentDialogLink().OrdinateRangeChosen();
 
-  const SampleArrays samples = given != nullptr ? *given : TraceSamples(s, kept);
+  SampleArrays own;
+  if (given == nullptr) own = TraceSamples(s, kept);
+  const SampleArrays& samples = given != nullptr ? *given : own;
   // A family member has no fault lines, so the picture has no bands.
   s.faultBands = withFaultLines ? FindFaultBands(samples.sampleX, samples.sampleFault)
                                 : std::vector<FaultBand>{};

@@ -75,8 +75,7 @@ class ToolTipSourceFilter : public QObject {
  private:
   void TakeFromSource() {
     if (!source) return;
-    const std::string text = source();
-    widget_->setToolTip(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    widget_->setToolTip(FromLatin1(source()));
   }
 
   QWidget* widget_;
