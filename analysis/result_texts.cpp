@@ -1,4 +1,4 @@
-// The method groups' texts and the result lines built from them.
+// The product's texts and the result lines and readouts built from them.
 #include "analysis/result_texts.h"
 
 #include <cstdlib>
@@ -13,8 +13,32 @@ namespace {
 
 using interpreter::FormatNumber;
 
-// Indexed by MethodText.
+// Indexed by ProductText.
 constexpr const char* kTexts[] = {
+    "Compiling... Wait, please...",
+    "OK. Your expression is accepted...",
+    "Analysing... Wait, please...",
+    "OK. Your input values are accepted...",
+    "Correct, please...",
+    "Correct...",
+    "OK...",
+    "Analyse now...",
+    "Wait, please...",
+    "Wait please...",
+    "    ",
+    "Drawing is complete. Select the method you want,",
+    "or experiment with mouse on graphical window...",
+    "Drawing is complete. Experiment with mouse,",
+    "or click PREV/NEXT to continue...",
+    "Drawing is complete.",
+    "Next picture is preparing now...",
+    "Drawing is complete...",
+    " ",
+    "Y-scale limits are searching now...",
+    "Drawing now...",
+    "parameter value now =",
+    "Your function has computational problems",
+    "within the interval. Wait, please...",
     "Correct,please...",
     "Problem with function evaluation...",
     "The sign(F(left point))==sign(F(right point)) !!!",
@@ -36,18 +60,18 @@ constexpr const char* kTexts[] = {
     "the requested tolerance from being achieved...",
     "Integral is probably divergent or slowly convergent",
 };
-static_assert(std::size(kTexts) == static_cast<std::size_t>(MethodText::ProbablyDivergent) + 1);
+static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::ProbablyDivergent) + 1);
 
 // The two lines of each integration failure number 1 to 5.
-constexpr MethodText kIntegrationFailures[][2] = {
-    {MethodText::SubintervalLimit, MethodText::SubintervalLimitReached},
-    {MethodText::Roundoff, MethodText::RoundoffDetected},
-    {MethodText::CriticalError, MethodText::PrecisionDegraded},
-    {MethodText::ExtrapolationRoundoff, MethodText::ExtrapolationTolerance},
-    {MethodText::CriticalError, MethodText::ProbablyDivergent},
+constexpr ProductText kIntegrationFailures[][2] = {
+    {ProductText::SubintervalLimit, ProductText::SubintervalLimitReached},
+    {ProductText::Roundoff, ProductText::RoundoffDetected},
+    {ProductText::CriticalError, ProductText::PrecisionDegraded},
+    {ProductText::ExtrapolationRoundoff, ProductText::ExtrapolationTolerance},
+    {ProductText::CriticalError, ProductText::ProbablyDivergent},
 };
 
-std::string Text(MethodText text) {
+std::string Text(ProductText text) {
   return std::string(TextOf(text));
 }
 
@@ -73,27 +97,27 @@ std::string ToleranceStatement(std::int32_t code) {
 
 }  // namespace
 
-std::string_view TextOf(MethodText text) {
+std::string_view TextOf(ProductText text) {
   return kTexts[static_cast<int>(text)];
 }
 
 ResultLines ZeroRefusalLines(std::int32_t code) {
-  MethodText line1 = MethodText::CorrectPlease;
-  if (code == 6 || code == 7) line1 = MethodText::EvaluationProblem;
-  if (code == 8) line1 = MethodText::SameSign;
-  return {Text(line1), Text(MethodText::LineCleared)};
+  ProductText line1 = ProductText::CorrectPlease;
+  if (code == 6 || code == 7) line1 = ProductText::EvaluationProblem;
+  if (code == 8) line1 = ProductText::SameSign;
+  return {Text(line1), Text(ProductText::LineCleared)};
 }
 
 ResultLines IntegralRefusalLines() {
-  return {"", Text(MethodText::CorrectPlease)};
+  return {"", Text(ProductText::CorrectPlease)};
 }
 
 ResultLines SingularPointsMissingLines() {
-  return {Text(MethodText::SingularPointsUndefined), Text(MethodText::CorrectPlease)};
+  return {Text(ProductText::SingularPointsUndefined), Text(ProductText::CorrectPlease)};
 }
 
 ResultLines RunStartLines() {
-  return {Text(MethodText::InputAccepted), Text(MethodText::LineCleared)};
+  return {Text(ProductText::InputAccepted), Text(ProductText::LineCleared)};
 }
 
 ResultLines ZeroResultLines() {
@@ -105,9 +129,9 @@ ResultLines ZeroResultLines() {
                 " Y(Xzero) = " + FormatNumber(r.fAtZero, interpreter::SCI15_8)};
   }
   if (const char* message = FaultMessage(status)) {
-    return {message, Text(MethodText::SelectOtherPoints)};
+    return {message, Text(ProductText::SelectOtherPoints)};
   }
-  return {Text(MethodText::RunProblem), Text(MethodText::NoConvergence)};
+  return {Text(ProductText::RunProblem), Text(ProductText::NoConvergence)};
 }
 
 ResultLines IntegrationResultLines() {
@@ -117,7 +141,7 @@ ResultLines IntegrationResultLines() {
     return {"Integral = " + FormatNumber(r.integral, interpreter::SCI15_8),
             "Error estimation = " + FormatNumber(r.errorEstimate, interpreter::SCI15_8)};
   }
-  if (const char* message = FaultMessage(status)) return {message, Text(MethodText::LineCleared)};
+  if (const char* message = FaultMessage(status)) return {message, Text(ProductText::LineCleared)};
   // Failure 0, or a status without text of its own: the lines stay as the run's start left them.
   ResultLines lines = IntegrationFailureLines(r.failureNumber);
   if (status != interpreter::status::kLibraryFailure || lines.line1.empty()) {
@@ -128,7 +152,7 @@ ResultLines IntegrationResultLines() {
 
 ResultLines IntegrationFailureLines(int failureNumber) {
   if (failureNumber < 1 || failureNumber > 5) return {};
-  const MethodText* pair = kIntegrationFailures[failureNumber - 1];
+  const ProductText* pair = kIntegrationFailures[failureNumber - 1];
   return {Text(pair[0]), Text(pair[1])};
 }
 
@@ -138,7 +162,23 @@ std::string PointReadout(double value) {
 
 std::string PointFaultLine(std::int32_t status) {
   const char* message = FaultMessage(status);
-  return message ? message : Text(MethodText::RunProblem);
+  return message ? message : Text(ProductText::RunProblem);
+}
+
+std::string CursorReadoutText(char axis, double value) {
+  return std::string{axis} + " = " + FormatNumber(value, interpreter::SCI10_3);
+}
+
+std::string RangeReadoutText(bool high, double limit) {
+  return (high ? "Vmax=" : "Vmin=") + FormatNumber(limit, interpreter::SCI10_3);
+}
+
+std::string ParameterReadoutText(double p) {
+  return "parameter=" + FormatNumber(p, interpreter::SCI12_5);
+}
+
+std::string ParameterNowLine(double p) {
+  return Text(ProductText::ParameterNow) + FormatNumber(p, interpreter::GEN18_10);
 }
 
 std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code) {
@@ -155,13 +195,13 @@ std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code) {
       return "the right point B is not a number";
     case 6:
     case 7:
-      return Text(MethodText::EvaluationProblem) + " (F at " +
+      return Text(ProductText::EvaluationProblem) + " (F at " +
              (code == 7 ? "B"
               : bracket ? "A"
                         : "X0") +
              ": " + interpreter::StatusText(refusedPointFault, 0) + ")";
     case 8:
-      return Text(MethodText::SameSign);
+      return Text(ProductText::SameSign);
     default:
       return "";
   }
@@ -186,7 +226,7 @@ std::string IntegralRefusalStatement(std::int32_t code) {
 }
 
 std::string SingularCountRefusalStatement(std::size_t declared) {
-  if (declared == 0) return Text(MethodText::SingularPointsUndefined);
+  if (declared == 0) return Text(ProductText::SingularPointsUndefined);
   const std::string most = std::to_string(kMaxSingularPoints);
   return "N must be an integer from 1 to " + most + ": at most " + most + " singular points, not " +
          std::to_string(declared);

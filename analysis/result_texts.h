@@ -1,5 +1,5 @@
-// The texts of the method groups from one table, and the two result lines that a check or a
-// finished run leaves for the group to show.
+// The product's texts from one table, keyed by name: the stage lines, the drawing runs' message
+// lines, the method groups' lines, and the result lines and readouts built from them.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,34 @@
 
 namespace analysis {
 
-enum class MethodText {
+enum class ProductText {
+  // The input stages.
+  Compiling,            // the expression line while the formula compiles
+  ExpressionAccepted,   //
+  Analysing,            // the abscissa or parameter line while its stage is checked
+  InputValuesAccepted,  //
+  StageCorrectPlease,   // a refused abscissa or parameter stage
+  LimitsCorrect,        // refused ordinate limits
+  LimitsAccepted,       // the ordinate line once drawing starts
+  AnalyseNow,           // the message lines when drawing starts
+  WaitComma,            //
+  // The drawing runs' message lines.
+  WaitPlease,          // before a family picture
+  FourBlanks,          //
+  SingleDrawn,         // a single-function picture is finished
+  SingleDrawnMouse,    //
+  StepDrawn,           // a family member's picture is finished
+  StepDrawnPrevNext,   //
+  SweepDrawn,          // one picture of the sweep; also the sweep's end
+  SweepNextPreparing,  //
+  AllInOneDrawn,       // the whole family in one picture
+  OneBlank,            //
+  SearchingLimits,     // the all-in-one run's range search
+  DrawingNow,          // the all-in-one run's curves
+  ParameterNow,        // followed by the member's p
+  SingularityNotice,   // failed samples beside valid ones: the automatic search goes on
+  SingularityWait,     //
+  // The method groups.
   CorrectPlease,            // a parameter was refused
   EvaluationProblem,        // F faults at a checked point
   SameSign,                 // the bracket holds no sign change
@@ -34,7 +61,7 @@ enum class MethodText {
   ProbablyDivergent,        // failure 5
 };
 
-std::string_view TextOf(MethodText text);
+std::string_view TextOf(ProductText text);
 
 // The two result lines of a group, in control order.
 struct ResultLines {
@@ -62,6 +89,14 @@ ResultLines IntegrationFailureLines(int failureNumber);
 // A point field's live evaluation: the readout beside the field, and line 1 on a fault.
 std::string PointReadout(double value);
 std::string PointFaultLine(std::int32_t status);
+
+// The readouts beside the picture: "x = " or "y = " and the value under the pointer, "Vmin=" or
+// "Vmax=" and an ordinate limit, "parameter=" and the family member's p.
+std::string CursorReadoutText(char axis, double value);
+std::string RangeReadoutText(bool high, double limit);
+std::string ParameterReadoutText(double p);
+// The all-in-one run's second line: "parameter value now =" and p.
+std::string ParameterNowLine(double p);
 
 // What curvimo-cli prints for a refused input: the statement of the check that refused.
 std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code);

@@ -5,8 +5,8 @@
 
 #include "analysis/method_parameters.h"
 #include "dialogs/method_state.h"
+#include "dialogs/run_outcome_display.h"
 #include "graph/graph_state.h"
-#include "graph/readouts.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
 #include "resources/dialog_templates.h"
@@ -109,9 +109,9 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
       break;
     case ControlGroup::PictureArea:
       if (!visible) break;
-      if (plot::AnalysisInputs.manualYScale) graph::showRangeReadout();
+      if (plot::AnalysisInputs.manualYScale) ShowRangeReadout();
       if (CurrentAnalysisDialog() == AnalysisDialog::Funpar) {
-        graph::showParameterReadout(plot::AnalysisInputs.p_init);
+        ShowParameterReadout(plot::AnalysisInputs.p_init);
         if (!graph::GraphState.autoRefresh) {
           controls.Item(ctl::Prev).Show(true);
           controls.Item(ctl::Next).Show(true);

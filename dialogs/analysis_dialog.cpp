@@ -3,18 +3,19 @@
 #include "dialogs/analysis_dialog.h"
 
 #include "dialogs/analysis_controls.h"
+#include "dialogs/dialog_stage.h"
 #include "dialogs/family_handlers.h"
 #include "dialogs/method_groups.h"
 #include "dialogs/method_selection.h"
 #include "dialogs/method_state.h"
 #include "dialogs/notices.h"
 #include "dialogs/run_named.h"
+#include "dialogs/run_outcome_display.h"
 #include "dialogs/stage_handlers.h"
 #include "dialogs/static_colours.h"
 #include "dialogs/status_colours.h"
 #include "graph/graph_state.h"
 #include "graph/picture_export.h"
-#include "graph/readouts.h"
 #include "interpreter/formula_records.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
@@ -22,7 +23,7 @@
 namespace dialogs {
 
 void InitAnalysisDialog(platform::Dialog dialog, AnalysisDialog kind) {
-  graph::GraphState.InputStage = graph::DialogStage::Entering;
+  InputStage = DialogStage::Entering;
   graph::GraphState.autoRefresh = false;  // step by step
   if (kind == AnalysisDialog::Funpar) graph::GraphState.familyDrawRequested = false;
   plot::AnalysisInputs.integralChecked = 0;
@@ -33,7 +34,7 @@ void InitAnalysisDialog(platform::Dialog dialog, AnalysisDialog kind) {
   stageLines = StageLines{};
 
   // The graph window's readouts write into the dialog of the current mode.
-  graph::analysisDialogWindows[static_cast<std::size_t>(kind)] = dialog;
+  analysisDialogWindows[static_cast<std::size_t>(kind)] = dialog;
   CollectDialogControls(dialog, kind);
   LimitFieldLengths();
   FillDefaults(kind);
@@ -56,10 +57,10 @@ const char* MethodDetailsName(bool zeroKind) {
 
 // Draw: the first picture while entering, the method list once drawn.
 void DrawPressed(AnalysisDialog kind) {
-  const graph::DialogStage stage = graph::GraphState.InputStage;
-  if (stage == graph::DialogStage::Entering) {
+  const DialogStage stage = InputStage;
+  if (stage == DialogStage::Entering) {
     StartDrawing();
-  } else if (stage == graph::DialogStage::Drawn) {
+  } else if (stage == DialogStage::Drawn) {
     if (kind == AnalysisDialog::Funsimp) {
       SelectMethod();
     } else {

@@ -4,16 +4,16 @@
 
 #include <initializer_list>
 
+#include "analysis/family_walk.h"
 #include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/field_reading.h"
+#include "dialogs/run_outcome_display.h"
 #include "dialogs/stage_handlers.h"
 #include "dialogs/status_colours.h"
-#include "graph/family_rules.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "graph/readouts.h"
 #include "interpreter/formula_records.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
@@ -41,7 +41,7 @@ void SetSweepMode(bool automatic) {
 void ShowMember() {
   const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   graph::RequestGraphRepaint();
-  graph::showParameterReadout(inputs.pCurrent);
+  ShowParameterReadout(inputs.pCurrent);
   if (inputs.pCurrent == inputs.p_last) Item(ctl::Next).Enable(false);
   if (inputs.pCurrent == inputs.p_init) Item(ctl::Prev).Enable(false);
   if (inputs.pCurrent != inputs.p_init) Item(ctl::Prev).Enable(true);
@@ -51,7 +51,7 @@ void ShowMember() {
 void Step(double from, double towards) {
   graph::GraphState.pictureReady = false;
   plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
-  if (graph::AdvanceParameter(inputs.pCurrent, from, towards, inputs.p_step)) ShowMember();
+  if (analysis::AdvanceParameter(inputs.pCurrent, from, towards, inputs.p_step)) ShowMember();
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void AcceptParameters() {
   Item(ctl::AutomaticRefresh).Enable(false);
   Item(ctl::StepByStep).Enable(false);
   stageLines.parameter = LineState::Working;
-  Item(ctl::ParameterLine).SetText("Analysing... Wait, please...");
+  Item(ctl::ParameterLine).SetText(analysis::TextOf(analysis::ProductText::Analysing));
   Item(ctl::ParameterLine).Show(true);
 
   interpreter::ProgramStatus = 0;
@@ -85,18 +85,18 @@ void AcceptParameters() {
     Item(ctl::ParameterReady).Enable(false);
     SetMarker(ctl::ParameterMarker, MarkerImage::Accepted);
     stageLines.parameter = LineState::Accepted;
-    Item(ctl::ParameterLine).SetText("OK. Your input values are accepted...");
+    Item(ctl::ParameterLine).SetText(analysis::TextOf(analysis::ProductText::InputValuesAccepted));
     FitDialogToGroup(ctl::OrdinateGroup, ctl::OrdinateMarker, true);
     ShowGroup(ControlGroup::Ordinate, true);
     return;
   }
   stageLines.parameter = LineState::Rejected;
-  Item(ctl::ParameterLine).SetText(analysis::kCorrectPlease);
+  Item(ctl::ParameterLine).SetText(analysis::TextOf(analysis::ProductText::StageCorrectPlease));
   SetMarker(ctl::ParameterMarker, MarkerImage::Rejected);
   const std::int32_t refused = code == 1   ? ctl::PInitField
                                : code == 2 ? ctl::PLastField
                                            : ctl::PStepField;
-  Item(refused).SetText(analysis::TextOf(analysis::MethodText::RefusedField));
+  Item(refused).SetText(analysis::TextOf(analysis::ProductText::RefusedField));
   ShowWarning();
   SetReadOnly({ctl::PInitField, ctl::PLastField, ctl::PStepField}, false);
   Item(ctl::ParameterLine).Show(false);

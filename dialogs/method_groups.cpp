@@ -26,7 +26,7 @@ namespace dialogs {
 
 namespace {
 
-using analysis::MethodText;
+using analysis::ProductText;
 using analysis::TextOf;
 
 platform::Window Item(std::int32_t control) {
@@ -54,7 +54,7 @@ void ShowLines(std::int32_t line1, std::int32_t line2, const analysis::ResultLin
 }
 
 void MarkRefused(std::int32_t field) {
-  Item(field).SetText(TextOf(MethodText::RefusedField));
+  Item(field).SetText(TextOf(ProductText::RefusedField));
 }
 
 // Escape stops a run: the window layer is asked at most every 50 ms of the run, so the poll
@@ -87,7 +87,7 @@ analysis::IntegrationMethod ChosenIntegrationMethod() {
 // "Start" of the zero group: the checks, then the run and its lines and the zero's mark.
 void StartZeroFinder() {
   WithdrawReceipts();
-  Item(ctl::ZeroLine2).SetText(TextOf(MethodText::LineCleared));
+  Item(ctl::ZeroLine2).SetText(TextOf(ProductText::LineCleared));
   const analysis::ZeroMethod method = ChosenZeroMethod();
   const analysis::MethodParametersRecord& p = analysis::MethodParameters;
   const bool bracket = method == analysis::ZeroMethod::DZBREN;
@@ -121,7 +121,7 @@ void StartZeroFinder() {
 // "Start" of the integration group.
 void StartIntegration() {
   WithdrawReceipts();
-  Item(ctl::IntegralLine2).SetText(TextOf(MethodText::LineCleared));
+  Item(ctl::IntegralLine2).SetText(TextOf(ProductText::LineCleared));
   Item(ctl::IntegralLine1).SetText("");
   const analysis::IntegrationMethod method = ChosenIntegrationMethod();
   if (analysis::SingularPointsMissing(method)) {
@@ -204,7 +204,7 @@ void AcceptSingularPoints() {
   if (analysis::ReadSingularPoints(points) != 0) {
     for (int k = 1; k <= n; ++k) {
       if (!points[std::size_t(k - 1)]) {
-        Item(SingularField(k)).SetText(TextOf(MethodText::RefusedSingularPoint));
+        Item(SingularField(k)).SetText(TextOf(ProductText::RefusedSingularPoint));
       }
     }
     ShowWarning();

@@ -2,6 +2,7 @@
 #include "dialogs/method_selection.h"
 
 #include "dialogs/analysis_controls.h"
+#include "dialogs/dialog_stage.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/method_state.h"
 #include "graph/graph_state.h"
@@ -57,7 +58,7 @@ void SelectMethod() {
 
   Item(ctl::Draw).Enable(false);
   Item(ctl::NewFunction).Enable(false);
-  graph::GraphState.InputStage = graph::DialogStage::MethodChoice;
+  InputStage = DialogStage::MethodChoice;
 }
 
 void ChooseMethod() {
@@ -110,7 +111,7 @@ void BackToPicture(ControlGroup leaving) {
   Item(ctl::Draw).Enable(true);
   Item(ctl::NewFunction).Enable(true);
   markersSuppressed = false;
-  graph::GraphState.InputStage = graph::DialogStage::Drawn;
+  InputStage = DialogStage::Drawn;
   if (cancelled) interpreter::ProgramStatus = 0;
 }
 

@@ -8,6 +8,7 @@
 #include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
 #include "dialogs/analysis_controls.h"
+#include "dialogs/dialog_stage.h"
 #include "dialogs/field_reading.h"
 #include "dialogs/method_state.h"
 #include "dialogs/notices.h"
@@ -23,6 +24,8 @@
 namespace dialogs {
 
 namespace {
+
+using analysis::ProductText;
 
 const DialogControlsRecord& Controls() {
   return CurrentDialogControls();
@@ -45,7 +48,7 @@ void Show(std::initializer_list<std::int32_t> controls, bool shown) {
 }
 
 // A stage line shows its text in a new state; the colours follow at its repaint.
-void SetLine(std::int32_t line, LineState& state, LineState newState, const char* text) {
+void SetLine(std::int32_t line, LineState& state, LineState newState, std::string_view text) {
   state = newState;
   Item(line).SetText(text);
   Item(line).Show(true);
@@ -54,7 +57,7 @@ void SetLine(std::int32_t line, LineState& state, LineState newState, const char
 // The refused fields of a stage: those the code names show "???????".
 void MarkUnreadable(std::initializer_list<std::int32_t> fields) {
   for (std::int32_t field : fields)
-    Item(field).SetText(analysis::TextOf(analysis::MethodText::RefusedField));
+    Item(field).SetText(analysis::TextOf(ProductText::RefusedField));
 }
 
 // Whatever StartDrawing froze, thawed again after a refusal.
@@ -103,7 +106,7 @@ void AcceptExpression() {
   Item(ctl::ExpressionField).SetReadOnly(true);
   Item(ctl::ExpressionDetails).Show(false);
   SetLine(ctl::ExpressionLine, stageLines.expression, LineState::Working,
-          "Compiling... Wait, please...");
+          analysis::TextOf(ProductText::Compiling));
 
   std::array<char, interpreter::kFormulaBuffer> text{};
   const std::int32_t length =
@@ -114,7 +117,7 @@ void AcceptExpression() {
     Item(ctl::ExpressionReady).Enable(false);
     SetMarker(ctl::ExpressionMarker, MarkerImage::Accepted);
     SetLine(ctl::ExpressionLine, stageLines.expression, LineState::Accepted,
-            "OK. Your expression is accepted...");
+            analysis::TextOf(ProductText::ExpressionAccepted));
     FitDialogToGroup(ctl::AbscissaGroup, ctl::AbscissaMarker, false);
     ShowGroup(ControlGroup::Abscissa, true);
     return;
@@ -132,7 +135,7 @@ void AcceptAbscissa() {
   SetReadOnly({ctl::LeftField, ctl::RightField}, true);
   Item(ctl::AbscissaDetails).Show(false);
   SetLine(ctl::AbscissaLine, stageLines.abscissa, LineState::Working,
-          "Analysing... Wait, please...");
+          analysis::TextOf(ProductText::Analysing));
 
   interpreter::ProgramStatus = 0;
   const platform::Dialog& dialog = Controls().dialog;
@@ -144,7 +147,7 @@ void AcceptAbscissa() {
     Item(ctl::AbscissaReady).Enable(false);
     SetMarker(ctl::AbscissaMarker, MarkerImage::Accepted);
     SetLine(ctl::AbscissaLine, stageLines.abscissa, LineState::Accepted,
-            "OK. Your input values are accepted...");
+            analysis::TextOf(ProductText::InputValuesAccepted));
     if (IsFamily()) {
       FitDialogToGroup(ctl::ParameterGroup, ctl::ParameterMarker, false);
       ShowGroup(ControlGroup::Parameters, true);
@@ -155,7 +158,8 @@ void AcceptAbscissa() {
     }
     return;
   }
-  SetLine(ctl::AbscissaLine, stageLines.abscissa, LineState::Rejected, analysis::kCorrectPlease);
+  SetLine(ctl::AbscissaLine, stageLines.abscissa, LineState::Rejected,
+          analysis::TextOf(ProductText::StageCorrectPlease));
   SetReadOnly({ctl::LeftField, ctl::RightField}, false);
   SetMarker(ctl::AbscissaMarker, MarkerImage::Rejected);
   if (code == 1 || code == 3) MarkUnreadable({ctl::LeftField});
@@ -206,7 +210,7 @@ void StartDrawing() {
                                        RealFieldValue(dialog, ctl::YmaxField, inputs.ymax));
     if (code != 0) {
       ThawOrdinateStage();
-      Item(ctl::OrdinateLine).SetText(analysis::kCorrectLimits);
+      Item(ctl::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsCorrect));
       SetMarker(ctl::OrdinateMarker, MarkerImage::Rejected);
       if (code == 2 || code == 4) MarkUnreadable({ctl::YminField});
       if (code == 3 || code == 4) MarkUnreadable({ctl::YmaxField});
@@ -218,15 +222,15 @@ void StartDrawing() {
   Item(ctl::Draw).Show(false);
   SetMarker(ctl::OrdinateMarker, MarkerImage::Pending);
   RestoreFullLayout();
-  graph::GraphState.InputStage = graph::DialogStage::Drawing;
+  InputStage = DialogStage::Drawing;
   ShowGroup(ControlGroup::Results, true);
   ShowGroup(ControlGroup::PictureArea, true);
   Item(ctl::NewFunction).Enable(false);
-  Item(ctl::MessageLine1).SetText("Analyse now...");
-  Item(ctl::MessageLine2).SetText("Wait, please...");
-  Item(ctl::OrdinateLine).SetText("OK...");
-  if (IsFamily()) graph::GraphState.InputStage = graph::DialogStage::Drawn;
-  graph::CreateGraphWindow();
+  Item(ctl::MessageLine1).SetText(analysis::TextOf(ProductText::AnalyseNow));
+  Item(ctl::MessageLine2).SetText(analysis::TextOf(ProductText::WaitComma));
+  Item(ctl::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsAccepted));
+  if (IsFamily()) InputStage = DialogStage::Drawn;
+  graph::CreateGraphWindow(Item(ctl::PictureFrame));
 }
 
 void ResetForNewFunction() {
@@ -242,7 +246,7 @@ void ResetForNewFunction() {
   Show({ctl::PictureFrame, ctl::AbscissaLine, ctl::OrdinateLine, ctl::Draw, ctl::CursorX,
         ctl::CursorY, ctl::RangeLow, ctl::RangeHigh, ctl::NewFunction},
        false);
-  graph::GraphState.InputStage = graph::DialogStage::Entering;
+  InputStage = DialogStage::Entering;
 
   SetReadOnly(
       {ctl::ExpressionField, ctl::LeftField, ctl::RightField, ctl::YminField, ctl::YmaxField},

@@ -1,31 +1,28 @@
-// The four drawing runs and the message lines and buttons they leave in the analysis dialog.
+// The four drawing runs and the outcome each reports to the dialog that holds the window.
 #include "graph/drawing_runs.h"
 
 #include <algorithm>
-#include <string>
+#include <vector>
 
+#include "analysis/family_walk.h"
+#include "analysis/result_texts.h"
 #include "graph/family_rules.h"
-#include "graph/graph_dialog_link.h"
-#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "graph/readouts.h"
-#include "interpreter/numeric_text.h"
-#include "platform/window/system.h"
+#include "graph/run_outcome.h"
 #include "plot/analysis_inputs.h"
 #include "plot/frame.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
-#include "resources/control_numbers.h"
 
 namespace graph {
 
 namespace {
 
+using analysis::ProductText;
+
 constexpr int viewport = 1;
-constexpr char waitLine[] = "Wait please...";
-constexpr char fourBlanks[] = "    ";
 
 plot::AnalysisInputsRecord& Inputs() {
   return plot::AnalysisInputs;
@@ -34,18 +31,28 @@ plot::PlotState& State() {
   return plot::PlotStateOf(viewport);
 }
 
-void EnableControl(GraphWindow& window, int control, bool enabled) {
-  window.OwnerDialog().Control(control).Enable(enabled);
+void Report(const RunOutcome& outcome) {
+  CurrentRunOutcomeReceiver().Report(outcome);
 }
 
-// The x and y readouts under the mouse.
-void ShowCursorFields(GraphWindow& window, bool visible) {
-  window.OwnerDialog().Control(ctl::CursorX).Show(visible);
-  window.OwnerDialog().Control(ctl::CursorY).Show(visible);
+MessageLines Lines(ProductText first, ProductText second) {
+  return {std::string(analysis::TextOf(first)), std::string(analysis::TextOf(second))};
 }
 
-std::string ParameterLine(double p) {
-  return "parameter value now =" + interpreter::FormatNumber(p, interpreter::GEN18_10);
+// The members of the family in the order the runs visit them, from p_init to p_last.
+std::vector<double> Members() {
+  return analysis::FamilyMembers(Inputs().p_init, Inputs().p_last, Inputs().p_step);
+}
+
+// Failed samples beside valid ones: the two notice lines, then the window cleared and BSING on it,
+// until the curve's picture replaces them.
+void ShowSingularityNotice(GraphWindow& window) {
+  const bool single = plot::analysisMode == plot::AnalysisDialog::Funsimp;
+  window.ClearWindowArea(platform::Rect{0, 0, single ? 439 : 409, single ? 369 : 386});
+  if (!graphResources.singularityPicture.IsEmpty()) {
+    window.PutPicture(graphResources.singularityPicture, single ? 20 : 0, single ? 0 : 10);
+  }
+  Report({.lines = Lines(ProductText::SingularityNotice, ProductText::SingularityWait)});
 }
 
 // Frame, ordinate range and curve of one picture into the bitmap, then onto the window; false
@@ -53,8 +60,10 @@ std::string ParameterLine(double p) {
 bool DrawOnePicture(GraphWindow& window) {
   window.ClearBitmap();
   plot::DrawFrameWithLimits(viewport);
+  if (State().singularityNoticed) ShowSingularityNotice(window);
   if (State().noValidPoint != 0) return false;
   plot::TraceCurve(viewport);
+  Report({.pictureDrawn = true, .range = {{Inputs().ymin, Inputs().ymax}}});
   window.CopyBitmapToWindow();
   window.MarkPictureShown();
   return true;
@@ -66,23 +75,26 @@ void ShowNoFunction(GraphWindow& window, std::int32_t x, std::int32_t y) {
 }
 
 // A finished single or step picture: the mouse readouts take over.
-void OfferReadouts(GraphWindow& window, const char* first, const char* second) {
+void OfferReadouts(MessageLines lines) {
   GraphState.pictureReady = true;
-  SetResultLines(first, second);
-  ShowCursorFields(window, true);
+  Report({.lines = std::move(lines), .cursorReadouts = true});
   GraphState.readoutsEnabled = true;
+}
+
+void HideReadouts() {
+  GraphState.readoutsEnabled = false;
+  Report({.cursorReadouts = false});
 }
 
 // The range over every member of the family that has a drawable point; false when none has.
 // The members' samples are kept for their curves.
-bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh,
-                       plot::FamilySampleStore& samples) {
-  window.OwnerDialog().SetControlText(ctl::MessageLine1, "Y-scale limits are searching now...");
+bool SearchFamilyRange(double& yLow, double& yHigh, plot::FamilySampleStore& samples) {
+  const std::string searching(analysis::TextOf(ProductText::SearchingLimits));
   bool found = false;
-  Inputs().pCurrent = Inputs().p_init;
-  while (InFamilyRange(Inputs().pCurrent, Inputs().p_init, Inputs().p_last)) {
+  for (const double p : Members()) {
+    Inputs().pCurrent = p;
     State().noValidPoint = 0;
-    window.OwnerDialog().SetControlText(ctl::MessageLine2, ParameterLine(Inputs().pCurrent));
+    Report({.lines = MessageLines{searching, analysis::ParameterNowLine(p)}});
     double low = 0.0;
     double high = 0.0;
     plot::FindOrdinateLimitsQuiet(viewport, low, high, &samples);
@@ -91,8 +103,6 @@ bool SearchFamilyRange(GraphWindow& window, double& yLow, double& yHigh,
       yHigh = found ? std::max(yHigh, high) : high;
       found = true;
     }
-    if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_init, Inputs().p_last, Inputs().p_step))
-      break;
   }
   return found;
 }
@@ -104,14 +114,16 @@ void DrawFamilyCurves(GraphWindow& window, plot::FamilySampleStore& samples) {
   const std::int32_t keptTitleColour = state.titleSegmentColour[1];
   const std::uint32_t keptBlack = plot::palette[1];
   state.titleSegmentColour[1] = 1;
+  const std::string drawing(analysis::TextOf(ProductText::DrawingNow));
   int blue = 0;
   bool first = true;
-  window.OwnerDialog().SetControlText(ctl::MessageLine1, "Drawing now...");
-  Inputs().pCurrent = Inputs().p_init;
-  while (InFamilyRange(Inputs().pCurrent, Inputs().p_init, Inputs().p_last)) {
+  for (const double p : Members()) {
+    Inputs().pCurrent = p;
     plot::palette[1] = plot::PackRgb(150, 50, blue);
-    window.OwnerDialog().SetControlText(ctl::MessageLine2, ParameterLine(Inputs().pCurrent));
-    showParameterReadout(Inputs().pCurrent);
+    // The range readout shows the limits the member is traced in.
+    Report({.lines = MessageLines{drawing, analysis::ParameterNowLine(p)},
+            .parameter = p,
+            .range = {{state.yBottom, state.yTop}}});
     const platform::Rect changed =
         window.BitmapAreaChangedBy([&] { plot::TraceFamilyCurve(viewport, &samples); });
     if (first) {
@@ -121,8 +133,6 @@ void DrawFamilyCurves(GraphWindow& window, plot::FamilySampleStore& samples) {
       window.CopyBitmapAreaToWindow(changed);
     }
     blue = NextFamilyBlue(blue);
-    if (!AdvanceParameter(Inputs().pCurrent, Inputs().p_init, Inputs().p_last, Inputs().p_step))
-      break;
   }
   plot::palette[1] = keptBlack;
   state.titleSegmentColour[1] = keptTitleColour;
@@ -137,12 +147,11 @@ void runSingleFunction(GraphWindow& window) {
   }
   window.PutPicture(graphResources.waitPicture, 10, 0);
   if (DrawOnePicture(window)) {
-    OfferReadouts(window, "Drawing is complete. Select the method you want,",
-                  "or experiment with mouse on graphical window...");
+    OfferReadouts(Lines(ProductText::SingleDrawn, ProductText::SingleDrawnMouse));
   } else {
     // pictureReady stays clear: the next paint tries the whole run again.
     ShowNoFunction(window, 20, 0);
-    EnableControl(window, ctl::NewFunction, true);
+    Report({.buttons = {{RunButton::NewFunction, true}}});
   }
 }
 
@@ -150,55 +159,52 @@ void runStepPicture(GraphWindow& window) {
   if (GraphState.pictureReady) {
     window.CopyBitmapToWindow();
   } else {
-    SetResultLines(waitLine, fourBlanks);
-    GraphState.readoutsEnabled = false;
-    ShowCursorFields(window, false);
+    Report({.lines = Lines(ProductText::WaitPlease, ProductText::FourBlanks)});
+    HideReadouts();
     if (!GraphState.waitPictureShown) {
       window.PutPicture(graphResources.waitPicture, 0, 10);
       GraphState.waitPictureShown = true;
     }
     if (DrawOnePicture(window)) {
-      OfferReadouts(window, "Drawing is complete. Experiment with mouse,",
-                    "or click PREV/NEXT to continue...");
+      OfferReadouts(Lines(ProductText::StepDrawn, ProductText::StepDrawnPrevNext));
     } else {
       ShowNoFunction(window, 0, 10);
-      EnableControl(window, ctl::NewFunction, true);
+      Report({.buttons = {{RunButton::NewFunction, true}}});
     }
   }
   const plot::AnalysisInputsRecord& inputs = Inputs();
-  EnableControl(window, ctl::Draw, true);
   // pCurrent never leaves the range, so "not at an end" reads the same walked either way.
-  EnableControl(window, ctl::Prev, inputs.pCurrent != inputs.p_init);
-  EnableControl(window, ctl::Next, inputs.pCurrent != inputs.p_last);
+  Report({.buttons = {{RunButton::Draw, true},
+                      {RunButton::Prev, inputs.pCurrent != inputs.p_init},
+                      {RunButton::Next, inputs.pCurrent != inputs.p_last}}});
 }
 
 void runSweep(GraphWindow& window) {
   GraphState.waitPictureShown = false;
-  GraphState.readoutsEnabled = false;
-  ShowCursorFields(window, false);
+  HideReadouts();
   plot::AnalysisInputsRecord& inputs = Inputs();
-  inputs.pCurrent = inputs.p_init;
   window.PutPicture(graphResources.waitPicture, 0, 10);
-  while (InFamilyRange(inputs.pCurrent, inputs.p_init, inputs.p_last)) {
-    SetResultLines(waitLine, fourBlanks);
-    showParameterReadout(inputs.pCurrent);
+  const std::vector<double> members = Members();
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    inputs.pCurrent = members[i];
+    Report({.lines = Lines(ProductText::WaitPlease, ProductText::FourBlanks),
+            .parameter = inputs.pCurrent});
     if (DrawOnePicture(window)) {
-      SetResultLines("Drawing is complete.", "Next picture is preparing now...");
+      Report({.lines = Lines(ProductText::SweepDrawn, ProductText::SweepNextPreparing)});
     } else {
       ShowNoFunction(window, 0, 10);
     }
-    const double drawn = inputs.pCurrent;
-    if (!AdvanceParameter(inputs.pCurrent, inputs.p_init, inputs.p_last, inputs.p_step)) break;
+    if (i + 1 == members.size()) break;
+    inputs.pCurrent = members[i + 1];
     // Escape ends the sweep after the picture in progress, as if it had reached its end: the
     // parameter stays that of the picture on screen.
-    if (CurrentGraphLink().SweepPause(SweepPauseMs(GraphState.sweepDelayMs))) {
-      inputs.pCurrent = drawn;
+    if (CurrentRunOutcomeReceiver().SweepPause(SweepPauseMs(GraphState.sweepDelayMs))) {
+      inputs.pCurrent = members[i];
       break;
     }
   }
-  SetResultLines("Drawing is complete.", "   ");
-  EnableControl(window, ctl::Draw, true);
-  EnableControl(window, ctl::NewFunction, true);
+  Report({.lines = Lines(ProductText::SweepDrawn, ProductText::LineCleared),
+          .buttons = {{RunButton::Draw, true}, {RunButton::NewFunction, true}}});
 }
 
 void runAllInOne(GraphWindow& window) {
@@ -217,7 +223,7 @@ void runAllInOne(GraphWindow& window) {
   double yLow = 0.0;
   double yHigh = 0.0;
   plot::FamilySampleStore samples;
-  if (SearchFamilyRange(window, yLow, yHigh, samples)) {
+  if (SearchFamilyRange(yLow, yHigh, samples)) {
     plot::SetYWindow(viewport, yLow, yHigh);
     plot::DrawYLabels(viewport);
     plot::ComputeMapping(viewport);
@@ -235,12 +241,12 @@ void runAllInOne(GraphWindow& window) {
   }
 
   GraphState.familyDrawRequested = false;
-  EnableControl(window, ctl::Next, false);
-  EnableControl(window, ctl::Prev, true);
-  EnableControl(window, ctl::Draw, true);
-  EnableControl(window, ctl::NewFunction, true);
   inputs.pCurrent = inputs.p_last;
-  SetResultLines("Drawing is complete...", " ");
+  Report({.lines = Lines(ProductText::AllInOneDrawn, ProductText::OneBlank),
+          .buttons = {{RunButton::Next, false},
+                      {RunButton::Prev, true},
+                      {RunButton::Draw, true},
+                      {RunButton::NewFunction, true}}});
   GraphState.readoutsEnabled = false;
 }
 

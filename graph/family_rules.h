@@ -1,16 +1,10 @@
-// The small rules of family drawing: how the parameter advances, which blue each curve gets,
-// and how long the sweep may pause.
+// The small rules of family drawing: which blue each curve gets and how long the sweep may
+// pause. The parameter's walk is the analysis layer's.
 #pragma once
 
 #include <cstdint>
 
-#include "analysis/family_walk.h"
-
 namespace graph {
-
-// The parameter walk lives with the other family rules of the analysis layer.
-using analysis::AdvanceParameter;
-using analysis::InFamilyRange;
 
 // Blue component of the family colour after the one given: steps of 15, restarting at 2.
 int NextFamilyBlue(int blue);

@@ -1,22 +1,13 @@
 // The shared flags of the graph window and the analysis dialogs: what the next paint draws,
-// whether the mouse readouts work, the dialog's stage and the sweep delay.
+// whether the mouse readouts work, and the sweep delay.
 #pragma once
 
 #include <cstdint>
 
 namespace graph {
 
-// The stage of the open analysis dialog.
-enum class DialogStage : std::uint8_t {
-  Entering = 0,      // input stages; no picture yet
-  Drawing = 1,       // the first picture is being drawn
-  Drawn = 2,         // a picture exists; the input groups are frozen
-  MethodChoice = 3,  // a method is being chosen or run (single-function dialog only)
-};
-
 // The flags the graph window, the drawing runs and the analysis dialogs share.
 struct GraphStateRecord {
-  DialogStage InputStage = DialogStage::Entering;
   bool pictureReady = false;         // the backing bitmap holds the finished picture of the state
   bool waitPictureShown = false;     // the wait picture is already on the window
   bool familyDrawRequested = false;  // the next paint draws the whole family in one picture

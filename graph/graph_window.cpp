@@ -7,21 +7,17 @@
 #include "analysis/picture.h"
 #include "graph/drawing_runs.h"
 #include "graph/fault_tooltip.h"
-#include "graph/graph_dialog_link.h"
-#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/picture_export.h"
-#include "graph/readouts.h"
+#include "graph/run_outcome.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"
 #include "platform/window/system.h"
 #include "plot/analysis_inputs.h"
-#include "plot/dialog_link.h"
 #include "plot/overlays.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
 #include "plot/primitives.h"
-#include "resources/control_numbers.h"
 
 namespace graph {
 
@@ -36,7 +32,6 @@ constexpr std::int32_t pictureWidth = 440;  // the single-function picture
 constexpr std::int32_t pictureHeight = 370;
 
 std::unique_ptr<GraphWindow> openWindow;
-GraphDialogLink dialogLink;
 
 // Width and height of the backing bitmap and of every full copy: one more than the client area.
 std::int32_t CopyWidth(const platform::Rect& client) {
@@ -47,9 +42,7 @@ std::int32_t CopyHeight(const platform::Rect& client) {
 }
 
 void EmptyCursorReadouts() {
-  platform::Dialog dialog = CurrentAnalysisDialogWindow();
-  dialog.SetControlText(ctl::CursorX, "");
-  dialog.SetControlText(ctl::CursorY, "");
+  CurrentRunOutcomeReceiver().ShowCursorReadout(std::nullopt);
 }
 
 }  // namespace
@@ -71,19 +64,17 @@ GraphWindow::GraphWindow(platform::Window handle)
 
   GraphState.readoutsEnabled = false;
   GraphState.cursorLineX = -1;
-  plot::SetDialogLink(&dialogLink);
 }
 
 GraphWindow::~GraphWindow() {
   // The engine must not draw through contexts that no longer exist.
-  plot::SetDialogLink(nullptr);
   plot::PlotState& state = plot::PlotStateOf(viewport);
   if (state.drawDc == &drawDc) state.drawDc = nullptr;
   if (state.windowDc == &windowDc) state.windowDc = nullptr;
 }
 
-platform::Dialog GraphWindow::OwnerDialog() const {
-  return CurrentAnalysisDialogWindow();
+platform::Dialog GraphWindow::Owner() const {
+  return CurrentRunOutcomeReceiver().Owner();
 }
 
 void GraphWindow::CopyBitmapToWindow() {
@@ -121,6 +112,11 @@ void GraphWindow::ClearBitmap() {
 void GraphWindow::ClearWindow() {
   pictureShown = false;
   windowDc.FillRect(clientRect, platform::Brush::SolidBrush(platform::colours::White));
+}
+
+void GraphWindow::ClearWindowArea(const platform::Rect& area) {
+  pictureShown = false;
+  windowDc.FillRect(area, platform::Brush::SolidBrush(platform::colours::White));
 }
 
 void GraphWindow::PutPicture(const platform::Surface& picture, std::int32_t x, std::int32_t y) {
@@ -171,7 +167,7 @@ void GraphWindow::MouseMoved(platform::Point client) {
   GraphState.cursorLineX = client.x;
   plot::DrawCursorLine(GraphState.cursorLineX, viewport);
   if (interpreter::ProgramStatus == 0) {
-    showCursorReadout(world.x, value);
+    CurrentRunOutcomeReceiver().ShowCursorReadout({{world.x, value}});
   } else {
     EmptyCursorReadouts();
   }
@@ -181,7 +177,7 @@ void GraphWindow::MouseMoved(platform::Point client) {
 void GraphWindow::RestoreFromBitmap() {
   clientRect = window.ClientRect();
   CopyBitmapToWindow();
-  CurrentGraphLink().PointMarksWiped();
+  CurrentRunOutcomeReceiver().PointMarksWiped();
   GraphState.cursorInPlot = false;
   GraphState.cursorLineX = -1;
   EmptyCursorReadouts();
@@ -226,8 +222,7 @@ bool RegisterGraphWindowClass() {
   return platform::RegisterWindowClass(std::move(windowClass));
 }
 
-platform::Window CreateGraphWindow() {
-  const platform::Window frame = CurrentAnalysisDialogWindow().Control(ctl::PictureFrame);
+platform::Window CreateGraphWindow(platform::Window frame) {
   if (!frame) return {};
   return platform::CreateWindowOfClass(
       graphWindowClassName, "", frame, analysis::GraphWindowPlace(frame.ClientRect()),

@@ -42,8 +42,8 @@ class GraphWindow {
   ~GraphWindow();
 
   platform::Window Handle() const { return window; }
-  // The analysis dialog the runs write their message lines and buttons into.
-  platform::Dialog OwnerDialog() const;
+  // The dialog that holds the window, as the outcome receiver names it.
+  platform::Dialog Owner() const;
 
   const platform::Surface& BackingBitmap() const { return backingBitmap; }
 
@@ -59,6 +59,7 @@ class GraphWindow {
   // White over the client rectangle of the bitmap or of the window.
   void ClearBitmap();
   void ClearWindow();
+  void ClearWindowArea(const platform::Rect& area);
   // One of the 410 x 370 pictures onto the window at (x, y).
   void PutPicture(const platform::Surface& picture, std::int32_t x, std::int32_t y);
 
@@ -86,10 +87,10 @@ class GraphWindow {
 // The graph window now open, or null.
 GraphWindow* CurrentGraphWindow();
 
-// Creates the graph window at the top-left corner of the picture frame (control 1052) of the
-// current analysis dialog, one pixel larger than the frame's client area each way. Its
-// creation prepares the plot; its first paint draws. A null handle when it cannot be created.
-platform::Window CreateGraphWindow();
+// Creates the graph window at the top-left corner of the dialog's picture frame, one pixel
+// larger than the frame's client area each way. Its creation prepares the plot; its first paint
+// draws. A null handle when it cannot be created.
+platform::Window CreateGraphWindow(platform::Window frame);
 // Asks for a new picture: the whole window is repainted, erased first.
 void RequestGraphRepaint();
 // Destroys the graph window, if there is one.

@@ -55,7 +55,7 @@ bool CopyPicture() {
   const platform::Surface picture = ShownPicture();
   if (picture.IsEmpty()) return false;
   if (!platform::PutImageOnClipboard(picture)) {
-    platform::ShowWarning(CurrentGraphWindow()->OwnerDialog(), "Copy picture",
+    platform::ShowWarning(CurrentGraphWindow()->Owner(), "Copy picture",
                           "The picture could not be put on the clipboard.");
   }
   return true;
@@ -65,7 +65,7 @@ bool SavePictureAs() {
   // Taken before the file dialog opens: the picture of the moment the user asked.
   const platform::Surface picture = ShownPicture();
   if (picture.IsEmpty()) return false;
-  const platform::Dialog owner = CurrentGraphWindow()->OwnerDialog();
+  const platform::Dialog owner = CurrentGraphWindow()->Owner();
   const std::optional<std::string> path =
       platform::AskSavePicturePath(owner, saveTitle, "picture.png");
   if (!path) return true;

@@ -94,6 +94,9 @@ struct PlotState {
   std::int32_t axesShown = 1;
   std::int32_t labelGap = 1;
   std::int32_t noValidPoint = 0;  // the last ordinate search found no sample to draw
+  // The last automatic search of a picture met failed samples beside valid ones: the window
+  // owes the user the singularity notice.
+  bool singularityNoticed = false;
   std::array<std::int32_t, MarkerColourCount + 1> markerColour{};
   std::int32_t labelCharsLeft = 9, labelCharsTop = 9, labelCharsRight = 9, labelCharsBottom = 9;
   std::int32_t xLabelStride = 2, yLabelStride = 2;

@@ -8,7 +8,6 @@
 #include "interpreter/evaluator.h"
 #include "platform/draw/colour.h"
 #include "plot/analysis_inputs.h"
-#include "plot/dialog_link.h"
 #include "plot/fault_bands.h"
 #include "plot/frame.h"
 #include "plot/ordinate_search.h"
@@ -68,21 +67,6 @@ SampleArrays SampleFormula(const PlotState& s) {
   return SampleFormula(s, SampleCount(s));
 }
 
-// The singularity notice: the dialog's two lines, then the window cleared and BSING on it.
-void ShowSingularityNotice(int vp) {
-  DialogLink& dialog = CurrentDialogLink();
-  dialog.ShowResultLines("Your function has computational problems",
-                         "within the interval. Wait, please...");
-  platform::DeviceContext* window = PlotStateOf(vp).windowDc;
-  if (window == nullptr) return;
-  const bool single = analysisMode == AnalysisDialog::Funsimp;
-  window->FillRect(platform::Rect{0, 0, single ? 439 : 409, single ? 369 : 386},
-                   platform::Brush::SolidBrush(platform::colours::White));
-  if (const platform::Surface* picture = dialog.SingularityPicture()) {
-    BlitBitmap(*window, *picture, single ? 20 : 0, single ? 0 : 10, 410, 370, 0, 0);
-  }
-}
-
 void SearchSamples(int vp, const SampleArrays& samples, double& low, double& high,
                    bool withNotice) {
   const std::size_t n = samples.sampleY.size();
@@ -105,7 +89,7 @@ void SearchSamples(int vp, const SampleArrays& samples, double& low, double& hig
     low = minimum;
     high = maximum;
   } else {
-    if (withNotice) ShowSingularityNotice(vp);
+    if (withNotice) PlotStateOf(vp).singularityNoticed = true;
     const RangeGrowth range = GrowOrdinateRange(samples.View());
     low = range.low;
     high = range.high;
@@ -232,7 +216,6 @@ void Trace(int vp, bool withFaultLines, FamilySampleStore* kept,
   PlotState& s = PlotStateOf(vp);
   AnalysisInputs.ymax = s.yTop;
   AnalysisInputs.ymin = s.yBottom;
-  CurrentDialogLink().OrdinateRangeChosen();
 
   SampleArrays own;
   if (given == nullptr) own = TraceSamples(s, kept);
@@ -287,6 +270,7 @@ void DrawFrameWithSearch(int vp, const OrdinateSearch& search) {
   PlotState& s = PlotStateOf(vp);
   s.faultBands.clear();  // a picture without a curve has no bands either
   s.noValidPoint = 0;
+  s.singularityNoticed = false;
   double low = s.yBottom, high = s.yTop;
   search(low, high);
   if (s.noValidPoint != 0) return;
@@ -297,6 +281,7 @@ void DrawFrameWithSearch(int vp, const OrdinateSearch& search) {
 }
 
 void FindOrdinateLimits(int vp, double& low, double& high) {
+  PlotStateOf(vp).singularityNoticed = false;
   if (AnalysisInputs.manualYScale) {
     low = AnalysisInputs.ymin;
     high = AnalysisInputs.ymax;
@@ -311,13 +296,6 @@ void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStor
 
 void TraceCurve(int vp) {
   Trace(vp, true, nullptr);
-  DialogLink& dialog = CurrentDialogLink();
-  if (!dialog.StageIsDrawing()) return;
-  dialog.SetStageDrawn();
-  if (AnalysisInputs.zeroChecked != 0 || AnalysisInputs.integralChecked != 0) {
-    dialog.EnableDrawButton();
-  }
-  dialog.EnableNewButton();
 }
 
 void TraceFamilyCurve(int vp, FamilySampleStore* kept) {

@@ -24,7 +24,7 @@ void DrawFrameWithLimits(int vp);
 using OrdinateSearch = std::function<void(double& low, double& high)>;
 void DrawFrameWithSearch(int vp, const OrdinateSearch& search);
 // The ordinate limits for the current formula over the x window: the manual limits as they
-// stand, or the searched range, widened. Shows the singularity notice when samples fail. When
+// stand, or the searched range, widened; sets singularityNoticed when samples fail. When
 // no sample is valid it sets noValidPoint (which the caller cleared) and leaves low and high.
 void FindOrdinateLimits(int vp, double& low, double& high);
 // The samples of the members of one all-in-one family run: each member's quiet ordinate search
@@ -55,11 +55,10 @@ class FamilySampleStore {
 // The same search without the manual branch and without the notice (one family member); with
 // a store, the member's samples are kept in it for TraceFamilyCurve.
 void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStore* keep = nullptr);
-// Draws the curve in titleSegmentColour[1] with a gray line at every failed sample, keeps the
-// fault bands of those samples in the plot state, then moves the open dialog from its drawing
-// stage to its drawn stage.
+// Draws the curve in titleSegmentColour[1] with a gray line at every failed sample and keeps the
+// fault bands of those samples in the plot state.
 void TraceCurve(int vp);
-// Draws one family member: no fault lines, the dialog's stage untouched. With a store, the
+// Draws one family member: no fault lines, so no bands. With a store, the
 // samples its search kept are used when they match.
 void TraceFamilyCurve(int vp, FamilySampleStore* kept = nullptr);
 // How many samples a curve over the current x window takes and how many of them fail, sampled

@@ -3,14 +3,15 @@
 
 #include "analysis/method_runs.h"
 #include "dialogs/analysis_controls.h"
-#include "dialogs/analysis_graph_link.h"
 #include "dialogs/date_text.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/marker_images.h"
 #include "dialogs/method_state.h"
+#include "dialogs/run_outcome_display.h"
 #include "dialogs/start_dialog.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
+#include "graph/run_outcome.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"
 #include "numerics/error_state.h"
@@ -72,8 +73,8 @@ void Initialise() {
   dialogs::ResetMethodState();
   dialogs::ResetDialogControls();
   graph::ResetGraphState();
-  // Restoring the picture from the backing bitmap wipes the point marks off the window.
-  graph::SetGraphLink(&dialogs::analysisGraphLink);
+  // The graph window's runs report into the open analysis dialog.
+  graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);
 }
 
 void ReleaseStartupResources() {

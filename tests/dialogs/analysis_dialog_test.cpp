@@ -1,6 +1,8 @@
 // The analysis dialogs open compact with their defaults, and Exit ends them; the control groups'
 // rules, the compact and full layouts, the markers and the status colours on the real dialogs.
 #include "dialogs/analysis_dialog.h"
+#include "analysis/result_texts.h"
+#include "dialogs/dialog_stage.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -9,8 +11,8 @@
 #include "dialog_driver.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/method_state.h"
+#include "dialogs/run_outcome_display.h"
 #include "dialogs/status_colours.h"
-#include "graph/readouts.h"
 #include "gui_fixture.h"
 #include "platform/window/window_internal.h"
 #include "resources/control_numbers.h"
@@ -89,7 +91,7 @@ TEST_F(AnalysisDialogTest, OpensCompactWithItsDefaults) {
     plot::AnalysisInputs.manualYScale = false;
     plot::AnalysisInputs.zeroChecked = 1;
     graph::GraphState.autoRefresh = true;
-    graph::GraphState.InputStage = graph::DialogStage::Drawn;
+    dialogs::InputStage = dialogs::DialogStage::Drawn;
     WithDialog(c.kind, [&](platform::Dialog dialog) {
       EXPECT_EQ(plot::analysisMode, c.kind);
       // The captured rectangles hold their last pixel: right and bottom included.
@@ -123,8 +125,8 @@ TEST_F(AnalysisDialogTest, OpensCompactWithItsDefaults) {
       EXPECT_TRUE(plot::AnalysisInputs.manualYScale);
       EXPECT_EQ(plot::AnalysisInputs.zeroChecked, 0);
       EXPECT_FALSE(graph::GraphState.autoRefresh);
-      EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Entering);
-      EXPECT_EQ(graph::analysisDialogWindows[static_cast<int>(c.kind)], dialog);
+      EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Entering);
+      EXPECT_EQ(dialogs::analysisDialogWindows[static_cast<int>(c.kind)], dialog);
     });
   }
 }
@@ -281,7 +283,7 @@ TEST_F(AnalysisDialogTest, PictureAreaWritesTheReadouts) {
     for (std::int32_t member : {1013, 1014, 3, 1052, 1048, 1053, 1054}) {
       EXPECT_TRUE(Visible(dialog, member)) << member;
     }
-    EXPECT_EQ(dialog.Control(ctl::RangeLow).Text(), graph::RangeReadoutText("Vmin=", -2.0));
+    EXPECT_EQ(dialog.Control(ctl::RangeLow).Text(), analysis::RangeReadoutText(false, -2.0));
     EXPECT_EQ(dialog.Control(ctl::Parameter).Text(), "parameter= 1.25000D-01");
     EXPECT_FALSE(dialog.Control(ctl::Prev).IsEnabled());
     EXPECT_TRUE(dialog.Control(ctl::Next).IsEnabled());

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/analysis_graph_link.h"
+#include "analysis/result_texts.h"
 #include "dialogs/family_handlers.h"
 #include "dialogs/marker_images.h"
+#include "dialogs/run_outcome_display.h"
 #include "dialogs/status_colours.h"
-#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "graph/readouts.h"
+#include "graph/run_outcome.h"
 #include "journey_fixture.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
@@ -87,7 +87,7 @@ class FunparTest : public JourneyTest {
   // Watches the sweep at each of its pauses, where the picture just finished is on the window;
   // at pause `escapeAt` (counted from 1) it queues a real Escape for the pause to find. The
   // pause itself is the real one.
-  class SweepWatch final : public graph::GraphLink {
+  class SweepWatch final : public dialogs::RunOutcomeDisplay {
    public:
     struct Seen {
       std::string readout;  // the parameter of the picture on the window
@@ -100,13 +100,13 @@ class FunparTest : public JourneyTest {
     platform::Dialog dialog;
     std::size_t escapeAt = 0;
 
-    void PointMarksWiped() override { dialogs::analysisGraphLink.PointMarksWiped(); }
+    void PointMarksWiped() override { dialogs::runOutcomeDisplay.PointMarksWiped(); }
     bool SweepPause(std::int64_t ms) override {
       seen.push_back({Readout(dialog), plot::AnalysisInputs.ymax, WindowPixels(),
                       WindowShowsBitmap(), Text(dialog, ctl::MessageLine1),
                       Text(dialog, ctl::MessageLine2)});
       if (seen.size() == escapeAt) dialog_driver::PostKey(dialog, Qt::Key_Escape);
-      return GraphLink::SweepPause(ms);
+      return RunOutcomeDisplay::SweepPause(ms);
     }
   };
 };
@@ -256,7 +256,7 @@ TEST_F(FunparTest, PrevAndNextWalkTheRangeEitherWayAndStopAtItsEnds) {
       DrawFamily(dialog, "p*x^2", c.init, c.last, c.step);
       const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
       EXPECT_EQ(inputs.pCurrent, inputs.p_init);
-      EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(inputs.p_init));
+      EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(inputs.p_init));
       EXPECT_FALSE(Enabled(dialog, ctl::Prev));
       EXPECT_EQ(Enabled(dialog, ctl::Next), inputs.p_init != inputs.p_last);
       const auto press = [&](std::int32_t button, double p) {
@@ -264,7 +264,7 @@ TEST_F(FunparTest, PrevAndNextWalkTheRangeEitherWayAndStopAtItsEnds) {
         Click(dialog, button);
         DeliverEvents();
         EXPECT_DOUBLE_EQ(inputs.pCurrent, p);
-        EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(p));
+        EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(p));
         EXPECT_EQ(Enabled(dialog, ctl::Prev), p != inputs.p_init);
         EXPECT_EQ(Enabled(dialog, ctl::Next), p != inputs.p_last);
         EXPECT_EQ(Text(dialog, ctl::MessageLine1), kStepDone);
@@ -278,7 +278,7 @@ TEST_F(FunparTest, PrevAndNextWalkTheRangeEitherWayAndStopAtItsEnds) {
       if (!Enabled(dialog, ctl::Prev)) dialogs::StepBack();
       DeliverEvents();
       EXPECT_EQ(inputs.pCurrent, end);
-      EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(end));
+      EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(end));
       EXPECT_GE(inputs.pCurrent, std::min(inputs.p_init, inputs.p_last));
       EXPECT_LE(inputs.pCurrent, std::max(inputs.p_init, inputs.p_last));
     });
@@ -295,7 +295,7 @@ TEST_F(FunparTest, SteppedPicturesChangeWithTheParameter) {
     for (double p : {0.5, 1.0, 1.5, 2.0}) {
       Click(dialog, ctl::Next);
       DeliverEvents();
-      EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(p));
+      EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(p));
       EXPECT_FALSE(WindowPixels() == before) << p;
       EXPECT_TRUE(WindowShowsBitmap());
       before = WindowPixels();
@@ -303,7 +303,7 @@ TEST_F(FunparTest, SteppedPicturesChangeWithTheParameter) {
     // The last member reaches +-2: the automatic range holds it.
     EXPECT_NEAR(plot::AnalysisInputs.ymax, 2.02, 0.01);
     EXPECT_EQ(Text(dialog, ctl::RangeHigh),
-              graph::RangeReadoutText("Vmax=", plot::AnalysisInputs.ymax));
+              analysis::RangeReadoutText(true, plot::AnalysisInputs.ymax));
   });
 }
 
@@ -316,7 +316,7 @@ TEST_F(FunparTest, FormulaWithoutTheParameterDrawsTheSameCurveForEveryValue) {
     const platform::Surface first = WindowPixels();
     Click(dialog, ctl::Next);
     DeliverEvents();
-    EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(1));
+    EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(1));
     EXPECT_TRUE(WindowPixels() == first);
     EXPECT_NEAR(plot::AnalysisInputs.ymax, 1.01, 0.01);
   });
@@ -334,7 +334,7 @@ TEST_F(FunparTest, SweepDrawsEveryValueWalkedEitherWayWithoutDelay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.init) + " .. " + c.last + " by " + c.step);
     SweepWatch watch;
-    graph::SetGraphLink(&watch);
+    graph::SetRunOutcomeReceiver(&watch);
     Family([&](platform::Dialog dialog) {
       watch.dialog = dialog;
       DrawFamily(dialog, c.formula, c.init, c.last, c.step, true);
@@ -343,7 +343,7 @@ TEST_F(FunparTest, SweepDrawsEveryValueWalkedEitherWayWithoutDelay) {
       for (std::size_t i = 0; i < watch.seen.size(); ++i) {
         const SweepWatch::Seen& seen = watch.seen[i];
         SCOPED_TRACE(c.drawn[i]);
-        EXPECT_EQ(seen.readout, graph::ParameterReadoutText(c.drawn[i]));
+        EXPECT_EQ(seen.readout, analysis::ParameterReadoutText(c.drawn[i]));
         EXPECT_TRUE(seen.showsBitmap);
         EXPECT_EQ(seen.line1, "Drawing is complete.");
         EXPECT_EQ(seen.line2, "Next picture is preparing now...");
@@ -351,7 +351,7 @@ TEST_F(FunparTest, SweepDrawsEveryValueWalkedEitherWayWithoutDelay) {
           EXPECT_FALSE(seen.pixels == watch.seen[i - 1].pixels);
         }
       }
-      EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(c.drawn.back()));
+      EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(c.drawn.back()));
       EXPECT_FALSE(WindowPixels() == watch.seen.back().pixels);
       EXPECT_EQ(plot::AnalysisInputs.pCurrent, plot::AnalysisInputs.p_last);
       EXPECT_EQ(Text(dialog, ctl::MessageLine1), "Drawing is complete.");
@@ -361,11 +361,11 @@ TEST_F(FunparTest, SweepDrawsEveryValueWalkedEitherWayWithoutDelay) {
       EXPECT_FALSE(Visible(dialog, ctl::Prev));
       EXPECT_FALSE(Visible(dialog, ctl::Next));
     });
-    graph::SetGraphLink(&dialogs::analysisGraphLink);
+    graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);
   }
   // The ordinate range of each picture is that of its own value: 4p widened by half a percent.
   SweepWatch watch;
-  graph::SetGraphLink(&watch);
+  graph::SetRunOutcomeReceiver(&watch);
   Family([&](platform::Dialog dialog) {
     watch.dialog = dialog;
     DrawFamily(dialog, "p*x^2", "10", "0", "3", true);
@@ -380,12 +380,12 @@ TEST_F(FunparTest, SweepDrawsEveryValueWalkedEitherWayWithoutDelay) {
 TEST_F(FunparTest, EscapeEndsTheSweepAfterThePictureInProgress) {
   SweepWatch watch;
   watch.escapeAt = 3;
-  graph::SetGraphLink(&watch);
+  graph::SetRunOutcomeReceiver(&watch);
   Family([&](platform::Dialog dialog) {
     watch.dialog = dialog;
     DrawFamily(dialog, "p*x^2", "0", "10", "1", true);
     EXPECT_EQ(watch.seen.size(), 3u);  // no pause after the third picture's
-    EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(2));
+    EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(2));
     EXPECT_EQ(plot::AnalysisInputs.pCurrent, 2.0);  // the parameter of the picture on screen
     EXPECT_TRUE(WindowShowsBitmap());
     EXPECT_EQ(Text(dialog, ctl::MessageLine1), "Drawing is complete.");
@@ -399,7 +399,7 @@ TEST_F(FunparTest, EscapeEndsTheSweepAfterThePictureInProgress) {
     DeliverEvents();
     EXPECT_EQ(FamilyBlues(WindowPixels()).size(), 11u);
   });
-  graph::SetGraphLink(&dialogs::analysisGraphLink);
+  graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);
 }
 
 TEST_F(FunparTest, AllInOneDisablesTheButtonsUntilItsPictureIsDone) {
@@ -421,7 +421,7 @@ TEST_F(FunparTest, AllInOneDisablesTheButtonsUntilItsPictureIsDone) {
     EXPECT_TRUE(Enabled(dialog, ctl::Draw));
     EXPECT_TRUE(Enabled(dialog, ctl::NewFunction));
     EXPECT_EQ(plot::AnalysisInputs.pCurrent, 10);
-    EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(10));
+    EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(10));
     EXPECT_EQ(Text(dialog, ctl::MessageLine1), "Drawing is complete...");
     EXPECT_EQ(FamilyBlues(WindowPixels()), (std::set<int>{0, 15, 30, 45, 60}));
   });
@@ -450,10 +450,10 @@ TEST_F(FunparTest, AllInOneDrawsEveryMemberInItsColourOverTheCommonRange) {
       EXPECT_EQ(FamilyBlues(WindowPixels()), (std::set<int>{0, 15, 30, 45, 60}));
       EXPECT_TRUE(WindowShowsBitmap());
       EXPECT_NEAR(inputs.ymax, c.ymax, 0.01 * c.ymax);
-      EXPECT_EQ(Text(dialog, ctl::RangeLow), graph::RangeReadoutText("Vmin=", inputs.ymin));
-      EXPECT_EQ(Text(dialog, ctl::RangeHigh), graph::RangeReadoutText("Vmax=", inputs.ymax));
+      EXPECT_EQ(Text(dialog, ctl::RangeLow), analysis::RangeReadoutText(false, inputs.ymin));
+      EXPECT_EQ(Text(dialog, ctl::RangeHigh), analysis::RangeReadoutText(true, inputs.ymax));
       EXPECT_EQ(inputs.pCurrent, inputs.p_last);
-      EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(inputs.p_last));
+      EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(inputs.p_last));
       if (c.automatic) return;
       Click(dialog, ctl::Prev);
       DeliverEvents();
@@ -509,7 +509,7 @@ TEST_F(FunparTest, NewFunctionKeepsTheModeAndTextsAndReopensTheParameterStage) {
       Click(dialog, ctl::ParameterReady);
       EXPECT_EQ(Text(dialog, ctl::ParameterLine), kAccepted);
       Draw(dialog);
-      EXPECT_EQ(Readout(dialog), graph::ParameterReadoutText(automatic ? 4 : 1));
+      EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(automatic ? 4 : 1));
     });
   }
 }

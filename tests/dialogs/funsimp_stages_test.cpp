@@ -4,13 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "analysis/result_texts.h"
 #include "dialogs/analysis_controls.h"
+#include "dialogs/dialog_stage.h"
 #include "dialogs/marker_images.h"
 #include "dialogs/method_state.h"
+#include "dialogs/run_outcome_display.h"
 #include "dialogs/status_colours.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "graph/readouts.h"
 #include "journey_fixture.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
@@ -147,7 +149,7 @@ TEST_F(JourneyTest, RefusedManualLimitsThawTheOrdinateStage) {
         EXPECT_TRUE(dialog.Control(thawed).IsEnabled()) << thawed;
       }
       EXPECT_FALSE(dialog.Control(ctl::YminField).IsReadOnly());
-      EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Entering);
+      EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Entering);
       EXPECT_EQ(graph::CurrentGraphWindow(), nullptr);
       EXPECT_EQ(Text(dialog, ctl::LeftField), "-2");
     });
@@ -229,13 +231,13 @@ TEST_F(JourneyTest, ButtonsFollowTheStages) {
     Click(dialog, ctl::Zero);
     Click(dialog, ctl::Draw);
     // The picture paints on the next delivery of events: until then the stage is Drawing.
-    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawing);
+    EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawing);
     check(dialog, {true, false, "Select method", true, false}, "drawing");
     DeliverEvents();
-    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawn);
+    EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawn);
     check(dialog, {true, true, "Select method", true, true}, "drawn");
     Click(dialog, ctl::Draw);
-    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::MethodChoice);
+    EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::MethodChoice);
     check(dialog, {true, false, "Select method", true, false}, "method choice");
     Click(dialog, ctl::MethodAbort);
     check(dialog, {true, true, "Select method", true, true}, "back to the picture");
@@ -265,9 +267,9 @@ TEST_F(JourneyTest, LogarithmWithAutoDetectionShowsItsGrayBandAndTheRange) {
     }
     EXPECT_GT(red, area.right - area.left);
     EXPECT_EQ(Text(dialog, ctl::RangeLow),
-              graph::RangeReadoutText("Vmin=", plot::AnalysisInputs.ymin));
+              analysis::RangeReadoutText(false, plot::AnalysisInputs.ymin));
     EXPECT_EQ(Text(dialog, ctl::RangeHigh),
-              graph::RangeReadoutText("Vmax=", plot::AnalysisInputs.ymax));
+              analysis::RangeReadoutText(true, plot::AnalysisInputs.ymax));
     EXPECT_LT(plot::AnalysisInputs.ymin, plot::AnalysisInputs.ymax);
     // Neither Integral nor Zero: the picture can only be explored.
     EXPECT_FALSE(dialog.Control(ctl::Draw).IsEnabled());
@@ -303,7 +305,7 @@ TEST_F(JourneyTest, ZeroJourneyToTheMethodGroupAndBackKeepsEverything) {
     Click(dialog, ctl::Zero);
     Draw(dialog, "-1.2", "1.2");
     EXPECT_EQ(plot::AnalysisInputs.ymin, -1.2);
-    EXPECT_EQ(Text(dialog, ctl::RangeLow), graph::RangeReadoutText("Vmin=", -1.2));
+    EXPECT_EQ(Text(dialog, ctl::RangeLow), analysis::RangeReadoutText(false, -1.2));
     ASSERT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
 
     Click(dialog, ctl::Draw);  // "Select method"
@@ -340,7 +342,7 @@ TEST_F(JourneyTest, ZeroJourneyToTheMethodGroupAndBackKeepsEverything) {
     EXPECT_TRUE(WindowShowsBitmap());
     EXPECT_FALSE(Visible(dialog, ctl::ZeroGroup));
     EXPECT_EQ(interpreter::ProgramStatus, 0);
-    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawn);
+    EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawn);
 
     // New function/data keeps every text, check mark and the scaling choice.
     Click(dialog, ctl::NewFunction);
@@ -363,7 +365,7 @@ TEST_F(JourneyTest, ZeroJourneyToTheMethodGroupAndBackKeepsEverything) {
     Click(dialog, ctl::AbscissaReady);
     Click(dialog, ctl::Draw);
     DeliverEvents();
-    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawn);
+    EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawn);
   });
 }
 

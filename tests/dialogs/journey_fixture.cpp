@@ -4,11 +4,10 @@
 #include <QCoreApplication>
 
 #include "dialogs/analysis_dialog.h"
-#include "dialogs/analysis_graph_link.h"
-#include "graph/graph_link.h"
+#include "dialogs/run_outcome_display.h"
 #include "graph/graph_window.h"
+#include "graph/run_outcome.h"
 #include "interpreter/evaluator.h"
-#include "plot/dialog_link.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
 
@@ -24,15 +23,13 @@ void JourneyTest::SetUp() {
   interpreter::InitInterpreter();
   plot::AllocatePlotStates(1);
   plot::ResetPlotStates();
-  plot::SetDialogLink(nullptr);
   graph::LoadGraphResources();
   graph::RegisterGraphWindowClass();  // false after the first test: the class stays registered
-  graph::SetGraphLink(&dialogs::analysisGraphLink);
+  graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);
 }
 
 void JourneyTest::TearDown() {
-  graph::SetGraphLink(nullptr);
-  plot::SetDialogLink(nullptr);
+  graph::SetRunOutcomeReceiver(nullptr);
 }
 
 void JourneyTest::Journey(const std::function<void(platform::Dialog)>& journey,

@@ -1,5 +1,6 @@
 // Tests of the parameter advance, the family colour sequence and the sweep pause clamp.
 #include "graph/family_rules.h"
+#include "analysis/family_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@ namespace {
 std::vector<double> FamilyValues(double pInit, double pLast, double pStep) {
   std::vector<double> values;
   double p = pInit;
-  while (graph::InFamilyRange(p, pInit, pLast)) {
+  while (analysis::InFamilyRange(p, pInit, pLast)) {
     values.push_back(p);
-    if (!graph::AdvanceParameter(p, pInit, pLast, pStep)) break;
+    if (!analysis::AdvanceParameter(p, pInit, pLast, pStep)) break;
   }
   return values;
 }
@@ -46,14 +47,14 @@ TEST(AdvanceParameter, VisitsEveryStepAndEndsExactlyOnTheLastValue) {
 
 TEST(AdvanceParameter, FinishedFamilyLeavesTheValueAlone) {
   double p = 1;
-  EXPECT_FALSE(graph::AdvanceParameter(p, 0, 1, 0.25));
+  EXPECT_FALSE(analysis::AdvanceParameter(p, 0, 1, 0.25));
   EXPECT_EQ(p, 1);
 }
 
 // A step lost in rounding would otherwise repeat the same value for ever.
 TEST(AdvanceParameter, StepTooSmallToChangeTheValueJumpsToTheEnd) {
   double p = 1e17;
-  ASSERT_TRUE(graph::AdvanceParameter(p, 1e17, 2e17, 1.0));
+  ASSERT_TRUE(analysis::AdvanceParameter(p, 1e17, 2e17, 1.0));
   EXPECT_EQ(p, 2e17);
 }
 
@@ -81,7 +82,7 @@ TEST(AdvanceParameter, WholeDecimalRangesGiveOneValuePerStep) {
           for (const auto& [from, towards] : {std::pair(init, last), std::pair(last, init)}) {
             double p = from;
             long long values = 1;
-            while (graph::AdvanceParameter(p, from, towards, step) && values <= steps + 1) {
+            while (analysis::AdvanceParameter(p, from, towards, step) && values <= steps + 1) {
               ++values;
             }
             ++walks;
@@ -101,10 +102,10 @@ TEST(AdvanceParameter, PrevAfterNextStepsFromWhereItIs) {
   double p = 0;
   std::vector<double> visited;
   for (int i = 0; i < 2; ++i) {
-    graph::AdvanceParameter(p, 0, 10, 3);  // Next: 3, 6
+    analysis::AdvanceParameter(p, 0, 10, 3);  // Next: 3, 6
     visited.push_back(p);
   }
-  while (graph::AdvanceParameter(p, 10, 0, 3)) visited.push_back(p);  // Prev from 6
+  while (analysis::AdvanceParameter(p, 10, 0, 3)) visited.push_back(p);  // Prev from 6
   EXPECT_EQ(visited, (std::vector<double>{3, 6, 3, 0}));
 }
 

@@ -6,11 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/result_texts.h"
+#include "dialogs/run_outcome_display.h"
 #include "graph/drawing_runs.h"
-#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "graph/readouts.h"
+#include "graph/run_outcome.h"
 #include "graph_fixture.h"
 #include "plot/analysis_inputs.h"
 #include "plot/palette.h"
@@ -43,7 +44,7 @@ void RecordPause(std::int64_t ms) {
 }
 
 // Records each pause instead of waiting it.
-class RecordingPauses final : public graph::GraphLink {
+class RecordingPauses final : public dialogs::RunOutcomeDisplay {
  public:
   bool SweepPause(std::int64_t ms) override {
     if (ms > 0) RecordPause(ms);
@@ -72,9 +73,9 @@ class FamilyRunTest : public GraphWindowTest {
   static void Sweep(platform::Dialog dialog, std::int64_t delayMs) {
     graph::GraphState.autoRefresh = true;
     graph::GraphState.sweepDelayMs = delayMs;
-    graph::SetGraphLink(&recordingPauses);
+    graph::SetRunOutcomeReceiver(&recordingPauses);
     pausingDialog = dialog;
-    ASSERT_TRUE(graph::CreateGraphWindow());
+    ASSERT_TRUE(CreateGraphWindow());
     ProcessEvents();
   }
 };
@@ -84,7 +85,7 @@ TEST_F(FamilyRunTest, StepPictureWithOneValueLeavesPrevAndNextDisabled) {
   InDialog(2, [&](platform::Dialog dialog) {
     StartDrawing(dialog, 2, 2, 1);
     dialog.Control(ctl::Next).Enable(true);  // as showing the picture area leaves it
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     ProcessEvents();
     EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete. Experiment with mouse,");
     EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "or click PREV/NEXT to continue...");
@@ -113,7 +114,7 @@ TEST_F(FamilyRunTest, PicturesFitTheWindowWhole) {
   InDialog(2, [&](platform::Dialog dialog) {
     StartDrawing(dialog, -2, 1, 1.5);
     plot::AnalysisInputs.pCurrent = 1;
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     ASSERT_TRUE(window);
     std::vector<std::pair<bool, bool>> atTraces;  // wait picture, singularity picture
     TraceWatch watch([&] {
@@ -122,7 +123,7 @@ TEST_F(FamilyRunTest, PicturesFitTheWindowWhole) {
           ShowsWholePicture(window, graph::graphResources.singularityPicture, 0, 10));
       if (atTraces.size() == 2) SaveGrabs(dialog, window, "family_notice");
     });
-    plot::SetDialogLink(&watch);
+    graph::SetRunOutcomeReceiver(&watch);
     ProcessEvents();
     for (double p : {-0.5, -2.0}) {
       plot::AnalysisInputs.pCurrent = p;
@@ -130,7 +131,6 @@ TEST_F(FamilyRunTest, PicturesFitTheWindowWhole) {
       graph::RequestGraphRepaint();
       ProcessEvents();
     }
-    plot::SetDialogLink(nullptr);
     const std::vector<std::pair<bool, bool>> expected = {{true, false}, {false, true}};
     EXPECT_EQ(atTraces, expected);
     EXPECT_TRUE(ShowsWholePicture(window, graph::graphResources.noFunctionPicture, 0, 10));
@@ -142,7 +142,7 @@ TEST_F(FamilyRunTest, StepPictureEnablesPrevAndNextInsideTheRange) {
   InDialog(2, [&](platform::Dialog dialog) {
     StartDrawing(dialog, 0, 10, 3);
     plot::AnalysisInputs.pCurrent = 6;
-    graph::CreateGraphWindow();
+    CreateGraphWindow();
     ProcessEvents();
     EXPECT_TRUE(dialog.Control(ctl::Prev).IsEnabled());
     EXPECT_TRUE(dialog.Control(ctl::Next).IsEnabled());
@@ -162,7 +162,7 @@ TEST_F(FamilyRunTest, StepPictureWithoutDrawablePointShowsNoFunctionAndEnablesNe
   UseFormula("ln(-1-p*p-x*x)", "xp");
   InDialog(2, [&](platform::Dialog dialog) {
     StartDrawing(dialog, 0, 1, 1);
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     ProcessEvents();
     EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 0, 10));
     EXPECT_FALSE(graph::GraphState.pictureReady);
@@ -194,7 +194,7 @@ TEST_F(FamilyRunTest, SweepDrawsEveryStepAndEndsExactlyOnTheLastValue) {
       // One pause between two pictures, none after the last.
       ASSERT_EQ(pauses.size(), c.pictures.size() - 1);
       for (std::size_t i = 0; i < pauses.size(); ++i) {
-        EXPECT_EQ(pauses[i].readout, graph::ParameterReadoutText(c.pictures[i]));
+        EXPECT_EQ(pauses[i].readout, analysis::ParameterReadoutText(c.pictures[i]));
         EXPECT_NEAR(pauses[i].next, c.pictures[i + 1], 1e-15);
         EXPECT_EQ(pauses[i].ms, 1000);
         EXPECT_TRUE(pauses[i].pictureOnScreen);
@@ -202,7 +202,7 @@ TEST_F(FamilyRunTest, SweepDrawsEveryStepAndEndsExactlyOnTheLastValue) {
         EXPECT_EQ(pauses[i].line2, "Next picture is preparing now...");
       }
       EXPECT_EQ(plot::AnalysisInputs.pCurrent, c.pLast);
-      EXPECT_EQ(TextOf(dialog, ctl::Parameter), graph::ParameterReadoutText(c.pLast));
+      EXPECT_EQ(TextOf(dialog, ctl::Parameter), analysis::ParameterReadoutText(c.pLast));
       EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete.");
       EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "   ");
       EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
@@ -271,7 +271,7 @@ TEST_F(FamilyRunTest, DefaultPauseLastsTheWholeDelay) {
   using Clock = std::chrono::steady_clock;
   InDialog(2, [&](platform::Dialog) {
     const Clock::time_point start = Clock::now();
-    EXPECT_FALSE(graph::CurrentGraphLink().SweepPause(250));
+    EXPECT_FALSE(graph::CurrentRunOutcomeReceiver().SweepPause(250));
     EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(250));
   });
 }
@@ -285,7 +285,7 @@ TEST_F(FamilyRunTest, RepaintReplaysTheWholeSweep) {
     graph::RequestGraphRepaint();
     ProcessEvents();
     EXPECT_EQ(pauses.size(), 4u);
-    EXPECT_EQ(pauses[2].readout, graph::ParameterReadoutText(0));
+    EXPECT_EQ(pauses[2].readout, analysis::ParameterReadoutText(0));
   });
 }
 
@@ -293,7 +293,7 @@ TEST_F(FamilyRunTest, AllInOneOverAnUndefinedFamilyShowsNoFunction) {
   UseFormula("ln(-1-p*p-x*x)", "xp");
   InDialog(2, [&](platform::Dialog dialog) {
     StartDrawing(dialog, 0, 1, 0.25);
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     ProcessEvents();
     graph::GraphState.familyDrawRequested = true;  // "All in one..."
     dialog.Control(ctl::Next).Enable(true);
@@ -322,7 +322,7 @@ TEST_F(FamilyRunTest, AllInOneGivesEachCurveItsColourAndRestoresPaletteAndManual
     plot::AnalysisInputs.ymin = -100;
     plot::AnalysisInputs.ymax = 100;
     // A step picture first, as the dialog offers "All in one..." only after one.
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     ProcessEvents();
     graph::GraphState.familyDrawRequested = true;
     graph::RequestGraphRepaint();
@@ -341,9 +341,9 @@ TEST_F(FamilyRunTest, AllInOneGivesEachCurveItsColourAndRestoresPaletteAndManual
       blue = blue + 15 >= 250 ? 2 : blue + 15;
     }
     // Each flat member is widened on its own: p = 0 to (-0.1, 0.1), p = 19 to (18.05, 19.95).
-    EXPECT_EQ(TextOf(dialog, ctl::RangeLow), graph::RangeReadoutText("Vmin=", -0.1));
-    EXPECT_EQ(TextOf(dialog, ctl::RangeHigh), graph::RangeReadoutText("Vmax=", 19.95));
-    EXPECT_EQ(TextOf(dialog, ctl::Parameter), graph::ParameterReadoutText(19));
+    EXPECT_EQ(TextOf(dialog, ctl::RangeLow), analysis::RangeReadoutText(false, -0.1));
+    EXPECT_EQ(TextOf(dialog, ctl::RangeHigh), analysis::RangeReadoutText(true, 19.95));
+    EXPECT_EQ(TextOf(dialog, ctl::Parameter), analysis::ParameterReadoutText(19));
     EXPECT_TRUE(ScreenShowsBitmap(window));
 
     EXPECT_EQ(plot::palette[1], plot::PackRgb(0, 0, 0));

@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "dialogs/run_outcome_display.h"
 #include "graph/drawing_runs.h"
-#include "graph/graph_link.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "graph/readouts.h"
+#include "graph/run_outcome.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"
@@ -19,7 +19,6 @@
 #include "platform/window/system.h"
 #include "platform/window/window_internal.h"
 #include "plot/analysis_inputs.h"
-#include "plot/dialog_link.h"
 #include "plot/overlays.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
@@ -46,17 +45,16 @@ void GraphWindowTest::SetUp() {
   plot::ResetAnalysisInputs();
   plot::ResetPlotStates();
   plot::BuildPalette();
-  plot::SetDialogLink(nullptr);
   graph::ResetGraphState();
-  graph::analysisDialogWindows = {};
-  graph::SetGraphLink(nullptr);
+  dialogs::analysisDialogWindows = {};
+  graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);
   graph::LoadGraphResources();
   graph::RegisterGraphWindowClass();  // false after the first test: the class stays registered
 }
 
 void GraphWindowTest::TearDown() {
   graph::DestroyGraphWindow();
-  graph::SetGraphLink(nullptr);
+  graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);
 }
 
 void GraphWindowTest::UseFormula(const char* formula, const char* variables) {
@@ -72,7 +70,7 @@ void GraphWindowTest::SetFamilyInputs(double pInit, double pLast, double pStep) 
   plot::AnalysisInputs.p_last = pLast;
   plot::AnalysisInputs.p_step = pStep;
   plot::AnalysisInputs.pCurrent = pInit;
-  graph::GraphState.InputStage = graph::DialogStage::Drawn;
+  dialogs::InputStage = dialogs::DialogStage::Drawn;
 }
 
 void GraphWindowTest::InDialog(int mode, const std::function<void(platform::Dialog)>& script) {
@@ -83,7 +81,7 @@ void GraphWindowTest::InDialog(int mode, const std::function<void(platform::Dial
   bool ran = false;
   auto handler = [&](platform::Dialog& dialog, const platform::DialogMessage& message) {
     if (message.kind != platform::DialogMessage::Kind::Init) return false;
-    graph::analysisDialogWindows[mode] = dialog;
+    dialogs::analysisDialogWindows[mode] = dialog;
     for (int control : shownControls) dialog.Control(control).Show(true);
     for (int control : stageMarkers) dialog.Control(control).Show(false);
     if (mode == 2) {
@@ -100,7 +98,12 @@ void GraphWindowTest::InDialog(int mode, const std::function<void(platform::Dial
   };
   platform::runModal(*dialogTemplate, handler);
   EXPECT_TRUE(ran);
-  graph::analysisDialogWindows[mode] = {};
+  dialogs::analysisDialogWindows[mode] = {};
+}
+
+platform::Window CreateGraphWindow() {
+  return graph::CreateGraphWindow(
+      dialogs::CurrentAnalysisDialogWindow().Control(ctl::PictureFrame));
 }
 
 void ProcessEvents() {

@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "graph/graph_dialog_link.h"
+#include "analysis/result_texts.h"
+#include "dialogs/dialog_stage.h"
+#include "dialogs/run_outcome_display.h"
+#include "graph/run_outcome.h"
 #include "platform/draw/surface.h"
 #include "platform/window/dialog.h"
-#include "plot/dialog_link.h"
 
 namespace graph_test {
 
@@ -54,32 +56,25 @@ std::string TextOf(platform::Dialog dialog, int control);
 // The window's client surface and the whole dialog as PNG files under /tmp, for looking at.
 void SaveGrabs(platform::Dialog dialog, platform::Window graphWindow, const std::string& name);
 
-// Watches a run from inside: the engine reports the start of every curve trace through the
-// dialog link, while the window still shows what the run put on it before drawing. Passes every
-// call on to the graph window's own link; install it after the window is created (creation
-// installs the window's link).
-class TraceWatch final : public plot::DialogLink {
+// Watches a run from inside: the runs report the ordinate range of every curve they trace
+// before the window shows it, while the window still shows what the run put on it before
+// drawing. Shows every outcome in the dialog as the program does; install it after the window
+// is created. It puts the dialogs' own display back when it goes.
+class TraceWatch final : public dialogs::RunOutcomeDisplay {
  public:
   explicit TraceWatch(std::function<void()> atTrace) : atTrace(std::move(atTrace)) {}
-  void ShowResultLines(std::string_view first, std::string_view second) override {
-    windowLink.ShowResultLines(first, second);
+  ~TraceWatch() override { graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay); }
+  void Report(const graph::RunOutcome& outcome) override {
+    RunOutcomeDisplay::Report(outcome);
+    if (outcome.range) atTrace();
   }
-  const platform::Surface* SingularityPicture() const override {
-    return windowLink.SingularityPicture();
-  }
-  void OrdinateRangeChosen() override {
-    windowLink.OrdinateRangeChosen();
-    atTrace();
-  }
-  bool StageIsDrawing() const override { return windowLink.StageIsDrawing(); }
-  void SetStageDrawn() override { windowLink.SetStageDrawn(); }
-  void EnableDrawButton() override { windowLink.EnableDrawButton(); }
-  void EnableNewButton() override { windowLink.EnableNewButton(); }
 
  private:
-  graph::GraphDialogLink windowLink;
   std::function<void()> atTrace;
 };
+
+// Creates the graph window in the picture frame of the current analysis dialog, as Draw does.
+platform::Window CreateGraphWindow();
 
 // True when the window shows `picture` (cut to 410 x 370) with its top-left corner at (x, y).
 bool ShowsPicture(platform::Window graphWindow, const platform::Surface& picture, int x, int y);

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "graph/graph_link.h"
+#include "analysis/result_texts.h"
+#include "dialogs/run_outcome_display.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "graph/readouts.h"
+#include "graph/run_outcome.h"
 #include "graph_fixture.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
@@ -29,9 +30,8 @@ class MouseReadoutTest : public GraphWindowTest {
       plot::AnalysisInputs.x_left = xLeft;
       plot::AnalysisInputs.x_right = xRight;
       plot::AnalysisInputs.manualYScale = false;
-      graph::GraphState.InputStage =
-          mode == 1 ? graph::DialogStage::Drawing : graph::DialogStage::Drawn;
-      const platform::Window window = graph::CreateGraphWindow();
+      dialogs::InputStage = mode == 1 ? dialogs::DialogStage::Drawing : dialogs::DialogStage::Drawn;
+      const platform::Window window = CreateGraphWindow();
       ASSERT_TRUE(window);
       ProcessEvents();
       ASSERT_TRUE(graph::GraphState.readoutsEnabled);
@@ -51,20 +51,20 @@ class MouseReadoutTest : public GraphWindowTest {
 TEST_F(MouseReadoutTest, InsideShowsXAndFOfXWithTheCursorLineOutsideRestores) {
   UseFormula("ln(x)", "x");
   OnPicture(1, -2, 2, [&](platform::Dialog dialog, platform::Window window) {
-    struct WipeWatch final : graph::GraphLink {
+    struct WipeWatch final : dialogs::RunOutcomeDisplay {
       bool wiped = false;
       void PointMarksWiped() override { wiped = true; }
     } watch;
-    graph::SetGraphLink(&watch);
+    graph::SetRunOutcomeReceiver(&watch);
     bool& marksWiped = watch.wiped;
     const std::int32_t row = (Area().top + Area().bottom) / 2;
     const std::int32_t right = Area().right - 20;  // x > 0: ln is defined
 
     MoveMouse(window, right, row);
     const plot::WorldPoint world = plot::DeviceToWorld(right, row, 1);
-    EXPECT_EQ(TextOf(dialog, ctl::CursorX), graph::CursorReadoutText('x', world.x));
+    EXPECT_EQ(TextOf(dialog, ctl::CursorX), analysis::CursorReadoutText('x', world.x));
     // The readout is f(x), not the pointer's height.
-    EXPECT_EQ(TextOf(dialog, ctl::CursorY), graph::CursorReadoutText('y', std::log(world.x)));
+    EXPECT_EQ(TextOf(dialog, ctl::CursorY), analysis::CursorReadoutText('y', std::log(world.x)));
     EXPECT_TRUE(graph::GraphState.cursorInPlot);
     EXPECT_EQ(graph::GraphState.cursorLineX, right);
     // A two-pixel line at the pointer's column.
@@ -88,7 +88,7 @@ TEST_F(MouseReadoutTest, InsideShowsXAndFOfXWithTheCursorLineOutsideRestores) {
     EXPECT_EQ(graph::GraphState.cursorLineX, -1);
     EXPECT_EQ(TextOf(dialog, ctl::CursorX), "");
     EXPECT_EQ(TextOf(dialog, ctl::CursorY), "");
-    graph::SetGraphLink(nullptr);  // the watch ends with this scope
+    graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);  // the watch ends with this scope
   });
 }
 
@@ -167,18 +167,18 @@ TEST_F(MouseReadoutTest, FamilyReadoutUsesTheCurrentParameter) {
     const std::int32_t row = Area().top + 10;
     MoveMouse(window, column, row);
     const double x = plot::DeviceToWorld(column, row, 1).x;
-    EXPECT_EQ(TextOf(dialog, ctl::CursorY), graph::CursorReadoutText('y', 3 * x));
+    EXPECT_EQ(TextOf(dialog, ctl::CursorY), analysis::CursorReadoutText('y', 3 * x));
   });
 }
 
 // Each readout is its prefix and exactly one field: 14, 15 and 22 characters.
 TEST_F(MouseReadoutTest, ReadoutsWriteTheirPrefixAndOneFormattedField) {
   InDialog(2, [&](platform::Dialog dialog) {
-    graph::showCursorReadout(-2.5, 0.125);
+    dialogs::runOutcomeDisplay.ShowCursorReadout({{-2.5, 0.125}});
     plot::AnalysisInputs.ymin = -1.7976931348623157e308;
     plot::AnalysisInputs.ymax = 1e-300;
-    graph::showRangeReadout();
-    graph::showParameterReadout(3);
+    dialogs::ShowRangeReadout();
+    dialogs::ShowParameterReadout(3);
     const std::pair<int, const char*> expected[] = {
         {ctl::CursorX, "x = -2.500D+00"},           {ctl::CursorY, "y =  1.250D-01"},
         {ctl::RangeLow, "Vmin=-1.798+308"},         {ctl::RangeHigh, "Vmax= 1.000-300"},

@@ -3,12 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/run_outcome_display.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "graph/readouts.h"
 #include "graph_fixture.h"
 #include "plot/analysis_inputs.h"
-#include "plot/dialog_link.h"
 #include "resources/control_numbers.h"
 
 namespace graph_test {
@@ -29,7 +28,7 @@ class RunProgressTest : public GraphWindowTest {
   static std::vector<TraceView> WatchTraces(platform::Dialog dialog, int waitX, int waitY,
                                             const std::function<void()>& again = {}) {
     std::vector<TraceView> views;
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     EXPECT_TRUE(window);
     if (!window) return views;
     TraceWatch watch([&] {
@@ -39,10 +38,9 @@ class RunProgressTest : public GraphWindowTest {
                        TextOf(dialog, ctl::MessageLine2), TextOf(dialog, ctl::Parameter),
                        dialog.Control(ctl::CursorX).IsShown()});
     });
-    plot::SetDialogLink(&watch);
+    graph::SetRunOutcomeReceiver(&watch);
     ProcessEvents();
     if (again) again();
-    plot::SetDialogLink(nullptr);
     return views;
   }
 
@@ -57,7 +55,7 @@ TEST_F(RunProgressTest, SingleRunShowsTheWaitPictureAtTenZeroWhileDrawing) {
   UseFormula("x", "x");
   plot::AnalysisInputs.x_left = 0;
   plot::AnalysisInputs.x_right = 1;
-  graph::GraphState.InputStage = graph::DialogStage::Drawing;
+  dialogs::InputStage = dialogs::DialogStage::Drawing;
   InDialog(1, [&](platform::Dialog dialog) {
     const std::vector<TraceView> views = WatchTraces(dialog, 10, 0);
     ASSERT_EQ(views.size(), 1u);

@@ -26,7 +26,7 @@ class SingleRunTest : public GraphWindowTest {
     plot::AnalysisInputs.x_left = xLeft;
     plot::AnalysisInputs.x_right = xRight;
     plot::AnalysisInputs.manualYScale = false;
-    graph::GraphState.InputStage = graph::DialogStage::Drawing;
+    dialogs::InputStage = dialogs::DialogStage::Drawing;
     dialog.Control(ctl::Draw).Enable(false);
     dialog.Control(ctl::NewFunction).Enable(false);
     dialog.Control(ctl::CursorX).Show(false);
@@ -47,7 +47,7 @@ TEST_F(SingleRunTest, FinishedPictureSetsTextsStageReadoutsAndButtons) {
       StartDrawing(dialog, 0, 6.28);
       plot::AnalysisInputs.zeroChecked = c.zeroChecked;
       plot::AnalysisInputs.integralChecked = c.integralChecked;
-      const platform::Window window = graph::CreateGraphWindow();
+      const platform::Window window = CreateGraphWindow();
       ASSERT_TRUE(window);
       ProcessEvents();
 
@@ -55,7 +55,7 @@ TEST_F(SingleRunTest, FinishedPictureSetsTextsStageReadoutsAndButtons) {
                 "Drawing is complete. Select the method you want,");
       EXPECT_EQ(TextOf(dialog, ctl::MessageLine2),
                 "or experiment with mouse on graphical window...");
-      EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawn);
+      EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawn);
       EXPECT_TRUE(graph::GraphState.pictureReady);
       EXPECT_TRUE(graph::GraphState.readoutsEnabled);
       EXPECT_TRUE(dialog.Control(ctl::CursorX).IsShown());
@@ -73,12 +73,37 @@ TEST_F(SingleRunTest, FinishedPictureSetsTextsStageReadoutsAndButtons) {
   }
 }
 
+// Failed samples beside valid ones: while the curve is traced the window is cleared, shows
+// "BSING" at (20, 0), and the lines say why the run takes longer.
+TEST_F(SingleRunTest, SamplesFailingBesideValidOnesShowTheSingularityNotice) {
+  UseFormula("ln(x)", "x");
+  InDialog(1, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, -2, 2);
+    const platform::Window window = CreateGraphWindow();
+    ASSERT_TRUE(window);
+    bool noticeShown = false;
+    std::string line1, line2;
+    TraceWatch watch([&] {
+      noticeShown = ShowsWholePicture(window, graph::graphResources.singularityPicture, 20, 0);
+      line1 = TextOf(dialog, ctl::MessageLine1);
+      line2 = TextOf(dialog, ctl::MessageLine2);
+    });
+    graph::SetRunOutcomeReceiver(&watch);
+    ProcessEvents();
+    EXPECT_TRUE(noticeShown);
+    EXPECT_EQ(Screen(window).PixelAt(2, 2), platform::colours::White);
+    EXPECT_EQ(line1, "Your function has computational problems");
+    EXPECT_EQ(line2, "within the interval. Wait, please...");
+    EXPECT_TRUE(ScreenShowsBitmap(window)) << "the picture replaces the notice";
+  });
+}
+
 TEST_F(SingleRunTest, WindowIsOnePixelLargerThanTheFrameAndTheBitmapOneLargerStill) {
   UseFormula("x", "x");
   InDialog(1, [&](platform::Dialog dialog) {
     StartDrawing(dialog, 0, 1);
     const platform::Rect frame = dialog.Control(ctl::PictureFrame).ClientRect();
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     ASSERT_TRUE(window);
     // A one-pixel border on each side of the client area.
     EXPECT_EQ(window.ClientRect().right, frame.right + 1 - 2);
@@ -101,7 +126,7 @@ TEST_F(SingleRunTest, CommandLinePictureIsTheWindowsPicture) {
   UseFormula("ln(x)", "x");
   InDialog(1, [&](platform::Dialog dialog) {
     StartDrawing(dialog, -2, 2);
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     ASSERT_TRUE(window);
     ProcessEvents();
     ASSERT_TRUE(graph::GraphState.pictureReady);
@@ -123,7 +148,7 @@ TEST_F(SingleRunTest, RepaintAfterAFinishedPictureOnlyCopiesTheBitmap) {
   UseFormula("x*x", "x");
   InDialog(1, [&](platform::Dialog dialog) {
     StartDrawing(dialog, -1, 1);
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     ProcessEvents();
     ASSERT_TRUE(graph::GraphState.pictureReady);
     const platform::Surface picture = Screen(window);
@@ -144,12 +169,12 @@ TEST_F(SingleRunTest, FunctionWithoutDrawablePointShowsNoFunctionAndStaysUnfinis
   InDialog(1, [&](platform::Dialog dialog) {
     StartDrawing(dialog, -1, 1);
     dialog.SetControlText(ctl::MessageLine1, "Analyse now...");
-    const platform::Window window = graph::CreateGraphWindow();
+    const platform::Window window = CreateGraphWindow();
     ProcessEvents();
     EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 20, 0));
     EXPECT_FALSE(graph::GraphState.pictureReady);
     EXPECT_FALSE(graph::GraphState.readoutsEnabled);
-    EXPECT_EQ(graph::GraphState.InputStage, graph::DialogStage::Drawing);
+    EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawing);
     EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
     EXPECT_FALSE(dialog.Control(ctl::Draw).IsEnabled());
     EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Analyse now...");

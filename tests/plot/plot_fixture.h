@@ -11,7 +11,6 @@
 #include "platform/draw/device_context.h"
 #include "platform/draw/surface.h"
 #include "plot/analysis_inputs.h"
-#include "plot/dialog_link.h"
 #include "plot/overlays.h"
 #include "plot/plot_state.h"
 
@@ -26,7 +25,6 @@ class ViewportTest : public ::testing::Test {
     windowDc = platform::DeviceContext(window);
     plot::ResetPlotStates();
     plot::ResetAnalysisInputs();
-    plot::SetDialogLink(nullptr);
     plot::PlotState& s = State();
     s.drawDc = &drawDc;
     s.windowDc = &windowDc;
@@ -34,7 +32,6 @@ class ViewportTest : public ::testing::Test {
     s.outerRect = plot::PixelRect{0, 0, width, height};
   }
   void SetUp() override { SetUpViewport(440, 370); }
-  void TearDown() override { plot::SetDialogLink(nullptr); }
 
   static plot::PlotState& State() { return plot::PlotStateOf(1); }
 
@@ -75,36 +72,6 @@ class ViewportTest : public ::testing::Test {
   platform::Surface window;
   platform::DeviceContext drawDc;
   platform::DeviceContext windowDc;
-};
-
-// Records what the engine tells the dialog; the stage starts at drawing.
-class RecordingDialog final : public plot::DialogLink {
- public:
-  void ShowResultLines(std::string_view first, std::string_view second) override {
-    resultLines.emplace_back(std::string(first) + "|" + std::string(second));
-  }
-  const platform::Surface* SingularityPicture() const override {
-    return picture.IsEmpty() ? nullptr : &picture;
-  }
-  void OrdinateRangeChosen() override {
-    readouts.push_back({plot::AnalysisInputs.ymin, plot::AnalysisInputs.ymax});
-  }
-  bool StageIsDrawing() const override { return drawing; }
-  void SetStageDrawn() override {
-    drawing = false;
-    events.push_back("drawn");
-  }
-  void EnableDrawButton() override { events.push_back("draw button"); }
-  void EnableNewButton() override { events.push_back("new button"); }
-
-  struct Range {
-    double ymin, ymax;
-  };
-  std::vector<std::string> resultLines;
-  std::vector<Range> readouts;
-  std::vector<std::string> events;
-  bool drawing = true;
-  platform::Surface picture;
 };
 
 }  // namespace plottest

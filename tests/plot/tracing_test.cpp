@@ -28,7 +28,6 @@ class TracingTest : public plottest::ViewportTest {
  protected:
   void SetUp() override {
     ViewportTest::SetUp();
-    plot::SetDialogLink(&dialog);
     plot::AnalysisInputs.manualYScale = false;
   }
 
@@ -63,8 +62,6 @@ class TracingTest : public plottest::ViewportTest {
     const plot::PixelRect& p = State().plotRect;
     return CountInColumn(bitmap, x, p.top, p.bottom, GridGray) == p.bottom - p.top + 1;
   }
-
-  plottest::RecordingDialog dialog;
 };
 
 TEST_F(TracingTest, ConstantFunctionsShowAsABandAroundTheirValue) {
@@ -79,7 +76,7 @@ TEST_F(TracingTest, ConstantFunctionsShowAsABandAroundTheirValue) {
     EXPECT_DOUBLE_EQ(low, c.low) << c.formula;
     EXPECT_DOUBLE_EQ(high, c.high) << c.formula;
   }
-  EXPECT_TRUE(dialog.resultLines.empty()) << "no notice without failed samples";
+  EXPECT_FALSE(State().singularityNoticed) << "no notice without failed samples";
 }
 
 TEST_F(TracingTest, ReciprocalNeverHitsZeroAndSpansItsLargestSamples) {
@@ -96,23 +93,15 @@ TEST_F(TracingTest, ReciprocalNeverHitsZeroAndSpansItsLargestSamples) {
   }
   EXPECT_DOUBLE_EQ(high, maximum + 0.005 * (maximum - minimum));
   EXPECT_DOUBLE_EQ(low, minimum - 0.005 * (maximum - minimum));
-  EXPECT_TRUE(dialog.resultLines.empty());
+  EXPECT_FALSE(State().singularityNoticed);
 }
 
-TEST_F(TracingTest, LogarithmShowsTheNoticeAGrayLeftHalfAndAClippedRange) {
-  const Colour marker{1, 2, 3};
-  dialog.picture = platform::Surface(8, 8, marker);
+TEST_F(TracingTest, LogarithmOwesTheNoticeAGrayLeftHalfAndAClippedRange) {
   window.Fill({9, 9, 9});
   DrawPicture("ln(x)", -2.0, 2.0);
 
-  ASSERT_EQ(dialog.resultLines.size(), 1u);
-  EXPECT_EQ(dialog.resultLines[0],
-            "Your function has computational problems|within the interval. Wait, please...");
-  EXPECT_EQ(window.PixelAt(20, 0), marker) << "BSING at (20, 0)";
-  EXPECT_EQ(window.PixelAt(27, 7), marker);
-  EXPECT_EQ(window.PixelAt(0, 0), White) << "cleared";
-  EXPECT_EQ(window.PixelAt(438, 368), White);
-  EXPECT_EQ(window.PixelAt(439, 369), (Colour{9, 9, 9})) << "right and bottom edges excluded";
+  EXPECT_TRUE(State().singularityNoticed);
+  EXPECT_EQ(window.PixelAt(0, 0), (Colour{9, 9, 9})) << "the engine leaves the window alone";
 
   const plot::PlotState& s = State();
   EXPECT_NEAR(s.yTop, std::log(2.0) + 0.005 * (s.yTop - s.yBottom) / 1.01, 1e-9);
@@ -125,36 +114,6 @@ TEST_F(TracingTest, LogarithmShowsTheNoticeAGrayLeftHalfAndAClippedRange) {
   // A fault line covers exactly the rows top ... bottom.
   EXPECT_EQ(bitmap.PixelAt(s.plotRect.left + 1, s.plotRect.top - 1), White);
   EXPECT_EQ(bitmap.PixelAt(s.plotRect.left + 1, s.plotRect.bottom + 1), White);
-}
-
-TEST_F(TracingTest, SingularityNoticeClearsAndPlacesThePictureByMode) {
-  struct Case {
-    int mode;
-    int clearRight, clearBottom;  // cleared to white: x < clearRight, y < clearBottom
-    int pictureX, pictureY;
-  };
-  const Colour marker{1, 2, 3}, before{9, 9, 9};
-  for (const Case& c : {Case{1, 439, 369, 20, 0}, Case{2, 409, 386, 0, 10}}) {
-    SetUpViewport(450, 400);
-    plot::SetDialogLink(&dialog);
-    plot::AnalysisInputs.manualYScale = false;
-    plot::analysisMode = static_cast<plot::AnalysisDialog>(c.mode);
-    dialog.resultLines.clear();
-    dialog.picture = platform::Surface(420, 380, marker);  // more than the 410 x 370 copied
-    window.Fill(before);
-    Limits("ln(x)+0*p", -2.0, 2.0, "xp");
-    ASSERT_EQ(dialog.resultLines.size(), 1u) << "mode " << c.mode;
-    int wrong = 0;
-    for (int y = 0; y < window.Height(); ++y) {
-      for (int x = 0; x < window.Width(); ++x) {
-        const bool onPicture =
-            x >= c.pictureX && x < c.pictureX + 410 && y >= c.pictureY && y < c.pictureY + 370;
-        const bool cleared = x < c.clearRight && y < c.clearBottom;
-        wrong += window.PixelAt(x, y) != (onPicture ? marker : cleared ? White : before);
-      }
-    }
-    EXPECT_EQ(wrong, 0) << "mode " << c.mode;
-  }
 }
 
 TEST_F(TracingTest, FunctionFailingEverywhereSetsNoValidPoint) {
@@ -182,7 +141,7 @@ TEST_F(TracingTest, FunctionFailingEverywhereSetsNoValidPoint) {
   EXPECT_EQ(quietLow, 1);
   EXPECT_EQ(quietHigh, 2);
   EXPECT_EQ(s.noValidPoint, 1);
-  EXPECT_TRUE(dialog.resultLines.empty()) << "no notice when nothing is valid";
+  EXPECT_FALSE(State().singularityNoticed) << "no notice when nothing is valid";
 }
 
 TEST_F(TracingTest, ManualLimitsAreReturnedAsTheyStand) {
@@ -192,7 +151,7 @@ TEST_F(TracingTest, ManualLimitsAreReturnedAsTheyStand) {
   const auto [low, high] = Limits("ln(x)", -2.0, 2.0);
   EXPECT_EQ(low, -3.0);
   EXPECT_EQ(high, 7.0);
-  EXPECT_TRUE(dialog.resultLines.empty());
+  EXPECT_FALSE(State().singularityNoticed);
 }
 
 TEST_F(TracingTest, CurveLeavingTheTopIsCutAtTheEdgeAndResumes) {
@@ -219,31 +178,13 @@ TEST_F(TracingTest, CurveLeavingTheTopIsCutAtTheEdgeAndResumes) {
   EXPECT_GT(CountInColumn(bitmap, p.left + 1, p.top, p.bottom, Red), 0) << "visible ends drawn";
 }
 
-TEST_F(TracingTest, TraceEndsTheDrawingStageAndRefreshesTheRangeReadout) {
-  struct Case {
-    bool drawing;
-    int zero, integral;
-    std::vector<std::string> events;
-  };
-  const std::vector<Case> cases = {
-      {true, 1, 0, {"drawn", "draw button", "new button"}},
-      {true, 0, 1, {"drawn", "draw button", "new button"}},
-      {true, 0, 0, {"drawn", "new button"}},
-      {false, 1, 0, {}},
-  };
-  for (const Case& c : cases) {
-    dialog.events.clear();
-    dialog.readouts.clear();
-    dialog.drawing = c.drawing;
-    plot::AnalysisInputs.zeroChecked = c.zero;
-    plot::AnalysisInputs.integralChecked = c.integral;
-    DrawPicture("x*x", -1.0, 2.0);
-    EXPECT_EQ(dialog.events, c.events);
-    ASSERT_EQ(dialog.readouts.size(), 1u);
-    EXPECT_EQ(dialog.readouts[0].ymin, State().yBottom);
-    EXPECT_EQ(dialog.readouts[0].ymax, State().yTop);
-    EXPECT_EQ(plot::AnalysisInputs.ymin, State().yBottom);
-  }
+TEST_F(TracingTest, TraceCopiesItsOrdinateWindowIntoTheInputs) {
+  plot::AnalysisInputs.ymin = -99;
+  plot::AnalysisInputs.ymax = 99;
+  DrawPicture("x*x", -1.0, 2.0);
+  EXPECT_EQ(plot::AnalysisInputs.ymin, State().yBottom);
+  EXPECT_EQ(plot::AnalysisInputs.ymax, State().yTop);
+  EXPECT_FALSE(State().singularityNoticed);
 }
 
 TEST_F(TracingTest, FamilyMemberUsesTheCurrentParameterWithoutFaultLinesOrStageChange) {
@@ -256,15 +197,13 @@ TEST_F(TracingTest, FamilyMemberUsesTheCurrentParameterWithoutFaultLinesOrStageC
   plot::FindOrdinateLimitsQuiet(1, low, high);
   EXPECT_DOUBLE_EQ(low, 4.75);
   EXPECT_DOUBLE_EQ(high, 5.25);
-  EXPECT_TRUE(dialog.resultLines.empty()) << "the quiet search shows no notice";
+  EXPECT_FALSE(State().singularityNoticed) << "the quiet search shows no notice";
 
   plot::SetYWindow(1, low, high);
   plot::ComputeMapping(1);
   plot::TraceFamilyCurve(1);
   EXPECT_EQ(CountColour(bitmap, GridGray), 0) << "no fault lines for family members";
   EXPECT_GT(CountColour(bitmap, Red), 100);
-  EXPECT_TRUE(dialog.events.empty());
-  EXPECT_EQ(dialog.readouts.size(), 1u);
 }
 
 TEST_F(TracingTest, FamilyCurvesFromKeptSamplesAreTheCurvesEvaluatedAgain) {
@@ -414,7 +353,6 @@ TEST_F(TracingTest, PicturesArePaintedAsTheSampleBySampleRuleSays) {
   for (const Size size : {Size{440, 370}, Size{410, 387}, Size{260, 180}, Size{1200, 800}}) {
     for (const Case& c : cases) {
       SetUpViewport(size.width, size.height);
-      plot::SetDialogLink(&dialog);
       plot::AnalysisInputs.manualYScale = c.manual;
       plot::AnalysisInputs.ymin = -1;
       plot::AnalysisInputs.ymax = 0.5;

@@ -1,5 +1,5 @@
-// The installed graph link and its defaults.
-#include "graph/graph_link.h"
+// The installed receiver of the runs' outcomes and the silent one.
+#include "graph/run_outcome.h"
 
 #include <algorithm>
 
@@ -9,12 +9,12 @@ namespace graph {
 
 namespace {
 
-GraphLink defaultLink;
-GraphLink* installed = nullptr;
+RunOutcomeReceiver silentReceiver;
+RunOutcomeReceiver* installed = nullptr;
 
 }  // namespace
 
-bool GraphLink::SweepPause(std::int64_t ms) {
+bool RunOutcomeReceiver::SweepPause(std::int64_t ms) {
   // In short slices, so that Escape is seen within a tenth of a second even in a long pause.
   constexpr std::int64_t slice = 100;
   for (std::int64_t left = ms; left > 0; left -= slice) {
@@ -24,12 +24,12 @@ bool GraphLink::SweepPause(std::int64_t ms) {
   return platform::EscapePressedMeanwhile();
 }
 
-void SetGraphLink(GraphLink* link) {
-  installed = link;
+void SetRunOutcomeReceiver(RunOutcomeReceiver* receiver) {
+  installed = receiver;
 }
 
-GraphLink& CurrentGraphLink() {
-  return installed ? *installed : defaultLink;
+RunOutcomeReceiver& CurrentRunOutcomeReceiver() {
+  return installed != nullptr ? *installed : silentReceiver;
 }
 
 }  // namespace graph

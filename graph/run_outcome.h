@@ -1,0 +1,64 @@
+// What the graph window and its drawing runs tell the analysis dialog that holds the window,
+// through one interface that the dialogs implement: the lines, buttons and readouts a run leaves,
+// whether it drew a picture, and the little the window asks of the dialog. graph/ knows no
+// control and no stage; the dialogs know which control each of these is.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/window/dialog.h"
+
+namespace graph {
+
+// The buttons the runs enable or disable.
+enum class RunButton : std::uint8_t { Draw, NewFunction, Prev, Next };
+
+struct ButtonChange {
+  RunButton button;
+  bool enabled;
+};
+
+// The two message lines of the results group.
+struct MessageLines {
+  std::string first;
+  std::string second;
+};
+
+// What a run, one picture of a sweep, or a step on the way leaves in the dialog, applied in the
+// order of the fields. Unset fields leave the dialog as it is.
+struct RunOutcome {
+  bool pictureDrawn = false;             // a curve was traced: the first one ends drawing
+  std::optional<MessageLines> lines{};   // the message lines
+  std::optional<bool> cursorReadouts{};  // the x and f(x) readouts shown or hidden
+  std::optional<double> parameter{};     // the family member now drawn
+  std::optional<std::pair<double, double>> range{};  // the ordinate limits the curve was traced in
+  std::vector<ButtonChange> buttons{};               // in this order
+};
+
+class RunOutcomeReceiver {
+ public:
+  virtual ~RunOutcomeReceiver() = default;
+
+  virtual void Report(const RunOutcome& outcome) { (void)outcome; }
+  // x and f(x) under the pointer; nothing empties the readouts.
+  virtual void ShowCursorReadout(std::optional<std::pair<double, double>> point) { (void)point; }
+  // The window was restored from the backing bitmap, so the point marks are off the screen and
+  // the open dialog forgets where they stood.
+  virtual void PointMarksWiped() {}
+  // The sweep's pause between two pictures (ms may be 0, or days): the platform's blocking
+  // pause, which keeps the finished pictures on screen and lets no input through, watching for
+  // Escape. Returns true, at once, when the user pressed Escape to end the sweep.
+  virtual bool SweepPause(std::int64_t ms);
+  // The dialog that holds the window: the owner of the picture's file dialog and warnings.
+  virtual platform::Dialog Owner() const { return {}; }
+};
+
+// Installs the receiver of the open dialog; null restores the silent one (no dialog: a test or
+// a benchmark of the runs alone). The window does not own it.
+void SetRunOutcomeReceiver(RunOutcomeReceiver* receiver);
+RunOutcomeReceiver& CurrentRunOutcomeReceiver();
+
+}  // namespace graph
