@@ -17,11 +17,14 @@ std::int32_t SetStatus(std::int32_t code) {
   return code;
 }
 
-// ERRABS and ERRREL, both strictly between 0 and 1: 0, or the code of the first refused.
+// ERRABS and ERRREL, both strictly between 0 and 1: 0, or the code of the first refused, which
+// the two groups number alike.
+static_assert(std::int32_t{kZeroErrAbsRefused} == kIntegralErrAbsRefused &&
+              std::int32_t{kZeroErrRelRefused} == kIntegralErrRelRefused);
 std::int32_t AcceptTolerances(FieldValue errAbs, FieldValue errRel) {
-  if (!errAbs || !(*errAbs > 0 && *errAbs < 1)) return 1;
+  if (!errAbs || !(*errAbs > 0 && *errAbs < 1)) return kZeroErrAbsRefused;
   MethodParameters.errAbs = *errAbs;
-  if (!errRel || !(*errRel > 0 && *errRel < 1)) return 2;
+  if (!errRel || !(*errRel > 0 && *errRel < 1)) return kZeroErrRelRefused;
   MethodParameters.errRel = *errRel;
   return 0;
 }
@@ -47,18 +50,18 @@ std::int32_t ReadZeroParameters(ZeroMethod method, FieldValue errAbs, FieldValue
   if (const std::int32_t code = AcceptTolerances(errAbs, errRel); code != 0) {
     return SetStatus(code);
   }
-  if (!iterationLimit || *iterationLimit < 1) return SetStatus(3);
+  if (!iterationLimit || *iterationLimit < 1) return SetStatus(kIterationLimitRefused);
   p.iterationLimit = *iterationLimit;
-  if (!a) return SetStatus(4);
+  if (!a) return SetStatus(kZeroAUnreadable);
   p.a = *a;
   if (bracket) {
-    if (!b) return SetStatus(5);
+    if (!b) return SetStatus(kZeroBUnreadable);
     p.b = *b;
   }
-  if (!EvaluateCheckedPoint(p.a, p.fa)) return SetStatus(6);
+  if (!EvaluateCheckedPoint(p.a, p.fa)) return SetStatus(kFaultAtA);
   if (!bracket) return SetStatus(0);
-  if (!EvaluateCheckedPoint(p.b, p.fb)) return SetStatus(7);
-  if ((p.fa >= 0) == (p.fb >= 0)) return SetStatus(8);  // 0 counts as positive
+  if (!EvaluateCheckedPoint(p.b, p.fb)) return SetStatus(kFaultAtB);
+  if ((p.fa >= 0) == (p.fb >= 0)) return SetStatus(kSameSign);  // 0 counts as positive
   return SetStatus(0);
 }
 
@@ -70,12 +73,12 @@ std::int32_t ReadIntegralParameters(IntegrationMethod method, FieldValue errAbs,
     return SetStatus(code);
   }
   if (method == IntegrationMethod::DQDAG) {
-    if (!irule || *irule < 1 || *irule > 6) return SetStatus(3);
+    if (!irule || *irule < kIruleMin || *irule > kIruleMax) return SetStatus(kIruleRefused);
     p.irule = *irule;
   }
-  if (!a) return SetStatus(4);
-  if (!b) return SetStatus(5);
-  if (!(*b > *a)) return SetStatus(6);
+  if (!a) return SetStatus(kIntegralAUnreadable);
+  if (!b) return SetStatus(kIntegralBUnreadable);
+  if (!(*b > *a)) return SetStatus(kBNotAboveA);
   p.a = *a;
   p.b = *b;
   return SetStatus(0);

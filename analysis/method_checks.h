@@ -15,19 +15,41 @@ namespace analysis {
 // An integer read from a field, or nothing when it is empty or not an integer.
 using IntegerValue = std::optional<std::int32_t>;
 
-// The zero group, the first refusal deciding: 1 ERRABS and 2 ERRREL unreadable or not strictly
-// between 0 and 1; 3 the iteration limit unreadable or below 1; 4 A unreadable; 5 (DZBREN) B
-// unreadable; 6 F(A) and 7 (DZBREN) F(B) fault; 8 (DZBREN) F(A) and F(B) of one sign, 0 counting
-// as positive. DZREAL ignores B. Returns the code, 0 when all is accepted.
+// What the zero group's check returns, and leaves in ProgramStatus; 0 is accepted.
+enum ZeroRefusal : std::int32_t {
+  kZeroErrAbsRefused = 1,  // unreadable or not strictly between 0 and 1
+  kZeroErrRelRefused = 2,
+  kIterationLimitRefused = 3,  // unreadable or below 1
+  kZeroAUnreadable = 4,
+  kZeroBUnreadable = 5,  // DZBREN only
+  kFaultAtA = 6,
+  kFaultAtB = 7,  // DZBREN only
+  kSameSign = 8,  // DZBREN: F(A) and F(B) of one sign, 0 counting as positive
+};
+// What the integration group's check returns; 0 is accepted.
+enum IntegralRefusal : std::int32_t {
+  kIntegralErrAbsRefused = 1,
+  kIntegralErrRelRefused = 2,
+  kIruleRefused = 3,  // DQDAG: unreadable or outside kIruleMin to kIruleMax
+  kIntegralAUnreadable = 4,
+  kIntegralBUnreadable = 5,
+  kBNotAboveA = 6,
+};
+// The Gauss-Kronrod rules DQDAG offers, by IRULE.
+inline constexpr std::int32_t kIruleMin = 1;
+inline constexpr std::int32_t kIruleMax = 6;
+
+// The zero group, the first refusal deciding (a ZeroRefusal); DZREAL ignores B. Returns the
+// code, 0 when all is accepted.
 std::int32_t ReadZeroParameters(ZeroMethod method, FieldValue errAbs, FieldValue errRel,
                                 IntegerValue iterationLimit, FieldValue a,
                                 FieldValue b = std::nullopt);
 
-// The fault code of F behind the last refusal with code 6 or 7 (0 after any other check).
+// The fault code of F behind the last kFaultAtA or kFaultAtB (0 after any other check).
 extern std::int32_t refusedPointFault;
 
-// The integration group: 1 and 2 as above; 3 (DQDAG) IRULE unreadable or outside 1 to 6;
-// 4 A and 5 B unreadable; 6 B not greater than A. DQDAGP ignores IRULE. Returns the code.
+// The integration group, the first refusal deciding (an IntegralRefusal); DQDAGP ignores
+// IRULE. Returns the code, 0 when all is accepted.
 std::int32_t ReadIntegralParameters(IntegrationMethod method, FieldValue errAbs, FieldValue errRel,
                                     IntegerValue irule, FieldValue a, FieldValue b);
 

@@ -91,7 +91,7 @@ std::string CountText(std::int32_t count) {
 }
 
 std::string ToleranceStatement(std::int32_t code) {
-  return std::string(code == 1 ? "ERRABS" : "ERRREL") +
+  return std::string(code == kZeroErrAbsRefused ? "ERRABS" : "ERRREL") +
          " must be a number greater than 0 and less than 1";
 }
 
@@ -103,8 +103,8 @@ std::string_view TextOf(ProductText text) {
 
 ResultLines ZeroRefusalLines(std::int32_t code) {
   ProductText line1 = ProductText::CorrectPlease;
-  if (code == 6 || code == 7) line1 = ProductText::EvaluationProblem;
-  if (code == 8) line1 = ProductText::SameSign;
+  if (code == kFaultAtA || code == kFaultAtB) line1 = ProductText::EvaluationProblem;
+  if (code == kSameSign) line1 = ProductText::SameSign;
   return {Text(line1), Text(ProductText::LineCleared)};
 }
 
@@ -184,23 +184,23 @@ std::string ParameterNowLine(double p) {
 std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code) {
   const bool bracket = method == ZeroMethod::DZBREN;
   switch (code) {
-    case 1:
-    case 2:
+    case kZeroErrAbsRefused:
+    case kZeroErrRelRefused:
       return ToleranceStatement(code);
-    case 3:
+    case kIterationLimitRefused:
       return std::string(bracket ? "MAXFN" : "ITMAX") + " must be an integer of at least 1";
-    case 4:
+    case kZeroAUnreadable:
       return bracket ? "the left point A is not a number" : "the initial point X0 is not a number";
-    case 5:
+    case kZeroBUnreadable:
       return "the right point B is not a number";
-    case 6:
-    case 7:
+    case kFaultAtA:
+    case kFaultAtB:
       return Text(ProductText::EvaluationProblem) + " (F at " +
-             (code == 7 ? "B"
-              : bracket ? "A"
-                        : "X0") +
+             (code == kFaultAtB ? "B"
+              : bracket         ? "A"
+                                : "X0") +
              ": " + interpreter::StatusText(refusedPointFault, 0) + ")";
-    case 8:
+    case kSameSign:
       return Text(ProductText::SameSign);
     default:
       return "";
@@ -209,16 +209,17 @@ std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code) {
 
 std::string IntegralRefusalStatement(std::int32_t code) {
   switch (code) {
-    case 1:
-    case 2:
+    case kIntegralErrAbsRefused:
+    case kIntegralErrRelRefused:
       return ToleranceStatement(code);
-    case 3:
-      return "IRULE must be an integer from 1 to 6";
-    case 4:
+    case kIruleRefused:
+      return "IRULE must be an integer from " + std::to_string(kIruleMin) + " to " +
+             std::to_string(kIruleMax);
+    case kIntegralAUnreadable:
       return "the left point A is not a number";
-    case 5:
+    case kIntegralBUnreadable:
       return "the right point B is not a number";
-    case 6:
+    case kBNotAboveA:
       return "the right point B must be greater than the left point A";
     default:
       return "";

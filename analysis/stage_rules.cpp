@@ -29,18 +29,20 @@ std::string ExpressionRefusalText(std::int32_t code) {
 }
 
 std::int32_t AcceptAbscissa(FieldValue left, FieldValue right) {
-  if (!left) return SetStatus(1);
-  if (!right) return SetStatus(2);
-  if (!(*left < *right) || !plot::SpanIsMappable(*left, *right)) return SetStatus(3);
+  if (!left) return SetStatus(kLeftUnreadable);
+  if (!right) return SetStatus(kRightUnreadable);
+  if (!(*left < *right) || !plot::SpanIsMappable(*left, *right)) {
+    return SetStatus(kIntervalRefused);
+  }
   plot::AnalysisInputs.x_left = *left;
   plot::AnalysisInputs.x_right = *right;
   return SetStatus(0);
 }
 
 std::int32_t AcceptOrdinateLimits(FieldValue low, FieldValue high) {
-  if (!low) return SetStatus(2);
-  if (!high) return SetStatus(3);
-  if (!(*high > *low) || !plot::SpanIsMappable(*low, *high)) return SetStatus(4);
+  if (!low) return SetStatus(kYminUnreadable);
+  if (!high) return SetStatus(kYmaxUnreadable);
+  if (!(*high > *low) || !plot::SpanIsMappable(*low, *high)) return SetStatus(kLimitsRefused);
   plot::AnalysisInputs.ymin = *low;
   plot::AnalysisInputs.ymax = *high;
   return SetStatus(0);
@@ -51,12 +53,12 @@ double FamilyMemberCount(double init, double last, double step) {
 }
 
 std::int32_t AcceptParameterRange(FieldValue init, FieldValue last, FieldValue step) {
-  if (!init) return SetStatus(1);
-  if (!last) return SetStatus(2);
-  if (!step) return SetStatus(3);
+  if (!init) return SetStatus(kPInitUnreadable);
+  if (!last) return SetStatus(kPLastUnreadable);
+  if (!step) return SetStatus(kPStepUnreadable);
   // NaN counts (an infinite span) are refused too.
   if (*step == 0 || !(FamilyMemberCount(*init, *last, *step) <= kMaxFamilyMembers)) {
-    return SetStatus(4);
+    return SetStatus(kFamilyRefused);
   }
   plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   inputs.p_init = *init;

@@ -11,10 +11,6 @@
 
 namespace analysis {
 
-// The stage lines' texts for a refused interval and refused ordinate limits.
-inline constexpr char kCorrectPlease[] = "Correct, please...";
-inline constexpr char kCorrectLimits[] = "Correct...";
-
 // Compiles the whole formula text with the variables "x" (single function) or "xp" (family).
 // Returns ProgramStatus: 0 accepted, otherwise the compiler's code.
 std::int32_t AcceptExpression(std::string_view text, plot::AnalysisDialog kind);
@@ -25,12 +21,29 @@ std::string ExpressionRefusalText(std::int32_t code);
 // A number read from a field, or nothing when the field is empty or not a number.
 using FieldValue = std::optional<double>;
 
-// The abscissa stage: 1 left unreadable, 2 right unreadable, 3 not left < right or an interval
-// too wide or too narrow to map; 0 stores x_left and x_right. Sets ProgramStatus.
+// What each stage rule returns, and leaves in ProgramStatus; 0 is accepted.
+enum AbscissaRefusal : std::int32_t {
+  kLeftUnreadable = 1,
+  kRightUnreadable = 2,
+  kIntervalRefused = 3,  // not left < right, or too wide or too narrow to map
+};
+enum OrdinateRefusal : std::int32_t {
+  kYminUnreadable = 2,
+  kYmaxUnreadable = 3,
+  kLimitsRefused = 4,  // not ymax > ymin, or not mappable
+};
+enum ParameterRefusal : std::int32_t {
+  kPInitUnreadable = 1,
+  kPLastUnreadable = 2,
+  kPStepUnreadable = 3,
+  kFamilyRefused = 4,  // a step of 0, or more members than a run can draw
+};
+
+// The abscissa stage: 0 stores x_left and x_right, else an AbscissaRefusal. Sets ProgramStatus.
 std::int32_t AcceptAbscissa(FieldValue left, FieldValue right);
 
-// The manual ordinate limits: 2 ymin unreadable, 3 ymax unreadable, 4 not ymax > ymin or not
-// mappable; 0 stores ymin and ymax. Sets ProgramStatus.
+// The manual ordinate limits: 0 stores ymin and ymax, else an OrdinateRefusal. Sets
+// ProgramStatus.
 std::int32_t AcceptOrdinateLimits(FieldValue low, FieldValue high);
 
 // The most pictures a family may have: the all-in-one picture of so many members takes a few
@@ -40,9 +53,9 @@ inline constexpr double kMaxFamilyMembers = 10001;
 // The pictures of the range from init to last by |step|, the last step shortened to land on it.
 double FamilyMemberCount(double init, double last, double step);
 
-// The family's parameter range: 1 p_init, 2 p_last, 3 p_step unreadable; 4 a step of 0 or more
-// members than a run can draw. 0 stores the range with |p_step| signed towards p_last (positive
-// when both ends are equal) and pCurrent at p_init. Sets ProgramStatus.
+// The family's parameter range: 0 stores the range with |p_step| signed towards p_last
+// (positive when both ends are equal) and pCurrent at p_init, else a ParameterRefusal. Sets
+// ProgramStatus.
 std::int32_t AcceptParameterRange(FieldValue init, FieldValue last, FieldValue step);
 
 }  // namespace analysis

@@ -93,9 +93,9 @@ void AcceptParameters() {
   stageLines.parameter = LineState::Rejected;
   Item(ctl::ParameterLine).SetText(analysis::TextOf(analysis::ProductText::StageCorrectPlease));
   SetMarker(ctl::ParameterMarker, MarkerImage::Rejected);
-  const std::int32_t refused = code == 1   ? ctl::PInitField
-                               : code == 2 ? ctl::PLastField
-                                           : ctl::PStepField;
+  const std::int32_t refused = code == analysis::kPInitUnreadable   ? ctl::PInitField
+                               : code == analysis::kPLastUnreadable ? ctl::PLastField
+                                                                    : ctl::PStepField;
   Item(refused).SetText(analysis::TextOf(analysis::ProductText::RefusedField));
   ShowWarning();
   SetReadOnly({ctl::PInitField, ctl::PLastField, ctl::PStepField}, false);

@@ -99,10 +99,13 @@ void StartZeroFinder() {
       bracket ? RealFieldValue(Dialog(), ctl::ZeroRight, p.b) : std::nullopt);
   if (code != 0) {
     ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::ZeroRefusalLines(code));
+    // The field each refusal names, from kZeroErrAbsRefused to kFaultAtB.
     constexpr std::array<std::int32_t, 7> byCode = {
         ctl::ZeroErrAbs, ctl::ZeroErrRel,    ctl::ZeroLimit,     ctl::ZeroLeft,
         ctl::ZeroRight,  ctl::ZeroLeftValue, ctl::ZeroRightValue};
-    if (code >= 1 && code <= 7) MarkRefused(byCode[static_cast<std::size_t>(code - 1)]);
+    if (code >= analysis::kZeroErrAbsRefused && code <= analysis::kFaultAtB) {
+      MarkRefused(byCode[static_cast<std::size_t>(code - analysis::kZeroErrAbsRefused)]);
+    }
     ShowWarning();
     return;
   }
@@ -139,11 +142,14 @@ void StartIntegration() {
       RealFieldValue(Dialog(), ctl::IntegralRight, p.b));
   if (code != 0) {
     ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::IntegralRefusalLines());
+    // The field each refusal names, from kIntegralErrAbsRefused on.
     constexpr std::array<std::int32_t, 5> byCode = {ctl::IntegralErrAbs, ctl::IntegralErrRel,
                                                     ctl::Irule, ctl::IntegralLeft,
                                                     ctl::IntegralRight};
-    if (code >= 1 && code <= 5) MarkRefused(byCode[static_cast<std::size_t>(code - 1)]);
-    if (code == 6) {
+    if (code >= analysis::kIntegralErrAbsRefused && code <= analysis::kIntegralBUnreadable) {
+      MarkRefused(byCode[static_cast<std::size_t>(code - analysis::kIntegralErrAbsRefused)]);
+    }
+    if (code == analysis::kBNotAboveA) {
       MarkRefused(ctl::IntegralRight);
       MarkRefused(ctl::IntegralLeft);
     }

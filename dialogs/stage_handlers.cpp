@@ -162,8 +162,12 @@ void AcceptAbscissa() {
           analysis::TextOf(ProductText::StageCorrectPlease));
   SetReadOnly({ctl::LeftField, ctl::RightField}, false);
   SetMarker(ctl::AbscissaMarker, MarkerImage::Rejected);
-  if (code == 1 || code == 3) MarkUnreadable({ctl::LeftField});
-  if (code == 2 || code == 3) MarkUnreadable({ctl::RightField});
+  if (code == analysis::kLeftUnreadable || code == analysis::kIntervalRefused) {
+    MarkUnreadable({ctl::LeftField});
+  }
+  if (code == analysis::kRightUnreadable || code == analysis::kIntervalRefused) {
+    MarkUnreadable({ctl::RightField});
+  }
   ShowWarning();
   Item(ctl::AbscissaDetails).Show(true);
   Item(ctl::AbscissaLine).Show(false);
@@ -212,8 +216,12 @@ void StartDrawing() {
       ThawOrdinateStage();
       Item(ctl::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsCorrect));
       SetMarker(ctl::OrdinateMarker, MarkerImage::Rejected);
-      if (code == 2 || code == 4) MarkUnreadable({ctl::YminField});
-      if (code == 3 || code == 4) MarkUnreadable({ctl::YmaxField});
+      if (code == analysis::kYminUnreadable || code == analysis::kLimitsRefused) {
+        MarkUnreadable({ctl::YminField});
+      }
+      if (code == analysis::kYmaxUnreadable || code == analysis::kLimitsRefused) {
+        MarkUnreadable({ctl::YmaxField});
+      }
       ShowWarning();
       return;
     }

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "analysis/picture.h"
+#include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
 #include "arguments.h"
 #include "interpreter/evaluator.h"
@@ -58,7 +59,7 @@ bool AcceptPictureInput(const PictureInput& input, const RefusalReport& refuse) 
   }
   const std::int32_t interval = analysis::AcceptAbscissa(input.from, input.to);
   if (interval != 0) {
-    refuse(interval, analysis::kCorrectPlease);
+    refuse(interval, std::string(analysis::TextOf(analysis::ProductText::StageCorrectPlease)));
     return false;
   }
   if (input.parameter) plot::AnalysisInputs.pCurrent = *input.parameter;

@@ -13,6 +13,7 @@
 #include "analysis/picture.h"
 #include "analysis/picture_input.h"
 #include "analysis/plot_usage.h"
+#include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
 #include "arguments.h"
 #include "command_registry.h"
@@ -128,7 +129,7 @@ int RunPlot(const std::vector<std::string>& args) {
   if (request.ymin) {
     const std::int32_t code = analysis::AcceptOrdinateLimits(request.ymin, request.ymax);
     if (code != 0) {
-      refuse(code, analysis::kCorrectLimits);
+      refuse(code, std::string(analysis::TextOf(analysis::ProductText::LimitsCorrect)));
       return 1;
     }
   }

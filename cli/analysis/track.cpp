@@ -276,7 +276,8 @@ int RunTrack(const std::vector<std::string>& args, const TrackPictureWriter& wri
   plot::analysisMode = plot::AnalysisDialog::Funpar;
   if (const std::int32_t code = analysis::AcceptParameterRange(range[0], range[1], range[2]);
       code != 0) {
-    return PrintRefusal(code, analysis::kCorrectPlease, false);
+    return PrintRefusal(
+        code, std::string(analysis::TextOf(analysis::ProductText::StageCorrectPlease)), false);
   }
 
   const bool zero = request.kind == "zero";
