@@ -38,6 +38,10 @@ enum class ProductText {
   ParameterNow,        // followed by the member's p
   SingularityNotice,   // failed samples beside valid ones: the automatic search goes on
   SingularityWait,     //
+  // The buttons and labels that change with the stage.
+  SelectMethod,  // button 1 of the single-function dialog once drawn
+  AllInOne,      // button 1 of the family dialog once drawn
+  InitPoint,     // DZREAL's point, where DZBREN has its left point
   // The method groups.
   CorrectPlease,            // a parameter was refused
   EvaluationProblem,        // F faults at a checked point

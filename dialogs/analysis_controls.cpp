@@ -4,6 +4,7 @@
 #include <array>
 
 #include "analysis/method_parameters.h"
+#include "analysis/result_texts.h"
 #include "dialogs/method_state.h"
 #include "dialogs/run_outcome_display.h"
 #include "graph/graph_state.h"
@@ -148,6 +149,20 @@ DialogControlsRecord& CurrentDialogControls() {
   return DialogControls(CurrentAnalysisDialog());
 }
 
+platform::Window Item(std::int32_t control) {
+  return CurrentDialogControls().Item(control);
+}
+
+std::string_view TemplateCaption(std::int32_t control) {
+  const char* name = CurrentAnalysisDialog() == AnalysisDialog::Funpar ? "FUNPAR" : "FUNSIMP";
+  if (const platform::DialogTemplate* tmpl = resources::FindDialogTemplate(name)) {
+    for (const platform::ControlTemplate& entry : tmpl->controls) {
+      if (entry.id == control) return entry.text;
+    }
+  }
+  return {};
+}
+
 std::int32_t RectWidth(const platform::Rect& r) {
   return r.right - r.left + 1;
 }
@@ -223,7 +238,8 @@ void RestoreFullLayout() {
   platform::Window draw = controls.Item(ctl::Draw);
   PlaceAt(draw, d.left, d.top, d);
   draw.Show(true);
-  draw.SetText(family ? "All in one..." : "Select method");
+  draw.SetText(analysis::TextOf(family ? analysis::ProductText::AllInOne
+                                       : analysis::ProductText::SelectMethod));
   draw.Enable(false);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 
+#include <string_view>
+
 #include "dialogs/control_groups.h"
 #include "dialogs/marker_images.h"
 #include "platform/window/dialog.h"
@@ -30,6 +32,9 @@ struct DialogControlsRecord {
 // One record for each analysis dialog, and the one of the current analysisMode.
 DialogControlsRecord& DialogControls(AnalysisDialog dialog);
 DialogControlsRecord& CurrentDialogControls();
+// A control of the current analysis dialog, and the caption its template gives it.
+platform::Window Item(std::int32_t control);
+std::string_view TemplateCaption(std::int32_t control);
 AnalysisDialog CurrentAnalysisDialog();
 
 // While set, showing or hiding a stage group leaves its marker alone.

@@ -3,6 +3,7 @@
 #include "dialogs/analysis_dialog.h"
 
 #include "dialogs/analysis_controls.h"
+#include "dialogs/colour_request.h"
 #include "dialogs/dialog_stage.h"
 #include "dialogs/family_handlers.h"
 #include "dialogs/method_groups.h"
@@ -12,8 +13,7 @@
 #include "dialogs/run_named.h"
 #include "dialogs/run_outcome_display.h"
 #include "dialogs/stage_handlers.h"
-#include "dialogs/static_colours.h"
-#include "dialogs/status_colours.h"
+#include "dialogs/static_text_colours.h"
 #include "graph/graph_state.h"
 #include "graph/picture_export.h"
 #include "interpreter/formula_records.h"

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "analysis/method_parameters.h"
+
 namespace dialogs {
 namespace {
 
@@ -10,94 +12,116 @@ constexpr MemberRole P = MemberRole::Plain;
 constexpr MemberRole M = MemberRole::Marker;
 constexpr MemberRole L = MemberRole::Limit;
 
-constexpr std::array<GroupMember, 8> kAbscissa{
-    {{1028, P}, {1029, P}, {1005, P}, {1051, P}, {1006, P}, {1007, P}, {1034, P}, {1019, M}}};
+constexpr std::array<GroupMember, 8> kAbscissa{{{ctl::AbscissaGroup, P},
+                                                {ctl::LeftLabel, P},
+                                                {ctl::LeftField, P},
+                                                {ctl::RightLabel, P},
+                                                {ctl::RightField, P},
+                                                {ctl::AbscissaReady, P},
+                                                {ctl::AbscissaDetails, P},
+                                                {ctl::AbscissaMarker, M}}};
 
-constexpr std::array<GroupMember, 12> kParameters{{{5, P},
-                                                   {1042, P},
-                                                   {6, P},
-                                                   {1043, P},
-                                                   {7, P},
-                                                   {1045, P},
-                                                   {1037, P},
-                                                   {1038, P},
-                                                   {1039, P},
-                                                   {8, M},
-                                                   {1041, P},
-                                                   {1044, P}}};
+constexpr std::array<GroupMember, 12> kParameters{{{ctl::ParameterGroup, P},
+                                                   {ctl::PInitLabel, P},
+                                                   {ctl::PInitField, P},
+                                                   {ctl::PLastLabel, P},
+                                                   {ctl::PLastField, P},
+                                                   {ctl::PStepLabel, P},
+                                                   {ctl::PStepField, P},
+                                                   {ctl::ParameterReady, P},
+                                                   {ctl::ParameterDetails, P},
+                                                   {ctl::ParameterMarker, M},
+                                                   {ctl::AutomaticRefresh, P},
+                                                   {ctl::StepByStep, P}}};
 
-constexpr std::array<GroupMember, 9> kOrdinate{{{1101, P},
-                                                {1020, P},
-                                                {1010, P},
-                                                {1059, P},
-                                                {1035, L},
-                                                {1025, L},
-                                                {1036, L},
-                                                {1026, L},
-                                                {1027, M}}};
+constexpr std::array<GroupMember, 9> kOrdinate{{{ctl::OrdinateGroup, P},
+                                                {ctl::Manual, P},
+                                                {ctl::AutoDetection, P},
+                                                {ctl::OrdinateDetails, P},
+                                                {ctl::YminLabel, L},
+                                                {ctl::YminField, L},
+                                                {ctl::YmaxLabel, L},
+                                                {ctl::YmaxField, L},
+                                                {ctl::OrdinateMarker, M}}};
 
-constexpr std::array<GroupMember, 4> kCheck{{{1046, P}, {1008, P}, {1009, P}, {1047, M}}};
+constexpr std::array<GroupMember, 4> kCheck{
+    {{ctl::CheckGroup, P}, {ctl::Integral, P}, {ctl::Zero, P}, {ctl::CheckMarker, M}}};
 
-constexpr std::array<GroupMember, 3> kResults{{{1011, P}, {1017, P}, {1018, P}}};
+constexpr std::array<GroupMember, 3> kResults{
+    {{ctl::ResultsGroup, P}, {ctl::MessageLine1, P}, {ctl::MessageLine2, P}}};
 
-constexpr std::array<GroupMember, 4> kPictureAreaSingle{{{1013, P}, {1014, P}, {3, P}, {1052, P}}};
+constexpr std::array<GroupMember, 4> kPictureAreaSingle{
+    {{ctl::RangeLow, P}, {ctl::RangeHigh, P}, {ctl::NewFunction, P}, {ctl::PictureFrame, P}}};
 
-constexpr std::array<GroupMember, 5> kPictureAreaFamily{
-    {{1013, P}, {1014, P}, {3, P}, {1052, P}, {1048, P}}};
+constexpr std::array<GroupMember, 5> kPictureAreaFamily{{{ctl::RangeLow, P},
+                                                         {ctl::RangeHigh, P},
+                                                         {ctl::NewFunction, P},
+                                                         {ctl::PictureFrame, P},
+                                                         {ctl::Parameter, P}}};
 
-constexpr std::array<GroupMember, 8> kMethodSelection{
-    {{1103, P}, {1086, P}, {1087, P}, {1085, P}, {1105, P}, {1084, P}, {1104, P}, {9, P}}};
+constexpr std::array<GroupMember, 8> kMethodSelection{{{ctl::MethodGroup, P},
+                                                       {ctl::MethodProgramHeader, P},
+                                                       {ctl::MethodDescriptionHeader, P},
+                                                       {ctl::MethodDescription, P},
+                                                       {ctl::MethodNote, P},
+                                                       {ctl::MethodList, P},
+                                                       {ctl::MethodReady, P},
+                                                       {ctl::MethodAbort, P}}};
 
-constexpr std::array<GroupMember, 18> kZeroFinding{{{1115, P},
-                                                    {1116, P},
-                                                    {1106, P},
-                                                    {1117, P},
-                                                    {1107, P},
-                                                    {1118, P},
-                                                    {1108, P},
-                                                    {1119, P},
-                                                    {1109, P},
-                                                    {1121, P},
-                                                    {1111, P},
-                                                    {1120, P},
-                                                    {1122, P},
-                                                    {1110, P},
-                                                    {1112, P},
-                                                    {1113, P},
-                                                    {1114, P},
-                                                    {1123, P}}};
+constexpr std::array<GroupMember, 18> kZeroFinding{{{ctl::ZeroGroup, P},
+                                                    {ctl::ZeroErrAbsLabel, P},
+                                                    {ctl::ZeroErrAbs, P},
+                                                    {ctl::ZeroErrRelLabel, P},
+                                                    {ctl::ZeroErrRel, P},
+                                                    {ctl::ZeroLimitLabel, P},
+                                                    {ctl::ZeroLimit, P},
+                                                    {ctl::ZeroLeftLabel, P},
+                                                    {ctl::ZeroLeft, P},
+                                                    {ctl::ZeroRightLabel, P},
+                                                    {ctl::ZeroRight, P},
+                                                    {ctl::ZeroLeftValue, P},
+                                                    {ctl::ZeroRightValue, P},
+                                                    {ctl::ZeroStart, P},
+                                                    {ctl::ZeroDetails, P},
+                                                    {ctl::ZeroLine1, P},
+                                                    {ctl::ZeroLine2, P},
+                                                    {ctl::ZeroCancel, P}}};
 
-constexpr std::array<GroupMember, 17> kIntegration{{{1126, P},
-                                                    {1127, P},
-                                                    {1131, P},
-                                                    {1128, P},
-                                                    {1132, P},
-                                                    {1125, P},
-                                                    {1133, P},
-                                                    {1129, P},
-                                                    {1134, P},
-                                                    {1130, P},
-                                                    {1135, P},
-                                                    {1141, P},
-                                                    {1136, P},
-                                                    {1138, P},
-                                                    {1139, P},
-                                                    {1140, P},
-                                                    {1137, P}}};
+constexpr std::array<GroupMember, 17> kIntegration{{{ctl::IntegralGroup, P},
+                                                    {ctl::IntegralErrAbsLabel, P},
+                                                    {ctl::IntegralErrAbs, P},
+                                                    {ctl::IntegralErrRelLabel, P},
+                                                    {ctl::IntegralErrRel, P},
+                                                    {ctl::IruleLabel, P},
+                                                    {ctl::Irule, P},
+                                                    {ctl::IntegralLeftLabel, P},
+                                                    {ctl::IntegralLeft, P},
+                                                    {ctl::IntegralRightLabel, P},
+                                                    {ctl::IntegralRight, P},
+                                                    {ctl::SingularityProperties, P},
+                                                    {ctl::IntegralStart, P},
+                                                    {ctl::IntegralDetails, P},
+                                                    {ctl::IntegralLine1, P},
+                                                    {ctl::IntegralLine2, P},
+                                                    {ctl::IntegralCancel, P}}};
 
-// The group box 1126 and the singular-point labels 1145, 1147, ... 1163 then their fields
-// 1146, 1148, ... 1164, with the frame and texts before and the buttons after.
-constexpr std::array<GroupMember, 28> MakeSingularity() {
-  std::array<GroupMember, 28> members{};
+// The integration group box and the singularity group's frame and texts, the singular points'
+// labels then their fields, and the buttons.
+constexpr std::size_t kSingularityMembers = 8 + 2 * analysis::kMaxSingularPoints;
+constexpr std::array<GroupMember, kSingularityMembers> MakeSingularity() {
+  std::array<GroupMember, kSingularityMembers> members{};
   std::size_t i = 0;
-  for (int control : {1126, 1144, 1165, 1168, 1166, 1167}) members[i++] = {control, P};
-  for (int k = 0; k < 10; ++k) members[i++] = {1145 + 2 * k, P};
-  for (int k = 0; k < 10; ++k) members[i++] = {1146 + 2 * k, P};
-  members[i++] = {1143, P};
-  members[i++] = {1142, P};
+  for (int control : {ctl::IntegralGroup, ctl::SingularityGroup, ctl::SingularCountPrompt,
+                      ctl::SingularCountMaximum, ctl::SingularCountLabel, ctl::SingularCount}) {
+    members[i++] = {control, P};
+  }
+  for (int k = 1; k <= analysis::kMaxSingularPoints; ++k) members[i++] = {ctl::SingularLabel(k), P};
+  for (int k = 1; k <= analysis::kMaxSingularPoints; ++k) members[i++] = {ctl::SingularField(k), P};
+  members[i++] = {ctl::SingularityCancel, P};
+  members[i++] = {ctl::SingularityOk, P};
   return members;
 }
-constexpr std::array<GroupMember, 28> kSingularity = MakeSingularity();
+constexpr std::array<GroupMember, kSingularityMembers> kSingularity = MakeSingularity();
 
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include "dialogs/field_reading.h"
 #include "dialogs/run_outcome_display.h"
 #include "dialogs/stage_handlers.h"
-#include "dialogs/status_colours.h"
+#include "dialogs/static_text_colours.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "interpreter/formula_records.h"
@@ -21,10 +21,6 @@
 namespace dialogs {
 
 namespace {
-
-platform::Window Item(std::int32_t control) {
-  return CurrentDialogControls().Item(control);
-}
 
 void SetReadOnly(std::initializer_list<std::int32_t> fields, bool readOnly) {
   for (std::int32_t field : fields) Item(field).SetReadOnly(readOnly);
@@ -75,12 +71,11 @@ void AcceptParameters() {
   Item(ctl::ParameterLine).Show(true);
 
   interpreter::ProgramStatus = 0;
-  const platform::Dialog& dialog = CurrentDialogControls().dialog;
   const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   const std::int32_t code =
-      analysis::AcceptParameterRange(RealFieldValue(dialog, ctl::PInitField, inputs.p_init),
-                                     RealFieldValue(dialog, ctl::PLastField, inputs.p_last),
-                                     RealFieldValue(dialog, ctl::PStepField, inputs.p_step));
+      analysis::AcceptParameterRange(RealFieldValue(Item(ctl::PInitField), inputs.p_init),
+                                     RealFieldValue(Item(ctl::PLastField), inputs.p_last),
+                                     RealFieldValue(Item(ctl::PStepField), inputs.p_step));
   if (code == 0) {
     Item(ctl::ParameterReady).Enable(false);
     SetMarker(ctl::ParameterMarker, MarkerImage::Accepted);

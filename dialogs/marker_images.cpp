@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/window/system.h"
+#include "resources/control_numbers.h"
 
 namespace dialogs {
 namespace {
@@ -38,8 +39,9 @@ const platform::Surface& MarkerPicture(int marker, MarkerImage image) {
     case MarkerImage::Pending:
       break;
   }
-  // The check marker 1047 is the only one whose template image is "PINKY".
-  return marker == 1047 ? Remembered(bitmaps.pinky, "PINKY") : Remembered(bitmaps.pin, "PIN");
+  // The check marker is the only one whose template image is "PINKY".
+  return marker == ctl::CheckMarker ? Remembered(bitmaps.pinky, "PINKY")
+                                    : Remembered(bitmaps.pin, "PIN");
 }
 
 void LoadMarkerBitmaps() {

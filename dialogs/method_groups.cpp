@@ -29,20 +29,6 @@ namespace {
 using analysis::ProductText;
 using analysis::TextOf;
 
-platform::Window Item(std::int32_t control) {
-  return CurrentDialogControls().Item(control);
-}
-const platform::Dialog& Dialog() {
-  return CurrentDialogControls().dialog;
-}
-
-std::int32_t SingularLabel(int k) {  // k from 1
-  return ctl::FirstSingularLabel + 2 * (k - 1);
-}
-std::int32_t SingularField(int k) {
-  return ctl::FirstSingularField + 2 * (k - 1);
-}
-
 bool IsPointNotification(platform::Notification n) {
   return n == platform::Notification::TextChanged || n == platform::Notification::FocusGained ||
          n == platform::Notification::FocusLost;
@@ -92,11 +78,11 @@ void StartZeroFinder() {
   const analysis::MethodParametersRecord& p = analysis::MethodParameters;
   const bool bracket = method == analysis::ZeroMethod::DZBREN;
   const std::int32_t code = analysis::ReadZeroParameters(
-      method, RealFieldValue(Dialog(), ctl::ZeroErrAbs, p.errAbs),
-      RealFieldValue(Dialog(), ctl::ZeroErrRel, p.errRel),
-      IntegerFieldValue(Dialog(), ctl::ZeroLimit, p.iterationLimit),
-      RealFieldValue(Dialog(), ctl::ZeroLeft, p.a),
-      bracket ? RealFieldValue(Dialog(), ctl::ZeroRight, p.b) : std::nullopt);
+      method, RealFieldValue(Item(ctl::ZeroErrAbs), p.errAbs),
+      RealFieldValue(Item(ctl::ZeroErrRel), p.errRel),
+      IntegerFieldValue(Item(ctl::ZeroLimit), p.iterationLimit),
+      RealFieldValue(Item(ctl::ZeroLeft), p.a),
+      bracket ? RealFieldValue(Item(ctl::ZeroRight), p.b) : std::nullopt);
   if (code != 0) {
     ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::ZeroRefusalLines(code));
     // The field each refusal names, from kZeroErrAbsRefused to kFaultAtB.
@@ -135,11 +121,10 @@ void StartIntegration() {
   }
   const analysis::MethodParametersRecord& p = analysis::MethodParameters;
   const std::int32_t code = analysis::ReadIntegralParameters(
-      method, RealFieldValue(Dialog(), ctl::IntegralErrAbs, p.errAbs),
-      RealFieldValue(Dialog(), ctl::IntegralErrRel, p.errRel),
-      IntegerFieldValue(Dialog(), ctl::Irule, p.irule),
-      RealFieldValue(Dialog(), ctl::IntegralLeft, p.a),
-      RealFieldValue(Dialog(), ctl::IntegralRight, p.b));
+      method, RealFieldValue(Item(ctl::IntegralErrAbs), p.errAbs),
+      RealFieldValue(Item(ctl::IntegralErrRel), p.errRel),
+      IntegerFieldValue(Item(ctl::Irule), p.irule), RealFieldValue(Item(ctl::IntegralLeft), p.a),
+      RealFieldValue(Item(ctl::IntegralRight), p.b));
   if (code != 0) {
     ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::IntegralRefusalLines());
     // The field each refusal names, from kIntegralErrAbsRefused on.
@@ -188,12 +173,12 @@ void OpenSingularityGroup() {
 // Every notification of N: the fields 1 to N open, the others are cleared and closed.
 void SingularCountEdited() {
   const std::int32_t n = analysis::AcceptSingularCount(
-      IntegerFieldValue(Dialog(), ctl::SingularCount, analysis::MethodParameters.singularCount));
+      IntegerFieldValue(Item(ctl::SingularCount), analysis::MethodParameters.singularCount));
   for (int k = 1; k <= analysis::kMaxSingularPoints; ++k) {
     const bool open = k <= n;
-    if (!open) Item(SingularField(k)).SetText("");
-    Item(SingularLabel(k)).Enable(open);
-    Item(SingularField(k)).Enable(open);
+    if (!open) Item(ctl::SingularField(k)).SetText("");
+    Item(ctl::SingularLabel(k)).Enable(open);
+    Item(ctl::SingularField(k)).Enable(open);
   }
   Item(ctl::InsertValues).Show(n != 0);
   Item(ctl::SingularityOk).Enable(n != 0);
@@ -204,13 +189,13 @@ void AcceptSingularPoints() {
   const int n = analysis::MethodParameters.singularCount;
   std::vector<analysis::FieldValue> points;
   for (int k = 1; k <= n; ++k) {
-    points.push_back(RealWindowValue(
-        Item(SingularField(k)), analysis::MethodParameters.singularPoints[std::size_t(k - 1)]));
+    points.push_back(RealFieldValue(Item(ctl::SingularField(k)),
+                                    analysis::MethodParameters.singularPoints[std::size_t(k - 1)]));
   }
   if (analysis::ReadSingularPoints(points) != 0) {
     for (int k = 1; k <= n; ++k) {
       if (!points[std::size_t(k - 1)]) {
-        Item(SingularField(k)).SetText(TextOf(ProductText::RefusedSingularPoint));
+        Item(ctl::SingularField(k)).SetText(TextOf(ProductText::RefusedSingularPoint));
       }
     }
     ShowWarning();

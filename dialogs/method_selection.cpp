@@ -1,6 +1,7 @@
 // Choosing a method in the single-function dialog and returning to the picture.
 #include "dialogs/method_selection.h"
 
+#include "analysis/result_texts.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/dialog_stage.h"
 #include "dialogs/help_tables.h"
@@ -14,10 +15,6 @@
 namespace dialogs {
 
 namespace {
-
-platform::Window Item(std::int32_t control) {
-  return CurrentDialogControls().Item(control);
-}
 
 bool ZeroWanted() {
   return plot::AnalysisInputs.zeroChecked == 1;
@@ -74,7 +71,9 @@ void OpenMethodGroup() {
   if (ZeroWanted()) {
     ShowGroup(ControlGroup::ZeroFinding, true);
     Item(ctl::ZeroGroup).SetText(first ? "DZBREN" : "DZREAL");
-    Item(ctl::ZeroLeftLabel).SetText(first ? "Left point =" : "Init point =");
+    Item(ctl::ZeroLeftLabel)
+        .SetText(first ? TemplateCaption(ctl::ZeroLeftLabel)
+                       : analysis::TextOf(analysis::ProductText::InitPoint));
     if (!first) {
       for (std::int32_t control : {ctl::ZeroRightLabel, ctl::ZeroRight, ctl::ZeroRightValue}) {
         Item(control).Show(false);

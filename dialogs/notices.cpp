@@ -3,12 +3,13 @@
 
 #include <array>
 
+#include "dialogs/colour_request.h"
 #include "dialogs/field_reading.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/run_named.h"
-#include "dialogs/static_colours.h"
 #include "graph/graph_state.h"
 #include "interpreter/numeric_text.h"
+#include "resources/control_numbers.h"
 
 namespace dialogs {
 namespace {
@@ -18,20 +19,16 @@ using Kind = platform::DialogMessage::Kind;
 constexpr std::array<std::string_view, 8> kNotices = {
     "SETYSCALE", "LIMITS", "PLIMITS", "DETDZBREN", "DETDZREAL", "DETDQDAG", "DETDQDAGP", "BECARE"};
 
-constexpr std::int32_t kFunctionList = 1054;
-constexpr std::int32_t kRoutineName = 1058;
-constexpr std::int32_t kDescription = 1059;
-
 void ShowFunctionEntry(platform::Dialog& dialog, std::int32_t index) {
   const FunctionHelpEntry& entry = functionHelp[static_cast<std::size_t>(index)];
-  dialog.SetControlText(kDescription, entry.description);
-  dialog.SetControlText(kRoutineName, entry.routineName);
+  dialog.SetControlText(ctl::notice::Description, entry.description);
+  dialog.SetControlText(ctl::notice::RoutineName, entry.routineName);
 }
 
 bool SupportedFunctionsProcedure(platform::Dialog& dialog, const platform::DialogMessage& message) {
   switch (message.kind) {
     case Kind::Init: {
-      platform::Window list = dialog.Control(kFunctionList);
+      platform::Window list = dialog.Control(ctl::notice::FunctionList);
       list.SetRedraw(false);
       for (const FunctionHelpEntry& entry : functionHelp) list.AddString(entry.listText);
       list.SetRedraw(true);
@@ -41,35 +38,35 @@ bool SupportedFunctionsProcedure(platform::Dialog& dialog, const platform::Dialo
       return true;
     }
     case Kind::Command:
-      if (message.control == kFunctionList) {
+      if (message.control == ctl::notice::FunctionList) {
         if (message.notification == platform::Notification::SelectionChanged) {
-          const std::int32_t index = dialog.Control(kFunctionList).CurrentSelection();
+          const std::int32_t index = dialog.Control(ctl::notice::FunctionList).CurrentSelection();
           if (index >= 0 && index < kFunctionCount) ShowFunctionEntry(dialog, index);
         }
         return true;
       }
-      if (message.control == 1) {
+      if (message.control == ctl::notice::Ok) {
         dialog.end(1);
         return true;
       }
       return false;
     case Kind::FocusGained:
-      dialog.Control(kFunctionList).SetFocus();
+      dialog.Control(ctl::notice::FunctionList).SetFocus();
       return true;
     case Kind::StaticColour:
       switch (message.control) {
-        case 1058:
-        case 1059:
-        case 1076:
-        case 1077:
-        case 1078:
-        case 1079:
-        case 1080:
+        case ctl::notice::RoutineName:
+        case ctl::notice::Description:
+        case ctl::notice::NumberLimit:
+        case ctl::notice::DigitLimit:
+        case ctl::notice::FirstExample:
+        case ctl::notice::SecondExample:
+        case ctl::notice::ThirdExample:
           *message.colours = PaletteTextColours(1, platform::StockBrushKind::White);
           return true;
-        case 1062:
-        case 1082:
-        case 1083:
+        case ctl::notice::OperatorsLine:
+        case ctl::notice::DescriptionHeader:
+        case ctl::notice::RoutineHeader:
           *message.colours = PaletteTextColours(20, platform::StockBrushKind::DarkGray);
           return true;
         default:
@@ -81,29 +78,28 @@ bool SupportedFunctionsProcedure(platform::Dialog& dialog, const platform::Dialo
   return false;
 }
 
-constexpr std::int32_t kNewDelay = 1064;
-constexpr std::int32_t kOldDelay = 1063;
-
 bool SetDelayProcedure(platform::Dialog& dialog, const platform::DialogMessage& message) {
   if (message.kind == Kind::Init) {
     const std::int64_t seconds = graph::GraphState.sweepDelayMs / 1000;  // rounded towards zero
     dialog.SetControlText(
-        kOldDelay, interpreter::FormatNumber(static_cast<double>(seconds), interpreter::INT9));
+        ctl::notice::OldDelay,
+        interpreter::FormatNumber(static_cast<double>(seconds), interpreter::INT9));
     return true;
   }
   if (message.kind != Kind::Command) return false;
-  if (message.control == 1) {
-    std::int32_t seconds = 0;
-    if (!ReadIntegerField(dialog, kNewDelay, seconds)) {
-      dialog.SetControlText(kNewDelay, "???");
+  if (message.control == ctl::notice::Ok) {
+    const std::optional<std::int32_t> seconds =
+        IntegerFieldValue(dialog.Control(ctl::notice::NewDelay), 0);
+    if (!seconds) {
+      dialog.SetControlText(ctl::notice::NewDelay, "???");
       return true;
     }
     // Any 32-bit count of seconds fits in milliseconds; the sweep waits all of a positive one.
-    graph::GraphState.sweepDelayMs = std::int64_t{seconds} * 1000;
+    graph::GraphState.sweepDelayMs = std::int64_t{*seconds} * 1000;
     dialog.end(1);
     return true;
   }
-  if (message.control == 2) {
+  if (message.control == ctl::notice::Cancel) {
     dialog.end(2);
     return true;
   }

@@ -26,10 +26,6 @@ constexpr std::int32_t kZeroFields[2] = {ctl::ZeroLeft, ctl::ZeroRight};
 constexpr std::int32_t kZeroReadouts[2] = {ctl::ZeroLeftValue, ctl::ZeroRightValue};
 constexpr std::int32_t kLimitFields[2] = {ctl::IntegralLeft, ctl::IntegralRight};
 
-platform::Window Item(std::int32_t control) {
-  return CurrentDialogControls().Item(control);
-}
-
 // Draws the marks in exclusive-or mode on the window while it lives; false without a window.
 class XorOnWindow {
  public:
@@ -75,11 +71,12 @@ void ZeroPointEdited(int index) {
   XorOnWindow xorMode;
   if (!xorMode) return;
   Item(ctl::ZeroLine2).SetText("   ");
-  double x = 0;
-  if (!ReadRealField(CurrentDialogControls().dialog, kZeroFields[index], x)) {
+  const std::optional<double> read = RealFieldValue(Item(kZeroFields[index]), 0);
+  if (!read) {
     EraseCross(index);
     return;
   }
+  const double x = *read;
   const std::optional<double> f = analysis::EvaluateAtPoint(x);
   EraseCross(index);
   if (!f) {
@@ -96,11 +93,12 @@ void ZeroPointEdited(int index) {
 void LimitPointEdited(int index) {
   XorOnWindow xorMode;
   if (!xorMode) return;
-  double x = 0;
-  if (!ReadRealField(CurrentDialogControls().dialog, kLimitFields[index], x)) {
+  const std::optional<double> read = RealFieldValue(Item(kLimitFields[index]), 0);
+  if (!read) {
     EraseLine(index);
     return;
   }
+  const double x = *read;
   interpreter::ProgramStatus = 0;
   EraseLine(index);
   const std::int32_t column = plot::WorldToDevice(x, 0, kViewport).x;

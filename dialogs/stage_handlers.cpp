@@ -12,7 +12,7 @@
 #include "dialogs/field_reading.h"
 #include "dialogs/method_state.h"
 #include "dialogs/notices.h"
-#include "dialogs/status_colours.h"
+#include "dialogs/static_text_colours.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "interpreter/formula_records.h"
@@ -29,9 +29,6 @@ using analysis::ProductText;
 
 const DialogControlsRecord& Controls() {
   return CurrentDialogControls();
-}
-platform::Window Item(std::int32_t control) {
-  return Controls().Item(control);
 }
 bool IsFamily() {
   return CurrentAnalysisDialog() == AnalysisDialog::Funpar;
@@ -138,11 +135,10 @@ void AcceptAbscissa() {
           analysis::TextOf(ProductText::Analysing));
 
   interpreter::ProgramStatus = 0;
-  const platform::Dialog& dialog = Controls().dialog;
   const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   const std::int32_t code =
-      analysis::AcceptAbscissa(RealFieldValue(dialog, ctl::LeftField, inputs.x_left),
-                               RealFieldValue(dialog, ctl::RightField, inputs.x_right));
+      analysis::AcceptAbscissa(RealFieldValue(Item(ctl::LeftField), inputs.x_left),
+                               RealFieldValue(Item(ctl::RightField), inputs.x_right));
   if (code == 0) {
     Item(ctl::AbscissaReady).Enable(false);
     SetMarker(ctl::AbscissaMarker, MarkerImage::Accepted);
@@ -208,10 +204,9 @@ void StartDrawing() {
 
   plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   if (inputs.manualYScale) {
-    const platform::Dialog& dialog = Controls().dialog;
     const std::int32_t code =
-        analysis::AcceptOrdinateLimits(RealFieldValue(dialog, ctl::YminField, inputs.ymin),
-                                       RealFieldValue(dialog, ctl::YmaxField, inputs.ymax));
+        analysis::AcceptOrdinateLimits(RealFieldValue(Item(ctl::YminField), inputs.ymin),
+                                       RealFieldValue(Item(ctl::YmaxField), inputs.ymax));
     if (code != 0) {
       ThawOrdinateStage();
       Item(ctl::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsCorrect));
@@ -268,7 +263,7 @@ void ResetForNewFunction() {
   SetMarker(ctl::AbscissaMarker, MarkerImage::Pending);
 
   platform::Window draw = Item(ctl::Draw);
-  draw.SetText("Draw");
+  draw.SetText(TemplateCaption(ctl::Draw));
   draw.Enable(true);
   FitDialogToGroup(ctl::ExpressionGroup, ctl::ExpressionMarker, false);
 }

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "dialogs/analysis_dialog.h"
+#include "dialogs/colour_request.h"
 #include "dialogs/date_text.h"
 #include "dialogs/run_named.h"
-#include "dialogs/static_colours.h"
 #include "plot/analysis_inputs.h"
+#include "resources/control_numbers.h"
 
 namespace dialogs {
 
@@ -17,23 +18,14 @@ namespace {
 
 using Kind = platform::DialogMessage::Kind;
 
-constexpr std::int32_t kExit = 1;
-constexpr std::int32_t kAboutToggle = 2;
-constexpr std::int32_t kSingleFunction = 1001;
-constexpr std::int32_t kFamily = 1002;
-constexpr std::int32_t kProgramName = 1072;
-constexpr std::int32_t kDateLine = 1073;
-constexpr std::int32_t kAboutGroup = 1065;
-constexpr std::int32_t kProgramButton = 1066;
-
 // Cuts the dialog off 10 pixels under the About group's top edge.
 void Collapse(platform::Dialog& dialog) {
   dialog.SetPosition(0, 0, startDialog.fullWidth, startDialog.aboutTop + 10);
 }
 
 void ShowAboutPanel(platform::Dialog& dialog, bool shown) {
-  dialog.Control(kAboutGroup).Show(shown);
-  dialog.Control(kProgramButton).Show(shown);
+  dialog.Control(ctl::start::AboutGroup).Show(shown);
+  dialog.Control(ctl::start::ProgramButton).Show(shown);
 }
 
 void ToggleAbout(platform::Dialog& dialog) {
@@ -41,11 +33,11 @@ void ToggleAbout(platform::Dialog& dialog) {
   if (startDialog.aboutExpanded) {
     dialog.SetPosition(0, 0, startDialog.fullWidth, startDialog.fullHeight);
     ShowAboutPanel(dialog, true);
-    dialog.SetControlText(kAboutToggle, "About<<");
+    dialog.SetControlText(ctl::start::AboutToggle, "About<<");
   } else {
     ShowAboutPanel(dialog, false);
     Collapse(dialog);
-    dialog.SetControlText(kAboutToggle, "About>>");
+    dialog.SetControlText(ctl::start::AboutToggle, "About>>");
   }
 }
 
@@ -59,14 +51,14 @@ void RunAnalysis(platform::Dialog& dialog, AnalysisDialog kind) {
 
 void InitStartDialog(platform::Dialog& dialog) {
   startDialog.aboutExpanded = false;
-  const platform::Rect group = dialog.Control(kAboutGroup).WindowRect();
+  const platform::Rect group = dialog.Control(ctl::start::AboutGroup).WindowRect();
   startDialog.aboutTop = dialog.ScreenToClient({group.left, group.top}).y;
   // The dialog stands at the screen origin, so its right and bottom edges are its size.
   const platform::Rect window = dialog.WindowRect();
   startDialog.fullWidth = window.right;
   startDialog.fullHeight = window.bottom;
   Collapse(dialog);
-  dialog.SetControlText(kDateLine, std::string("Today - ") + dateText);
+  dialog.SetControlText(ctl::start::DateLine, std::string("Today - ") + dateText);
 }
 
 bool StartDialogProcedure(platform::Dialog& dialog, const platform::DialogMessage& message) {
@@ -75,30 +67,30 @@ bool StartDialogProcedure(platform::Dialog& dialog, const platform::DialogMessag
       InitStartDialog(dialog);
       return true;
     case Kind::StaticColour:
-      if (message.control == kProgramName) {
+      if (message.control == ctl::start::ProgramName) {
         *message.colours = PaletteTextColours(20, platform::StockBrushKind::Gray);
         return true;
       }
-      if (message.control == kDateLine) {
+      if (message.control == ctl::start::DateLine) {
         *message.colours = PaletteTextColours(1, platform::StockBrushKind::White);
         return true;
       }
       return false;
     case Kind::Command:
       switch (message.control) {
-        case kExit:
+        case ctl::start::Exit:
           dialog.end(1);
           return true;
-        case kAboutToggle:
+        case ctl::start::AboutToggle:
           ToggleAbout(dialog);
           return true;
-        case kSingleFunction:
+        case ctl::start::SingleFunction:
           RunAnalysis(dialog, AnalysisDialog::Funsimp);
           return true;
-        case kFamily:
+        case ctl::start::Family:
           RunAnalysis(dialog, AnalysisDialog::Funpar);
           return true;
-        case kProgramButton:
+        case ctl::start::ProgramButton:
           RunAboutBox(dialog);
           return true;
         default:

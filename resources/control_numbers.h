@@ -1,5 +1,6 @@
-// The control numbers of the analysis dialogs FUNSIMP and FUNPAR, named once beside their
-// templates; both dialogs use the same number for the same role.
+// The control numbers of the dialogs, named once beside their templates: the analysis dialogs
+// FUNSIMP and FUNPAR (both use the same number for the same role), then the start dialog and
+// the help and notice dialogs.
 #pragma once
 
 namespace ctl {
@@ -19,6 +20,8 @@ constexpr int ExpressionMarker = 1012;
 
 // Abscissa stage.
 constexpr int AbscissaGroup = 1028;
+constexpr int LeftLabel = 1029;   // "x_left = "
+constexpr int RightLabel = 1051;  // "x_right = "
 constexpr int LeftField = 1005;
 constexpr int RightField = 1006;
 constexpr int AbscissaReady = 1007;
@@ -46,8 +49,11 @@ constexpr int CheckMarker = 1047;
 
 // Parameter stage (family dialog).
 constexpr int ParameterGroup = 5;
+constexpr int PInitLabel = 1042;
 constexpr int PInitField = 6;
+constexpr int PLastLabel = 1043;
 constexpr int PLastField = 7;
+constexpr int PStepLabel = 1045;
 constexpr int PStepField = 1037;
 constexpr int AutomaticRefresh = 1041;
 constexpr int StepByStep = 1044;
@@ -76,13 +82,17 @@ constexpr int MethodProgramHeader = 1086;      // "Program"
 constexpr int MethodDescriptionHeader = 1087;  // "Description"
 constexpr int MethodList = 1084;
 constexpr int MethodDescription = 1085;
+constexpr int MethodNote = 1105;  // where the whole description is found
 constexpr int MethodReady = 1104;
 constexpr int MethodAbort = 9;
 
 // Zero finding.
 constexpr int ZeroGroup = 1115;
+constexpr int ZeroErrAbsLabel = 1116;
 constexpr int ZeroErrAbs = 1106;
+constexpr int ZeroErrRelLabel = 1117;
 constexpr int ZeroErrRel = 1107;
+constexpr int ZeroLimitLabel = 1118;
 constexpr int ZeroLimit = 1108;
 constexpr int ZeroLeftLabel = 1119;
 constexpr int ZeroLeft = 1109;
@@ -98,11 +108,15 @@ constexpr int ZeroLine2 = 1114;
 
 // Integration.
 constexpr int IntegralGroup = 1126;
+constexpr int IntegralErrAbsLabel = 1127;
 constexpr int IntegralErrAbs = 1131;
+constexpr int IntegralErrRelLabel = 1128;
 constexpr int IntegralErrRel = 1132;
 constexpr int IruleLabel = 1125;
 constexpr int Irule = 1133;
+constexpr int IntegralLeftLabel = 1129;
 constexpr int IntegralLeft = 1134;
+constexpr int IntegralRightLabel = 1130;
 constexpr int IntegralRight = 1135;
 constexpr int IntegralStart = 1136;
 constexpr int IntegralCancel = 1137;
@@ -113,11 +127,52 @@ constexpr int SingularityProperties = 1141;
 
 // Singular points.
 constexpr int SingularityGroup = 1144;
+constexpr int SingularCountPrompt = 1165;  // "Enter the number of singular points :"
+constexpr int SingularCountLabel = 1166;   // "N = "
 constexpr int SingularCount = 1167;
+constexpr int SingularCountMaximum = 1168;  // "Maximum = 10"
 constexpr int SingularityOk = 1142;
 constexpr int SingularityCancel = 1143;
 constexpr int InsertValues = 1169;
 constexpr int FirstSingularLabel = 1145;  // labels 1145, 1147, ... 1163
 constexpr int FirstSingularField = 1146;  // fields 1146, 1148, ... 1164
+// The label and the field of singular point k, from 1.
+constexpr int SingularLabel(int k) {
+  return FirstSingularLabel + 2 * (k - 1);
+}
+constexpr int SingularField(int k) {
+  return FirstSingularField + 2 * (k - 1);
+}
+
+// The start dialog.
+namespace start {
+constexpr int Exit = 1;
+constexpr int AboutToggle = 2;  // "About >>"
+constexpr int SingleFunction = 1001;
+constexpr int Family = 1002;
+constexpr int ProgramName = 1072;
+constexpr int DateLine = 1073;
+constexpr int AboutGroup = 1065;
+constexpr int ProgramButton = 1066;
+}  // namespace start
+
+// The help and notice dialogs: OK (or Set) and Cancel, the supported functions' help, the delay.
+namespace notice {
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+constexpr int FunctionList = 1054;
+constexpr int RoutineName = 1058;
+constexpr int Description = 1059;
+constexpr int OperatorsLine = 1062;
+constexpr int DescriptionHeader = 1082;
+constexpr int RoutineHeader = 1083;
+constexpr int NumberLimit = 1076;
+constexpr int DigitLimit = 1077;
+constexpr int FirstExample = 1078;  // the three examples 1078, 1079, 1080
+constexpr int SecondExample = 1079;
+constexpr int ThirdExample = 1080;
+constexpr int OldDelay = 1063;
+constexpr int NewDelay = 1064;
+}  // namespace notice
 
 }  // namespace ctl

@@ -12,7 +12,7 @@
 #include "dialogs/analysis_controls.h"
 #include "dialogs/method_state.h"
 #include "dialogs/run_outcome_display.h"
-#include "dialogs/status_colours.h"
+#include "dialogs/static_text_colours.h"
 #include "gui_fixture.h"
 #include "platform/window/window_internal.h"
 #include "resources/control_numbers.h"

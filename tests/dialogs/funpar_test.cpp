@@ -14,7 +14,7 @@
 #include "dialogs/family_handlers.h"
 #include "dialogs/marker_images.h"
 #include "dialogs/run_outcome_display.h"
-#include "dialogs/status_colours.h"
+#include "dialogs/static_text_colours.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/run_outcome.h"

@@ -10,7 +10,7 @@
 #include "dialogs/marker_images.h"
 #include "dialogs/method_state.h"
 #include "dialogs/run_outcome_display.h"
-#include "dialogs/status_colours.h"
+#include "dialogs/static_text_colours.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "journey_fixture.h"

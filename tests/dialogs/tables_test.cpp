@@ -7,7 +7,7 @@
 
 #include "dialogs/control_groups.h"
 #include "dialogs/help_tables.h"
-#include "dialogs/status_colours.h"
+#include "dialogs/static_text_colours.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_records.h"

@@ -1,5 +1,5 @@
 // The colour values behind the dialogs' colour names.
-#include "dialogs/static_colours.h"
+#include "dialogs/colour_request.h"
 
 #include "plot/palette.h"
 

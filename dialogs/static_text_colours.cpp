@@ -1,5 +1,5 @@
 // The colour table of the analysis dialogs' static texts.
-#include "dialogs/status_colours.h"
+#include "dialogs/static_text_colours.h"
 
 #include "resources/control_numbers.h"
 

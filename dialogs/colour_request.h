@@ -1,7 +1,7 @@
 // Turning the dialogs' colour choices into the platform's answer to a colour request.
 #pragma once
 
-#include "dialogs/status_colours.h"
+#include "dialogs/static_text_colours.h"
 #include "platform/window/dialog.h"
 
 namespace dialogs {
