@@ -46,6 +46,7 @@ void GraphWindowTest::SetUp() {
   plot::ResetPlotStates();
   plot::BuildPalette();
   graph::ResetGraphState();
+  dialogs::InputStage = dialogs::DialogStage::Entering;
   dialogs::analysisDialogWindows = {};
   graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);
   graph::LoadGraphResources();
