@@ -205,18 +205,11 @@ std::int32_t OtherRule(std::int32_t irule) {
   return irule <= 3 ? irule + 3 : irule - 3;
 }
 
-// The piece ends of the run (A, its break points inside, B), sorted.
+// The piece ends of the run: DQDAGP's own, or A and B alone.
 std::vector<double> RunPieceEnds(IntegrationMethod method) {
   const MethodParametersRecord& p = MethodParameters;
-  std::vector<double> ends{std::fmin(p.a, p.b), std::fmax(p.a, p.b)};
-  for (std::int32_t i = 0; method == IntegrationMethod::DQDAGP && i < p.singularCount; ++i) {
-    if (p.singularPoints[i] > ends[0] && p.singularPoints[i] < ends[1]) {
-      ends.push_back(p.singularPoints[i]);
-    }
-  }
-  std::sort(ends.begin(), ends.end());
-  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-  return ends;
+  const std::int32_t points = method == IntegrationMethod::DQDAGP ? p.singularCount : 0;
+  return numerics::PieceEnds(p.a, p.b, points, p.singularPoints.data());
 }
 
 // Where the subdivision went deep away from every piece end: the middle of the narrowest
