@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "analysis/integral_receipts.h"
 #include "analysis/receipts.h"
+#include "analysis/zero_receipts.h"
 #include "dialogs/analysis_controls.h"
 #include "interpreter/formula_records.h"
 #include "resources/control_numbers.h"
