@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "analysis/method_runs.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "numerics/quadrature.h"
 
 namespace analysis {

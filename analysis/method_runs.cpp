@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 #include "numerics/quadrature.h"
 #include "numerics/run_failure.h"

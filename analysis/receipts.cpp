@@ -5,7 +5,8 @@
 #include <cstdio>
 
 #include "analysis/method_runs.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/compiled_formula.h"
+#include "interpreter/status_table.h"
 
 namespace analysis {
 

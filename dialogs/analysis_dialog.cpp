@@ -15,7 +15,7 @@
 #include "graph/graph_state.h"
 #include "graph/picture_export.h"
 #include "graph/readouts.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
 

@@ -12,7 +12,7 @@
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 #include "platform/window/system.h"
 #include "platform/window/window_class.h"

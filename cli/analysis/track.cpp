@@ -19,7 +19,7 @@
 #include "arguments.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_cli.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 

@@ -24,8 +24,8 @@
 #include "analysis/zero_receipts.h"
 #include "fuzz/analysis/input_lines.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
 #include "interpreter/numeric_text.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 #include "numerics/quadrature.h"
 
