@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "analysis/method_runs.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 
 namespace analysis {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 #include "numerics/quadrature.h"
 #include "numerics/run_failure.h"
@@ -71,19 +71,6 @@ void FinishLibraryRun(numerics::Routine routine) {
   if (MethodResults.failureNumber >= 0) ReportLibraryFailure(MethodResults.failureNumber);
 }
 
-// The ends of DQDAGP's pieces: A, the break points strictly inside (A, B) in ascending order and
-// each once, B.
-std::vector<double> PieceEnds(const MethodParametersRecord& p) {
-  std::vector<double> ends{p.a, p.b};
-  for (std::int32_t i = 0; i < p.singularCount; ++i) {
-    const double point = p.singularPoints[i];
-    if (point > p.a && point < p.b) ends.push_back(point);
-  }
-  std::sort(ends.begin(), ends.end());
-  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
-  return ends;
-}
-
 // The integration failures that say the integral may not exist: the subinterval limit, a
 // degraded precision and divergence. Roundoff (2 and 4) only says it is not that precise.
 bool MeansNoIntegral(int failureNumber) {
@@ -95,7 +82,8 @@ bool MeansNoIntegral(int failureNumber) {
 // same routine, has an integral: no fault inside F and no failure that means divergence
 // (roundoff alone does not). The checks are quiet in the log and left out of the count.
 bool EveryPieceIntegrable(const MethodParametersRecord& p) {
-  const std::vector<double> ends = PieceEnds(p);
+  const std::vector<double> ends =
+      numerics::PieceEnds(p.a, p.b, p.singularCount, p.singularPoints.data());
   if (ends.size() <= 2) return true;  // no break point inside: the run was that integral
   const std::int64_t counted = MethodResults.evaluations;
   numerics::ERSET(0, 0, -1);

@@ -2,7 +2,7 @@
 // samples.
 #include "analysis/picture.h"
 
-#include "interpreter/formula_records.h"
+#include "interpreter/compiled_formula.h"
 #include "platform/window/window_class.h"
 #include "plot/analysis_inputs.h"
 #include "plot/frame.h"

@@ -1,23 +1,18 @@
 // Receipts: what a zero or integral run did and whether its answer deserves trust, told after
-// the run from what it saw and from one extra, quiet run of the same cost order.
+// the run from what it saw and from one extra, quiet run of the same cost order. This is what
+// both kinds share; each is made in zero_receipts.h or integral_receipts.h.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/method_parameters.h"
+#include "numerics/error_state.h"
 
 namespace analysis {
-
-// The verdict texts; the unbounded one is followed by the abscissa.
-inline constexpr char kVerdictZero[] = "zero";
-inline constexpr char kVerdictPole[] = "pole, not a zero";
-inline constexpr char kVerdictNoSignChange[] = "no sign change seen";
-inline constexpr char kVerdictAgrees[] = "agrees";
-inline constexpr char kVerdictOptimistic[] = "estimate optimistic";
-inline constexpr char kVerdictUnboundedNear[] = "the integrand is unbounded near x = ";
-inline constexpr char kVerdictDivergent[] = "probably divergent";
 
 struct Receipt {
   std::string verdict;                                     // one of the verdict texts
@@ -25,9 +20,27 @@ struct Receipt {
   std::string Text() const;  // the lines shown in a tooltip / printed by --receipt
 };
 
-// After RunZeroFinder(method) / RunIntegration(method) on the current MethodParameters and
-// formula; leaves ProgramStatus, MethodResults and the log file exactly as the run left them.
-Receipt ZeroReceipt(ZeroMethod method);
-Receipt IntegralReceipt(IntegrationMethod method);
+// Everything a receipt's extra samples and run touch, put back when it ends; the library is
+// quiet meanwhile, so the log file gets nothing.
+class QuietRun {
+ public:
+  QuietRun();
+  ~QuietRun();
+  QuietRun(const QuietRun&) = delete;
+  QuietRun& operator=(const QuietRun&) = delete;
+
+ private:
+  std::int32_t status_;
+  MethodResultsRecord results_;
+  numerics::ErrorStateSnapshot errors_;
+  double x_;
+};
+
+// F at x, a fault there counting as no value.
+std::optional<double> Sample(double x);
+
+// A value and an interval as the items show them.
+std::string Number(double value);
+std::string Range(double a, double b);
 
 }  // namespace analysis

@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "analysis/method_checks.h"
-#include "interpreter/formula_records.h"
 #include "interpreter/numeric_text.h"
+#include "interpreter/status_table.h"
 
 namespace analysis {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "interpreter/compiler.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "interpreter/compiler.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/formula_limits.h"
 #include "interpreter/numeric_text.h"
 
 namespace cli {

@@ -16,7 +16,7 @@
 #include "dialogs/static_text_colours.h"
 #include "graph/graph_state.h"
 #include "graph/picture_export.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
 

@@ -14,7 +14,7 @@
 #include "dialogs/static_text_colours.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
 

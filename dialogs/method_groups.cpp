@@ -17,7 +17,7 @@
 #include "dialogs/receipt_tooltips.h"
 #include "dialogs/stage_handlers.h"
 #include "graph/graph_window.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "platform/window/system.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"

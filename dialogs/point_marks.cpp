@@ -9,7 +9,7 @@
 #include "dialogs/field_reading.h"
 #include "dialogs/method_state.h"
 #include "graph/graph_window.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/overlays.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "analysis/integral_receipts.h"
 #include "analysis/receipts.h"
+#include "analysis/zero_receipts.h"
 #include "dialogs/analysis_controls.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/compiled_formula.h"
 #include "resources/control_numbers.h"
 
 namespace dialogs {

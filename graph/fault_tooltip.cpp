@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "interpreter/formula_records.h"
 #include "interpreter/numeric_text.h"
+#include "interpreter/status_table.h"
 #include "plot/plot_state.h"
 
 namespace graph {

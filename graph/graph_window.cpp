@@ -11,7 +11,7 @@
 #include "graph/picture_export.h"
 #include "graph/run_outcome.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "platform/window/system.h"
 #include "plot/analysis_inputs.h"
 #include "plot/overlays.h"

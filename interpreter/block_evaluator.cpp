@@ -6,9 +6,9 @@
 #include <type_traits>
 
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
 #include "interpreter/kernels.h"
 #include "interpreter/program.h"
+#include "interpreter/status_table.h"
 
 namespace interpreter {
 namespace {

@@ -4,8 +4,10 @@
 
 #include <cstring>
 
-#include "interpreter/formula_records.h"
+#include "interpreter/compiled_formula.h"
+#include "interpreter/formula_limits.h"
 #include "interpreter/numeric_text.h"
+#include "interpreter/status_table.h"
 
 namespace interpreter {
 namespace {

@@ -4,9 +4,11 @@
 #include <cassert>
 #include <cstring>
 
-#include "interpreter/formula_records.h"
+#include "interpreter/compiled_formula.h"
+#include "interpreter/formula_limits.h"
 #include "interpreter/kernels.h"
 #include "interpreter/program.h"
+#include "interpreter/status_table.h"
 
 namespace interpreter {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "interpreter/formula_records.h"
+#include "interpreter/compiled_formula.h"
 
 namespace interpreter {
 

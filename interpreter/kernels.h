@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "interpreter/formula_records.h"
 #include "interpreter/math_inline.h"
+#include "interpreter/status_table.h"
 
 namespace interpreter::kernel {
 

@@ -1,8 +1,8 @@
 // The checked math layer's reporting side: MathErrorHook and the classification of failures.
 #include "interpreter/math_layer.h"
 
-#include "interpreter/formula_records.h"
 #include "interpreter/math_inline.h"
+#include "interpreter/status_table.h"
 
 namespace interpreter {
 

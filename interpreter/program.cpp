@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "interpreter/status_table.h"
+
 namespace interpreter::program {
 
 Decoded decoded;

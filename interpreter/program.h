@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "interpreter/formula_records.h"
+#include "interpreter/compiled_formula.h"
+#include "interpreter/formula_limits.h"
 
 namespace interpreter::program {
 

@@ -12,14 +12,11 @@
 
 namespace numerics {
 
-namespace {
-
-// The ends of the pieces: min(A, B), the usable break points in ascending order, max(A, B).
 // A point given twice is kept once: an empty piece would sample F on the point itself.
-std::vector<double> PieceEnds(double a, double b, const double* points, int nPoints) {
-  const double low = std::fmin(a, b), high = std::fmax(a, b);
+std::vector<double> PieceEnds(double A, double B, std::int32_t nPoints, const double* points) {
+  const double low = std::fmin(A, B), high = std::fmax(A, B);
   std::vector<double> ends{low};
-  for (int i = 0; i < nPoints; ++i) {
+  for (std::int32_t i = 0; i < nPoints; ++i) {
     if (points[i] > low && points[i] < high) ends.push_back(points[i]);
   }
   ends.push_back(high);
@@ -27,6 +24,8 @@ std::vector<double> PieceEnds(double a, double b, const double* points, int nPoi
   ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
   return ends;
 }
+
+namespace {
 
 // The state of the extrapolation over the subdivision levels.
 struct Extrapolation {
@@ -253,7 +252,7 @@ void DQDAGP(const Function& F, double A, double B, std::int32_t nPoints, const d
     return;
   }
   BreakPointIntegration integration(F, errAbs, errRel, kBreakPointLimit);
-  const QuadratureOutcome outcome = integration.Run(PieceEnds(A, B, points, nPoints));
+  const QuadratureOutcome outcome = integration.Run(PieceEnds(A, B, nPoints, points));
   integration.Record(record);
   const double sign = A > B ? -1 : 1;
   integral = sign * outcome.integral;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "numerics/function.h"
 #include "numerics/run_record.h"
@@ -32,5 +33,9 @@ void DQDAG(const Function& F, double A, double B, double errAbs, double errRel, 
 void DQDAGP(const Function& F, double A, double B, std::int32_t nPoints, const double* points,
             double errAbs, double errRel, double& integral, double& errorEstimate,
             QuadratureRunRecord* record = nullptr);
+
+// The ends of the pieces DQDAGP integrates over: min(A, B), the break points it keeps in
+// ascending order, max(A, B). Callers that judge a DQDAGP run take its pieces from here.
+std::vector<double> PieceEnds(double A, double B, std::int32_t nPoints, const double* points);
 
 }  // namespace numerics

@@ -13,7 +13,7 @@
 #include "graph/graph_window.h"
 #include "graph/run_outcome.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 #include "platform/window/system.h"
 #include "platform/window/window_class.h"

@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "analysis/integral_receipts.h"
 #include "analysis/method_checks.h"
 #include "analysis/method_runs.h"
 #include "analysis/receipts.h"
+#include "analysis/zero_receipts.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 #include "numerics/quadrature.h"
 

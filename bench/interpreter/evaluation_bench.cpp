@@ -15,7 +15,7 @@
 #include "bench/run_benchmarks.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 
 namespace {
 

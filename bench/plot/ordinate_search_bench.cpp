@@ -7,7 +7,6 @@
 
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
 #include "plot/ordinate_search.h"
 
 namespace {

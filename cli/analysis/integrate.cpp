@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/integral_receipts.h"
 #include "analysis/method_run.h"
 #include "analysis/method_runs.h"
 #include "arguments.h"

@@ -10,7 +10,6 @@
 #include "arguments.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_cli.h"
-#include "interpreter/formula_records.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/png_file.h"
 #include "plot/analysis_inputs.h"

@@ -13,7 +13,7 @@
 #include "arguments.h"
 #include "command_registry.h"
 #include "interpreter/formula_cli.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
 

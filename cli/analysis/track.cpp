@@ -8,16 +8,18 @@
 #include <string_view>
 
 #include "analysis/family_walk.h"
+#include "analysis/integral_receipts.h"
 #include "analysis/method_checks.h"
 #include "analysis/method_run.h"
 #include "analysis/method_runs.h"
 #include "analysis/receipts.h"
 #include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
+#include "analysis/zero_receipts.h"
 #include "arguments.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/formula_cli.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 

@@ -7,6 +7,7 @@
 
 #include "analysis/method_run.h"
 #include "analysis/method_runs.h"
+#include "analysis/zero_receipts.h"
 #include "arguments.h"
 #include "command_registry.h"
 #include "interpreter/formula_cli.h"

@@ -15,15 +15,17 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/integral_receipts.h"
 #include "analysis/method_checks.h"
 #include "analysis/method_runs.h"
 #include "analysis/receipts.h"
 #include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
+#include "analysis/zero_receipts.h"
 #include "fuzz/analysis/input_lines.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
 #include "interpreter/numeric_text.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 #include "numerics/quadrature.h"
 

@@ -17,7 +17,6 @@
 #include "analysis/stage_rules.h"
 #include "fuzz/analysis/input_lines.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
 #include "interpreter/numeric_text.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"

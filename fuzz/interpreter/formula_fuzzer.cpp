@@ -5,9 +5,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "interpreter/compiled_formula.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/formula_limits.h"
+#include "interpreter/status_table.h"
 
 namespace {
 

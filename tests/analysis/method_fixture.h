@@ -12,7 +12,7 @@
 #include "analysis/method_runs.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 
 namespace analysistest {

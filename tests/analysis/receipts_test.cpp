@@ -10,10 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "analysis/integral_receipts.h"
 #include "analysis/method_checks.h"
 #include "analysis/method_runs.h"
+#include "analysis/zero_receipts.h"
 #include "integral_battery.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/compiled_formula.h"
+#include "interpreter/status_table.h"
 #include "method_fixture.h"
 #include "numerics/error_state.h"
 

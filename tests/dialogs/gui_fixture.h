@@ -9,7 +9,7 @@
 #include "dialogs/marker_images.h"
 #include "dialogs/method_state.h"
 #include "graph/graph_state.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/analysis_inputs.h"
 #include "plot/palette.h"
 

@@ -8,9 +8,10 @@
 #include "dialogs/control_groups.h"
 #include "dialogs/help_tables.h"
 #include "dialogs/static_text_colours.h"
+#include "interpreter/compiled_formula.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 
 namespace {
 

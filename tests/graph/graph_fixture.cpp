@@ -14,7 +14,7 @@
 #include "graph/run_outcome.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/window/system.h"
 #include "platform/window/window_internal.h"

@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/compiled_formula.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/formula_limits.h"
 #include "interpreter/math_layer.h"
+#include "interpreter/status_table.h"
 
 namespace interpreter {
 namespace {

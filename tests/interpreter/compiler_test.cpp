@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/compiled_formula.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 
 namespace interpreter {
 namespace {

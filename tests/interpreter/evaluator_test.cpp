@@ -10,9 +10,10 @@
 #include <random>
 #include <string>
 
+#include "interpreter/compiled_formula.h"
 #include "interpreter/compiler.h"
-#include "interpreter/formula_records.h"
 #include "interpreter/math_layer.h"
+#include "interpreter/status_table.h"
 
 namespace interpreter {
 namespace {

@@ -21,7 +21,7 @@
 #include "integral_battery.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 #include "numerics/quadrature.h"
 #include "numerics/zero_finders.h"

@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "numerics/error_state.h"
 
@@ -234,6 +235,29 @@ TEST_F(QuadratureTest, DqdagpTakesARepeatedBreakPointOnce) {
   EXPECT_EQ(r2, r3);
   EXPECT_EQ(e2, e3);
   EXPECT_EQ(several.calls, pair.calls);
+}
+
+// The pieces that DQDAGP runs over, which the method run's piece check and the receipts take:
+// ascending whichever way A and B are given, each end once.
+TEST(PieceEndsTest, AscendingDistinctEndsOfTheKeptPoints) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double a, b;
+    std::vector<double> points, ends;
+  };
+  const Case cases[] = {
+      {0, 1, {}, {0, 1}},
+      {0, 1, {0.7, 0.2, 0.7, 0.2}, {0, 0.2, 0.7, 1}},
+      {0, 1, {-1, 0, 1, 5, kNaN, inf, -inf, 0.5}, {0, 0.5, 1}},
+      {1, 0, {0.7, 0.2, 2}, {0, 0.2, 0.7, 1}},
+      {-2, -2, {-2, 0}, {-2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "[" << c.a << ", " << c.b << "] with " << c.points.size() << " points");
+    EXPECT_EQ(PieceEnds(c.a, c.b, static_cast<std::int32_t>(c.points.size()), c.points.data()),
+              c.ends);
+  }
 }
 
 TEST_F(QuadratureTest, DqdagpFailureCodes) {

@@ -11,7 +11,7 @@
 
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/ordinate_search.h"
 #include "plot/plot_state.h"
 

@@ -9,7 +9,7 @@
 
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "plot/frame.h"
 #include "tests/plot/plot_fixture.h"
 

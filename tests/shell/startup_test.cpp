@@ -21,7 +21,7 @@
 #include "dialogs/start_dialog.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
-#include "interpreter/formula_records.h"
+#include "interpreter/status_table.h"
 #include "numerics/error_state.h"
 #include "platform/window/system.h"
 #include "platform/window/window_class.h"

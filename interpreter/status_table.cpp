@@ -1,12 +1,10 @@
-// The interpreter's global records and tables: ProgramStatus, the message table, the compiled
-// formula and the compiler's function table, made from the function list.
-#include "interpreter/formula_records.h"
+// ProgramStatus and the table of status messages.
+#include "interpreter/status_table.h"
 
 namespace interpreter {
 
 std::int32_t ProgramStatus = 0;
 char undeclaredLetter = ' ';
-CompiledFormulaRecord CompiledFormula{};
 
 const char StatusMessages[kStatusMessageCount + 1][kMessageField] = {
     "",
@@ -43,31 +41,5 @@ std::string StatusText(std::int32_t code, char letter) {
   if (code < 0 && code >= -kStatusMessageCount) return StatusMessages[-code];
   return {};
 }
-
-namespace {
-
-constexpr bool NamesFit() {
-  for (const FunctionRow& row : kFunctionRows) {
-    if (row.name.empty() || row.name.size() > kFunctionNameLength) return false;
-  }
-  return true;
-}
-static_assert(NamesFit(), "a function name must fit FunctionEntry::name");
-
-// A name as the compiler compares it: blank-padded, with its length.
-constexpr FunctionEntry EntryOf(std::string_view name) {
-  FunctionEntry entry{};
-  for (std::size_t i = 0; i < kFunctionNameLength; ++i)
-    entry.name[i] = i < name.size() ? name[i] : ' ';
-  entry.length = static_cast<std::int16_t>(name.size());
-  return entry;
-}
-
-}  // namespace
-
-#define CURVIMO_FUNCTION_ENTRY(id, name, ...) EntryOf(name),
-constinit const FunctionEntry FunctionTable[kFunctionCount] = {
-    CURVIMO_FUNCTION_LIST(CURVIMO_FUNCTION_ENTRY)};
-#undef CURVIMO_FUNCTION_ENTRY
 
 }  // namespace interpreter

@@ -1,23 +1,13 @@
-// The records the interpreter keeps: the limits of the formula language, the status code with
-// its messages, and the compiled formula.
+// The status code of the system with its messages: ProgramStatus, the codes the interpreter
+// sets and the table of their texts.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "interpreter/function_list.h"
-
 namespace interpreter {
 
-// Fixed capacities of the formula language.
-constexpr int kFormulaLength = 259;      // characters taken from the expression field
-constexpr int kFormulaBuffer = 260;      // the field buffer, terminator included
-constexpr int kCodeCapacity = 100;       // characters of postfix code
-constexpr int kConstantCapacity = 20;    // numeric constants of one formula
-constexpr int kNumeralLength = 25;       // longest text tried as a numeral
-constexpr int kFunctionNameLength = 5;   // longest function name
-constexpr int kVariableSlots = 26;       // one per letter "a" to "z"
-constexpr int kStackCapacity = 100;      // values of the evaluation stack
+// The size of StatusMessages.
 constexpr int kMessageField = 60;        // one StatusMessages entry, terminator included
 constexpr int kStatusMessageCount = 22;  // messages for the codes -1 to -22
 
@@ -63,25 +53,5 @@ std::string StatusText(std::int32_t code, char letter);
 
 // The offending letter of the last -99, kept for its message.
 extern char undeclaredLetter;
-
-// The one compiled formula. Positions in `text` count from 1 (text[0] is position 1).
-struct CompiledFormulaRecord {
-  char text[kFormulaLength];            // normalised formula: field text without blanks
-  std::int32_t textLength;              // characters of `text` in use
-  char code[kCodeCapacity];             // postfix code; "D" and "F" carry a raw operand byte
-  std::int32_t codeLength;              // characters of `code` in use, 0 to 100
-  double constants[kConstantCapacity];  // numerals in order of appearance
-  std::int32_t constantCount;           // constants in use, 0 to 20
-  double variables[kVariableSlots];     // variables[k - 1] is the slot of letter 96 + k
-};
-extern CompiledFormulaRecord CompiledFormula;
-
-// One function of the formula language as the compiler looks it up, made from its row of
-// kFunctionRows; its position (from 1) is its number in the code.
-struct FunctionEntry {
-  char name[kFunctionNameLength];  // blank-padded
-  std::int16_t length;             // characters of the name
-};
-extern const FunctionEntry FunctionTable[kFunctionCount];
 
 }  // namespace interpreter
