@@ -1,6 +1,7 @@
 // Receipts of the integral runs: the run's own subdivision, a few extra samples of F and one
 // quiet cross-check run, judged into one verdict.
 #include "analysis/integral_receipts.h"
+#include "analysis/result_texts.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -178,9 +179,10 @@ std::optional<std::string> PoleOrDivergence(const std::vector<double>& ends,
   std::vector<double> inside(ends.begin() + 1, ends.end() - 1);
   inside.insert(inside.end(), spots.begin(), spots.end());
   std::optional<double> pole = PoleAt(inside, ends);
-  if (!pole && MethodResults.failureNumber == kDivergentFailure) return kVerdictDivergent;
+  if (!pole && MethodResults.failureNumber == kDivergentFailure)
+    return TextString(ProductText::VerdictDivergent);
   if (!pole) pole = PoleAt({ends.front(), ends.back()}, ends);
-  if (pole) return kVerdictUnboundedNear + Number(*pole);
+  if (pole) return TextString(ProductText::VerdictUnboundedNear) + Number(*pole);
   return std::nullopt;
 }
 
@@ -205,7 +207,7 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   // F fails on a whole stretch: the result is no integral of F. A lone failed point (0/0 of a
   // jump) leaves the integral as it is, which the cross-check then judges.
   if (fault && FailsBeside(*fault, ends)) {
-    receipt.verdict = kVerdictOptimistic;
+    receipt.verdict = TextString(ProductText::VerdictOptimistic);
     return receipt;
   }
   // Another pair on the same pieces: cutting at the trouble spot as well would put a kink
@@ -216,8 +218,8 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   receipt.items.emplace_back("cross-check", Number(check.integral) + " +/- " + Number(check.error) +
                                                 " (DQDAG IRULE " + std::to_string(rule) + ")");
   receipt.verdict = Agree(MethodResults.integral, MethodResults.errorEstimate, check)
-                        ? kVerdictAgrees
-                        : kVerdictOptimistic;
+                        ? TextString(ProductText::VerdictAgrees)
+                        : TextString(ProductText::VerdictOptimistic);
   return receipt;
 }
 

@@ -62,8 +62,15 @@ constexpr const char* kTexts[] = {
     "Roundoff error in the extrapolation table, preventing",
     "the requested tolerance from being achieved...",
     "Integral is probably divergent or slowly convergent",
+    "zero",
+    "pole, not a zero",
+    "no sign change seen",
+    "agrees",
+    "estimate optimistic",
+    "the integrand is unbounded near x = ",
+    "probably divergent",
 };
-static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::ProbablyDivergent) + 1);
+static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::VerdictDivergent) + 1);
 
 // The two lines of each integration failure number 1 to 5.
 constexpr ProductText kIntegrationFailures[][2] = {
@@ -75,7 +82,7 @@ constexpr ProductText kIntegrationFailures[][2] = {
 };
 
 std::string Text(ProductText text) {
-  return std::string(TextOf(text));
+  return TextString(text);
 }
 
 // The message of a fault inside F (|status| 1 to 22), or nothing for any other status.
@@ -102,6 +109,10 @@ std::string ToleranceStatement(std::int32_t code) {
 
 std::string_view TextOf(ProductText text) {
   return kTexts[static_cast<int>(text)];
+}
+
+std::string TextString(ProductText text) {
+  return std::string(TextOf(text));
 }
 
 ResultLines ZeroRefusalLines(std::int32_t code) {

@@ -63,9 +63,19 @@ enum class ProductText {
   ExtrapolationRoundoff,    // failure 4
   ExtrapolationTolerance,   //
   ProbablyDivergent,        // failure 5
+  // The receipts' verdicts; the unbounded one is followed by the abscissa.
+  VerdictZero,
+  VerdictPole,
+  VerdictNoSignChange,
+  VerdictAgrees,
+  VerdictOptimistic,
+  VerdictUnboundedNear,
+  VerdictDivergent,
 };
 
 std::string_view TextOf(ProductText text);
+// The same as a string, to build on.
+std::string TextString(ProductText text);
 
 // The two result lines of a group, in control order.
 struct ResultLines {

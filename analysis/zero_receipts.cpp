@@ -1,6 +1,7 @@
 // Receipts of the zero runs: the run's last bracket or iterates, F at the result and beside it,
 // and more bisections of a sign change to tell a zero from a pole.
 #include "analysis/zero_receipts.h"
+#include "analysis/result_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ std::string SignChangeVerdict(const Bracket& bracket, Receipt& receipt) {
   receipt.items.emplace_back("check", "|F| " + std::string(pole ? "grew" : "did not grow") +
                                           " over " + std::to_string(samples) +
                                           " more bisections of the sign change");
-  return pole ? kVerdictPole : kVerdictZero;
+  return pole ? TextString(ProductText::VerdictPole) : TextString(ProductText::VerdictZero);
 }
 
 // F at the result, which the verdicts go on to use, also shown in the receipt.
@@ -70,7 +71,7 @@ Receipt BrentReceipt() {
   Receipt receipt;
   receipt.items.emplace_back("evaluations", std::to_string(MethodResults.countUsed));
   if (run.count < 2) {
-    receipt.verdict = kVerdictNoSignChange;
+    receipt.verdict = TextString(ProductText::VerdictNoSignChange);
     return receipt;
   }
   receipt.items.emplace_back("last bracket", Range(run.points[0], run.points[1]));
@@ -82,12 +83,13 @@ Receipt BrentReceipt() {
   }
   // A fault at the result of a sign change (1/(x-0.5) hit at 0.5) is where F has no value.
   if (!atResult) {
-    receipt.verdict = kVerdictPole;
+    receipt.verdict = TextString(ProductText::VerdictPole);
   } else if (run.values[0] == 0) {
-    receipt.verdict = kVerdictZero;
+    receipt.verdict = TextString(ProductText::VerdictZero);
   } else {
-    receipt.verdict = Opposite(bracket.flo, bracket.fhi) ? SignChangeVerdict(bracket, receipt)
-                                                         : kVerdictNoSignChange;
+    receipt.verdict = Opposite(bracket.flo, bracket.fhi)
+                          ? SignChangeVerdict(bracket, receipt)
+                          : TextString(ProductText::VerdictNoSignChange);
   }
   return receipt;
 }
@@ -113,7 +115,7 @@ Receipt MullerReceipt() {
   receipt.items.emplace_back("last iterates", iterates);
   const double zero = MethodResults.zero;
   const std::optional<double> f = AddResultItems(receipt, zero);
-  receipt.verdict = kVerdictNoSignChange;
+  receipt.verdict = TextString(ProductText::VerdictNoSignChange);
   if (!f) return receipt;
   const double reach = MullerReach(run, zero, *f);
   const std::optional<double> left = Sample(zero - reach), right = Sample(zero + reach);
@@ -125,7 +127,7 @@ Receipt MullerReceipt() {
   } else if (right && Opposite(*f, *right)) {
     receipt.verdict = SignChangeVerdict({zero, *f, zero + reach, *right}, receipt);
   } else if (*f == 0 && left && right && Opposite(*left, *right)) {
-    receipt.verdict = kVerdictZero;
+    receipt.verdict = TextString(ProductText::VerdictZero);
   }
   return receipt;
 }

@@ -107,10 +107,13 @@ void CheckReceipt(const Outcome& run, const analysis::Receipt& receipt,
   RecordResults(after, lines);
   Check(after == run);
   const std::string& v = receipt.verdict;
-  Check(v == analysis::kVerdictZero || v == analysis::kVerdictPole ||
-        v == analysis::kVerdictNoSignChange || v == analysis::kVerdictAgrees ||
-        v == analysis::kVerdictOptimistic || v == analysis::kVerdictDivergent ||
-        v.rfind(analysis::kVerdictUnboundedNear, 0) == 0);
+  Check(v == analysis::TextString(analysis::ProductText::VerdictZero) ||
+        v == analysis::TextString(analysis::ProductText::VerdictPole) ||
+        v == analysis::TextString(analysis::ProductText::VerdictNoSignChange) ||
+        v == analysis::TextString(analysis::ProductText::VerdictAgrees) ||
+        v == analysis::TextString(analysis::ProductText::VerdictOptimistic) ||
+        v == analysis::TextString(analysis::ProductText::VerdictDivergent) ||
+        v.rfind(analysis::TextString(analysis::ProductText::VerdictUnboundedNear), 0) == 0);
   Check(!receipt.items.empty());
 }
 

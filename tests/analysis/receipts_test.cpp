@@ -1,6 +1,7 @@
 // Receipts: the verdicts on zeros, poles and double roots, on the integral battery, and the
 // state that a receipt must leave as the run left it.
 #include "analysis/receipts.h"
+#include "analysis/result_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -46,21 +47,31 @@ struct ZeroCase {
   const char* formula;
   ZeroMethod method;
   double a, b;  // Muller starts from A
-  const char* verdict;
+  std::string verdict;
 };
 
 TEST_F(MethodTest, ZeroVerdictsTellZerosFromPolesAndTouchingMinima) {
   const ZeroCase cases[] = {
-      {"cos(x)-x", ZeroMethod::DZBREN, 0, 1, analysis::kVerdictZero},
-      {"cos(x)-x", ZeroMethod::DZREAL, 0.5, 0, analysis::kVerdictZero},
-      {"atan(1d+6*(x-0.3))", ZeroMethod::DZBREN, -1, 2, analysis::kVerdictZero},  // steep
-      {"x^3", ZeroMethod::DZBREN, -1, 2, analysis::kVerdictZero},                 // flat
-      {"tan(x)", ZeroMethod::DZBREN, 1, 2, analysis::kVerdictPole},
-      {"1/(x-0.5)+x", ZeroMethod::DZBREN, 0, 1, analysis::kVerdictPole},
-      {"1/(x-0.5)", ZeroMethod::DZBREN, 0.2, 1, analysis::kVerdictPole},
-      {"(x-1)^2*(x+3)", ZeroMethod::DZREAL, 0, 0, analysis::kVerdictNoSignChange},
-      {"(x-0.2)^2+1d-5", ZeroMethod::DZREAL, 0.3, 0, analysis::kVerdictNoSignChange},
-      {"sin(3.14*x)", ZeroMethod::DZREAL, 0.9, 0, analysis::kVerdictZero},
+      {"cos(x)-x", ZeroMethod::DZBREN, 0, 1,
+       analysis::TextString(analysis::ProductText::VerdictZero)},
+      {"cos(x)-x", ZeroMethod::DZREAL, 0.5, 0,
+       analysis::TextString(analysis::ProductText::VerdictZero)},
+      {"atan(1d+6*(x-0.3))", ZeroMethod::DZBREN, -1, 2,
+       analysis::TextString(analysis::ProductText::VerdictZero)},  // steep
+      {"x^3", ZeroMethod::DZBREN, -1, 2,
+       analysis::TextString(analysis::ProductText::VerdictZero)},  // flat
+      {"tan(x)", ZeroMethod::DZBREN, 1, 2,
+       analysis::TextString(analysis::ProductText::VerdictPole)},
+      {"1/(x-0.5)+x", ZeroMethod::DZBREN, 0, 1,
+       analysis::TextString(analysis::ProductText::VerdictPole)},
+      {"1/(x-0.5)", ZeroMethod::DZBREN, 0.2, 1,
+       analysis::TextString(analysis::ProductText::VerdictPole)},
+      {"(x-1)^2*(x+3)", ZeroMethod::DZREAL, 0, 0,
+       analysis::TextString(analysis::ProductText::VerdictNoSignChange)},
+      {"(x-0.2)^2+1d-5", ZeroMethod::DZREAL, 0.3, 0,
+       analysis::TextString(analysis::ProductText::VerdictNoSignChange)},
+      {"sin(3.14*x)", ZeroMethod::DZREAL, 0.9, 0,
+       analysis::TextString(analysis::ProductText::VerdictZero)},
   };
   for (const ZeroCase& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -119,7 +130,7 @@ TEST_F(MethodTest, ReceiptsLeaveTheRunsStateAndLogAlone) {
   RunIntegral(IntegrationMethod::DQDAGP, -1, 2, 2, {0}, 1e-4);
   before = trace();
   EXPECT_EQ(analysis::IntegralReceipt(IntegrationMethod::DQDAGP).verdict,
-            std::string(analysis::kVerdictUnboundedNear) + "0");
+            analysis::TextString(analysis::ProductText::VerdictUnboundedNear) + "0");
   EXPECT_TRUE(before == trace());
 
   Compile("ln(x-0.5)");  // faults on half of the interval
@@ -137,10 +148,12 @@ TEST_F(MethodTest, IntegralsWhereFFailedAreJudgedByWhereItFailed) {
     std::string verdict;
   };
   const std::vector<Case> cases = {
-      {"1/(x-0.5)", std::string(analysis::kVerdictUnboundedNear) + "0.5"},  // a node hits it
-      {"sqrt(x-0.5)", analysis::kVerdictOptimistic},
-      {"ln(x-0.5)", analysis::kVerdictOptimistic},
-      {"abs(x-0.5)/(x-0.5)", analysis::kVerdictAgrees},  // 0/0 at the middle node alone
+      {"1/(x-0.5)", analysis::TextString(analysis::ProductText::VerdictUnboundedNear) +
+                        "0.5"},  // a node hits it
+      {"sqrt(x-0.5)", analysis::TextString(analysis::ProductText::VerdictOptimistic)},
+      {"ln(x-0.5)", analysis::TextString(analysis::ProductText::VerdictOptimistic)},
+      {"abs(x-0.5)/(x-0.5)",
+       analysis::TextString(analysis::ProductText::VerdictAgrees)},  // 0/0 at the middle node alone
   };
   for (const Case& c : cases) {
     Compile(c.formula);
@@ -158,17 +171,18 @@ struct HardCase {
 };
 
 std::string Unbounded(const char* x) {
-  return analysis::kVerdictUnboundedNear + std::string(x);
+  return analysis::TextString(analysis::ProductText::VerdictUnboundedNear) + std::string(x);
 }
 
 const std::vector<HardCase>& HardCases() {
-  const std::string agrees = analysis::kVerdictAgrees, divergent = analysis::kVerdictDivergent;
+  const std::string agrees = analysis::TextString(analysis::ProductText::VerdictAgrees),
+                    divergent = analysis::TextString(analysis::ProductText::VerdictDivergent);
   static const std::vector<HardCase> cases = {
       {"ln(abs(x-1))", agrees, agrees},
       {"abs(x-0.3)", agrees, agrees},
       {"1/sqrt(abs(x-0.2))+1/sqrt(abs(x-0.7))", agrees, agrees},
       // ln(0) faults at the middle of [0, 2], where DQDAG samples first: no integral shown.
-      {"ln(abs(x^2-1))", analysis::kVerdictOptimistic, agrees},
+      {"ln(abs(x^2-1))", analysis::TextString(analysis::ProductText::VerdictOptimistic), agrees},
       {"abs(x-0.5)/(x-0.5)", agrees, agrees},
       {"sin(1/x)", agrees, agrees},
       {"1/x", Unbounded("0"), Unbounded("0")},
@@ -191,18 +205,20 @@ std::vector<std::string> ExpectedVerdicts(const testbattery::BatteryCase& c,
   const std::string kind = c.kind;
   const bool hard =
       kind != "smooth" && kind != "oscillatory" && kind != "peak" && kind != "endpoint";
-  std::string verdict = analysis::kVerdictAgrees;
+  std::string verdict = analysis::TextString(analysis::ProductText::VerdictAgrees);
   for (const HardCase& h : HardCases()) {
     if (hard && h.formula == std::string(c.formula)) {
       verdict = method == IntegrationMethod::DQDAG ? h.dqdag : h.dqdagp;
     }
   }
-  if (verdict != analysis::kVerdictAgrees || !c.exact) return {verdict};
+  if (verdict != analysis::TextString(analysis::ProductText::VerdictAgrees) || !c.exact)
+    return {verdict};
   const double trueError = std::fabs(MethodResults.integral - *c.exact);
   const double estimate = MethodResults.errorEstimate + 1e-15 * std::fabs(*c.exact);
   if (trueError <= estimate) return {verdict};
-  if (trueError > 2 * estimate) return {analysis::kVerdictOptimistic};
-  return {verdict, analysis::kVerdictOptimistic};
+  if (trueError > 2 * estimate)
+    return {analysis::TextString(analysis::ProductText::VerdictOptimistic)};
+  return {verdict, analysis::TextString(analysis::ProductText::VerdictOptimistic)};
 }
 
 TEST_F(MethodTest, BatteryVerdictsRaiseNoFalseAlarm) {
@@ -216,7 +232,8 @@ TEST_F(MethodTest, BatteryVerdictsRaiseNoFalseAlarm) {
         RunIntegral(method, c.a, c.b, irule == 0 ? 2 : irule, c.points, tolerance);
         const std::vector<std::string> expected = ExpectedVerdicts(c, method);
         const analysis::Receipt receipt = analysis::IntegralReceipt(method);
-        optimistic += receipt.verdict == analysis::kVerdictOptimistic;
+        optimistic +=
+            receipt.verdict == analysis::TextString(analysis::ProductText::VerdictOptimistic);
         EXPECT_NE(std::find(expected.begin(), expected.end(), receipt.verdict), expected.end())
             << c.formula << " on [" << c.a << ", " << c.b << "] rule " << irule << " tol "
             << tolerance << "\n"
