@@ -79,7 +79,7 @@ constexpr DefaultText kDefaults[] = {
 };
 
 void SetTexts(const DialogControlsRecord& controls, std::initializer_list<std::int32_t> ids,
-              const char* text) {
+              std::string_view text) {
   for (std::int32_t id : ids) controls.Item(id).SetText(text);
 }
 
@@ -97,12 +97,14 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
     case ControlGroup::ZeroFinding:
       SetTexts(controls, {ctl::ZeroLeft, ctl::ZeroRight, ctl::ZeroLeftValue, ctl::ZeroRightValue},
                "");
-      SetTexts(controls, {ctl::ZeroLine1, ctl::ZeroLine2}, " ");
+      SetTexts(controls, {ctl::ZeroLine1, ctl::ZeroLine2},
+               analysis::TextOf(analysis::ProductText::OneBlank));
       ForgetPointMarks();
       break;
     case ControlGroup::Integration:
       SetTexts(controls, {ctl::IntegralLeft, ctl::IntegralRight}, "");
-      SetTexts(controls, {ctl::IntegralLine1, ctl::IntegralLine2}, " ");
+      SetTexts(controls, {ctl::IntegralLine1, ctl::IntegralLine2},
+               analysis::TextOf(analysis::ProductText::OneBlank));
       ForgetPointMarks();
       break;
     case ControlGroup::Singularity:

@@ -164,8 +164,8 @@ void BackToIntegration() {
 }
 
 void OpenSingularityGroup() {
-  Item(ctl::IntegralLine1).SetText(" ");
-  Item(ctl::IntegralLine2).SetText(" ");
+  Item(ctl::IntegralLine1).SetText(analysis::TextOf(analysis::ProductText::OneBlank));
+  Item(ctl::IntegralLine2).SetText(analysis::TextOf(analysis::ProductText::OneBlank));
   ShowGroup(ControlGroup::Integration, false);
   ShowGroup(ControlGroup::Singularity, true);
 }

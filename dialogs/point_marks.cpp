@@ -19,8 +19,7 @@ namespace dialogs {
 namespace {
 
 constexpr int kViewport = analysis::kViewport;
-constexpr int kMarkerSlot = 1;          // markerColour[1], olive
-constexpr char kFourBlanks[] = "    ";  // line 1 once a point evaluates
+constexpr int kMarkerSlot = 1;  // markerColour[1], olive
 
 constexpr std::int32_t kZeroFields[2] = {ctl::ZeroLeft, ctl::ZeroRight};
 constexpr std::int32_t kZeroReadouts[2] = {ctl::ZeroLeftValue, ctl::ZeroRightValue};
@@ -70,7 +69,7 @@ std::string FaultText() {
 void ZeroPointEdited(int index) {
   XorOnWindow xorMode;
   if (!xorMode) return;
-  Item(ctl::ZeroLine2).SetText("   ");
+  Item(ctl::ZeroLine2).SetText(analysis::TextOf(analysis::ProductText::LineCleared));
   const std::optional<double> read = RealFieldValue(Item(kZeroFields[index]), 0);
   if (!read) {
     EraseCross(index);
@@ -83,7 +82,8 @@ void ZeroPointEdited(int index) {
     Item(ctl::ZeroLine1).SetText(FaultText());
     return;
   }
-  Item(ctl::ZeroLine1).SetText(kFourBlanks);
+  // Line 1 once a point evaluates.
+  Item(ctl::ZeroLine1).SetText(analysis::TextOf(analysis::ProductText::FourBlanks));
   Item(kZeroReadouts[index]).SetText(analysis::PointReadout(*f));
   const plot::DevicePoint at = plot::WorldToDevice(x, *f, kViewport);
   pointMarks.crosses[static_cast<std::size_t>(index)] = {at.x, at.y};
@@ -104,7 +104,10 @@ void LimitPointEdited(int index) {
   const std::int32_t column = plot::WorldToDevice(x, 0, kViewport).x;
   pointMarks.lines[static_cast<std::size_t>(index)] = column;
   plot::MarkAbscissa(column, kViewport, kMarkerSlot);
-  Item(ctl::IntegralLine1).SetText(analysis::EvaluateAtPoint(x) ? kFourBlanks : FaultText());
+  Item(ctl::IntegralLine1)
+      .SetText(analysis::EvaluateAtPoint(x)
+                   ? analysis::TextString(analysis::ProductText::FourBlanks)
+                   : FaultText());
 }
 
 void MarkFoundZero(double x, double y) {
