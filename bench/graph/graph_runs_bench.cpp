@@ -12,7 +12,7 @@
 #include "graph/graph_window.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "platform/window/window_class.h"
+#include "platform/window/class_registry.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"

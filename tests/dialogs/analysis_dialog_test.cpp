@@ -12,7 +12,7 @@
 #include "dialogs/status_colours.h"
 #include "graph/readouts.h"
 #include "gui_fixture.h"
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 #include "resources/control_numbers.h"
 #include "resources/dialog_templates.h"
 
