@@ -3,7 +3,7 @@
 #include "analysis/picture.h"
 
 #include "interpreter/compiled_formula.h"
-#include "platform/window/window_class.h"
+#include "platform/window/class_registry.h"
 #include "plot/analysis_inputs.h"
 #include "plot/frame.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/window/window.h"
+#include "platform/window/window_handle.h"
 
 namespace dialogs {
 

@@ -8,9 +8,9 @@
 
 #include "platform/draw/device_context.h"
 #include "platform/draw/surface.h"
+#include "platform/window/class_registry.h"
 #include "platform/window/dialog.h"
-#include "platform/window/window.h"
-#include "platform/window/window_class.h"
+#include "platform/window/window_handle.h"
 
 namespace graph {
 

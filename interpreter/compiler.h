@@ -8,11 +8,12 @@
 
 namespace interpreter {
 
-// Core of PrepareFormula, on the text of the expression field: takes the text before the first
-// terminator, at most 259 characters, removes every blank, checks the variables against
-// `allowedVariables` ("x" or "xp") and compiles into CompiledFormula. Sets ProgramStatus to 0
-// or to the compile code (-1 to -6, -99 with undeclaredLetter, -100 for an empty field).
-// The dialog's PrepareFormula reads control 1050 into a 260-character buffer and calls this.
+// Compiles the text of the expression field: takes the text before the first terminator, at
+// most 259 characters, removes every blank, checks the variables against `allowedVariables`
+// ("x" or "xp") and compiles into CompiledFormula. Sets ProgramStatus to 0 or to the compile
+// code (-1 to -6, -99 with undeclaredLetter, -100 for an empty field). The expression stage
+// reads control 1050 into a 260-character buffer and passes it on through
+// analysis::AcceptExpression; curvimo-cli passes its formula argument.
 void PrepareFormulaText(std::string_view fieldText, std::string_view allowedVariables);
 
 // The expression field turns typed letters into lower case; a formula from outside the dialogs

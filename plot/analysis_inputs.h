@@ -27,7 +27,8 @@ extern AnalysisInputsRecord AnalysisInputs;
 // The two analysis dialogs: y = f(x) and the family y = f(x,p).
 enum class AnalysisDialog { Funsimp = 1, Funpar = 2 };
 
-// The open analysis dialog's kind; set by the start dialog.
+// The kind of the analysis under way: set as an analysis dialog opens, and by curvimo-cli's
+// picture and track commands.
 extern AnalysisDialog analysisMode;
 
 // Both back to their values at program start (for tests).

@@ -1,25 +1,29 @@
-// The all-in-one run over a family of 1001 members in a 410 x 387 window: the whole run, and its
-// two halves (the ordinate search over every member, the tracing of every member) apart.
+// The all-in-one run over a family of 1001 members in the family's graph window: the whole run,
+// and its two halves (the ordinate search over every member, the tracing of every member) apart.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
 #include <cstdlib>
 #include <vector>
 
+#include "analysis/picture.h"
 #include "bench/run_benchmarks.h"
 #include "graph/drawing_runs.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
-#include "platform/window/window_class.h"
+#include "platform/window/class_registry.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
+#include "resources/control_numbers.h"
+#include "resources/dialog_templates.h"
 
 namespace {
 
-// A hidden top-level graph window with a 410 x 387 client area, for the family p*sin(x*p).
+// A hidden top-level graph window sized as the FUNPAR dialog's (a 410 x 385 client area), for the
+// family p*sin(x*p).
 graph::GraphWindow& FamilyWindow() {
   static graph::GraphWindow* window = [] {
     interpreter::InitInterpreter();
@@ -31,12 +35,16 @@ graph::GraphWindow& FamilyWindow() {
     plot::AnalysisInputs.p_init = 0;
     plot::AnalysisInputs.p_last = 10;
     plot::AnalysisInputs.p_step = 0.01;
+    const platform::DialogTemplate* funpar = resources::FindDialogTemplate("FUNPAR");
+    const platform::ControlTemplate* frame =
+        funpar != nullptr ? resources::FindControl(*funpar, ctl::PictureFrame) : nullptr;
+    if (frame == nullptr) std::abort();
+    const platform::Rect frameClient = platform::ControlClientRect(*frame);
     graph::RegisterGraphWindowClass();
     const platform::Window handle = platform::CreateWindowOfClass(
-        graph::graphWindowClassName, "", {}, {0, 0, 412, 389}, platform::WindowFlag::Border);
-    if (!handle || handle.ClientRect().right != 410 || handle.ClientRect().bottom != 387) {
-      std::abort();
-    }
+        graph::graphWindowClassName, "", {}, analysis::GraphWindowPlace(frameClient),
+        platform::WindowFlag::Border);
+    if (!handle || handle.ClientRect() != analysis::GraphWindowClient(frameClient)) std::abort();
     return graph::CurrentGraphWindow();
   }();
   return *window;

@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 
 namespace platform {
 

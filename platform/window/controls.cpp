@@ -7,7 +7,7 @@
 #include <QValidator>
 
 #include "platform/draw/qimage_bridge.h"
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 
 namespace platform::detail {
 namespace {

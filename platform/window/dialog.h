@@ -9,7 +9,7 @@
 #include "platform/draw/colour.h"
 #include "platform/draw/drawing_objects.h"
 #include "platform/window/dialog_template.h"
-#include "platform/window/window.h"
+#include "platform/window/window_handle.h"
 
 namespace platform {
 

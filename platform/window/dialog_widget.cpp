@@ -8,10 +8,10 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "platform/window/class_window.h"
+#include "platform/window/class_window_widget.h"
 #include "platform/window/controls.h"
+#include "platform/window/layer_state.h"
 #include "platform/window/system.h"
-#include "platform/window/window_internal.h"
 
 namespace platform::detail {
 namespace {

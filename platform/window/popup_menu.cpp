@@ -3,7 +3,7 @@
 
 #include <QMenu>
 
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/draw/geometry.h"
-#include "platform/window/window.h"
+#include "platform/window/window_handle.h"
 
 namespace platform {
 

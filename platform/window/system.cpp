@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "platform/draw/bitmap_io.h"
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 
 namespace platform {
 namespace {

@@ -14,7 +14,7 @@
 #include "dialogs/run_outcome_display.h"
 #include "dialogs/static_text_colours.h"
 #include "gui_fixture.h"
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 #include "resources/control_numbers.h"
 #include "resources/dialog_templates.h"
 

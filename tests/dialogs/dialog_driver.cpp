@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/window/dialog_widget.h"
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 
 namespace dialog_driver {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "dialog_driver.h"
 #include "gui_fixture.h"
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 
 namespace {
 

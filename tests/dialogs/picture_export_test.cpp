@@ -14,7 +14,7 @@
 #include "journey_fixture.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/window/clipboard.h"
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 #include "resources/control_numbers.h"
 #include "tests/support/pixel_diff.h"
 #include "toolkit_windows.h"

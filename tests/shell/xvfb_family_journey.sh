@@ -19,7 +19,8 @@ start_program "$program"
 # Clicks queue in order; only the sweep drops input, and the script waits for its end.
 click_pause=0.2
 
-# The graph window fills the picture frame at (352, 6), 410 x 387 pixels.
+# The graph window fills the picture frame at (352, 6): 412 x 387 pixels with its border, a
+# 410 x 385 client area.
 graph_area=400x380+356+10
 # The colours of the screenshot's graph window, one line each: "count: (r,g,b) #RRGGBB ...".
 colours() {

@@ -14,9 +14,9 @@
 
 #include "platform/draw/device_context.h"
 #include "platform/draw/surface.h"
+#include "platform/window/class_registry.h"
 #include "platform/window/dialog.h"
 #include "platform/window/system.h"
-#include "platform/window/window_class.h"
 #include "test_template.h"
 #include "window_test_support.h"
 

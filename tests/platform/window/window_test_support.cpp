@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 #include "test_template.h"
 
 namespace window_test {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/window/class_registry.h"
 #include "platform/window/dialog.h"
-#include "platform/window/window_class.h"
 
 namespace window_test {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 
 namespace platform::detail {
 namespace {

@@ -4,21 +4,13 @@
 #pragma once
 
 #include <QCursor>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/draw/surface.h"
-#include "platform/window/window_class.h"
+#include "platform/window/class_registry.h"
 
-namespace platform {
-
-struct CursorShape {
-  QCursor cursor;
-  Point hotSpot;
-  std::int32_t width = 0;
-  std::int32_t height = 0;
-};
-
-namespace detail {
+namespace platform::detail {
 
 class ClassWindowWidget : public QWidget {
   Q_OBJECT
@@ -57,8 +49,11 @@ class ClassWindowWidget : public QWidget {
   int handlersRunning = 0;
 };
 
+// The class window whose set-cursor or mouse-move handler runs, or ran last: the one SetCursor
+// shapes.
+QPointer<ClassWindowWidget>& CursorTarget();
+
 // Runs the destroy handlers of every class window inside widget (for a dialog that ends).
 void DestroyClassWindowsIn(QWidget* widget);
 
-}  // namespace detail
-}  // namespace platform
+}  // namespace platform::detail

@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "platform/window/dialog_template.h"
-#include "platform/window/window.h"
+#include "platform/window/window_handle.h"
 
 namespace platform::detail {
 

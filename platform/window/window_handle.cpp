@@ -1,8 +1,6 @@
-// The operations on window handles and dialogs, translated to the widgets behind them, and
-// runModal.
-#include "platform/window/window.h"
+// The operations on window handles, translated to the widgets behind them.
+#include "platform/window/window_handle.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -10,11 +8,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/window/class_window.h"
+#include "platform/window/class_window_widget.h"
 #include "platform/window/controls.h"
-#include "platform/window/dialog.h"
 #include "platform/window/dialog_widget.h"
-#include "platform/window/window_internal.h"
+#include "platform/window/layer_state.h"
 
 namespace platform {
 namespace {
@@ -323,52 +320,6 @@ Surface* Window::ScreenSurface() const {
 
 void Window::Destroy() const {
   if (auto* window = As<detail::ClassWindowWidget>(*this)) window->DestroyTree();
-}
-
-Window Dialog::Control(std::int32_t id) const {
-  const auto* dialog = As<detail::DialogWidget>(*this);
-  return dialog != nullptr ? detail::HandleOf(dialog->ControlWidget(id)) : Window{};
-}
-
-void Dialog::end(std::int32_t result) const {
-  if (auto* dialog = As<detail::DialogWidget>(*this)) dialog->End(result);
-}
-
-void Dialog::CheckRadioButton(std::int32_t first, std::int32_t last, std::int32_t checked) const {
-  for (std::int32_t id = first; id <= last; ++id) {
-    const Window control = Control(id);
-    if (control.IsValid()) control.SetCheck(id == checked);
-  }
-}
-
-void Dialog::SetControlText(std::int32_t id, std::string_view text) const {
-  Control(id).SetText(text);
-}
-
-std::int32_t Dialog::GetControlText(std::int32_t id, char* buffer, std::int32_t size) const {
-  const Window control = Control(id);
-  if (!control.IsValid()) {
-    if (buffer != nullptr && size >= 1) buffer[0] = '\0';
-    return 0;
-  }
-  return control.GetText(buffer, size);
-}
-
-std::int32_t runModal(const DialogTemplate& dialogTemplate, DialogHandler handler, Window owner) {
-  detail::EnsureInitialised();
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return -1;
-  QWidget* ownerWidget = WidgetOf(owner);
-  if (ownerWidget != nullptr) ownerWidget = ownerWidget->window();
-  auto* dialog = new detail::DialogWidget(dialogTemplate, std::move(handler), ownerWidget);
-  dialog->BuildControls();
-  dialog->PlaceInitially();
-  const bool platformFocus = dialog->SendInit();
-  dialog->RunLoop(platformFocus);
-  const std::int32_t result = dialog->Result();
-  detail::DestroyClassWindowsIn(dialog);
-  dialog->hide();
-  delete dialog;
-  return result;
 }
 
 }  // namespace platform

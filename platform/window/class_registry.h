@@ -10,7 +10,7 @@
 
 #include "platform/draw/colour.h"
 #include "platform/draw/geometry.h"
-#include "platform/window/window.h"
+#include "platform/window/window_handle.h"
 
 namespace platform {
 
