@@ -110,9 +110,11 @@ TEST_F(TracingTest, LogarithmShowsTheNoticeAGrayLeftHalfAndAClippedRange) {
             "Your function has computational problems|within the interval. Wait, please...");
   EXPECT_EQ(window.PixelAt(20, 0), marker) << "BSING at (20, 0)";
   EXPECT_EQ(window.PixelAt(27, 7), marker);
+  // The notice clears 439 x 369 pixels: the window's every column, all but its last row.
+  const int right = window.Width() - 1, bottom = window.Height() - 1;
   EXPECT_EQ(window.PixelAt(0, 0), White) << "cleared";
-  EXPECT_EQ(window.PixelAt(438, 368), White);
-  EXPECT_EQ(window.PixelAt(439, 369), (Colour{9, 9, 9})) << "right and bottom edges excluded";
+  EXPECT_EQ(window.PixelAt(right, bottom - 1), White);
+  EXPECT_EQ(window.PixelAt(right, bottom), (Colour{9, 9, 9})) << "the last row is left as it was";
 
   const plot::PlotState& s = State();
   EXPECT_NEAR(s.yTop, std::log(2.0) + 0.005 * (s.yTop - s.yBottom) / 1.01, 1e-9);
@@ -280,7 +282,8 @@ TEST_F(TracingTest, FamilyCurvesFromKeptSamplesAreTheCurvesEvaluatedAgain) {
                         {0, false},
                         {plot::FamilySampleStore::kMaxSamples, true}};
   const auto drawFamily = [&](plot::FamilySampleStore* store, bool reversed) {
-    SetUpViewport(410, 387);
+    const platform::Rect family = plottest::GraphWindowClientOf("FUNPAR");
+    SetUpViewport(family.right, family.bottom);
     plot::analysisMode = plot::AnalysisDialog::Funpar;
     Prepare("ln(x*p)+p", -1.0, 1.0, "xp");
     plot::CreateFrameFonts(1);
@@ -411,7 +414,10 @@ TEST_F(TracingTest, PicturesArePaintedAsTheSampleBySampleRuleSays) {
   struct Size {
     std::int32_t width, height;
   };
-  for (const Size size : {Size{440, 370}, Size{410, 387}, Size{260, 180}, Size{1200, 800}}) {
+  const platform::Rect single = plottest::GraphWindowClientOf("FUNSIMP");
+  const platform::Rect family = plottest::GraphWindowClientOf("FUNPAR");
+  for (const Size size : {Size{single.right, single.bottom}, Size{family.right, family.bottom},
+                          Size{260, 180}, Size{1200, 800}}) {
     for (const Case& c : cases) {
       SetUpViewport(size.width, size.height);
       plot::SetDialogLink(&dialog);
