@@ -1,6 +1,6 @@
 // The single-function picture as the drawing run makes it (white bitmap, frame, ordinate search,
-// curve) for a clean formula, a steep one and one that fails on half its interval, at the graph
-// window's size and at 3840 x 2000.
+// curve) for a clean formula, a steep one and one that fails on half its interval, at the
+// single-function graph window's size and at 3840 x 2000.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -17,7 +17,6 @@ const char* const kFormulas[] = {"sin(3.14*x)", "tan(x)", "ln(x)"};
 struct PictureSize {
   std::int32_t width, height;
 };
-constexpr PictureSize kSizes[] = {{440, 370}, {3840, 2000}};
 
 void Picture(benchmark::State& state, const std::string& formula, PictureSize size) {
   platform::Surface bitmap(size.width, size.height);
@@ -33,8 +32,9 @@ void Picture(benchmark::State& state, const std::string& formula, PictureSize si
 // FORMULA/WIDTHxHEIGHT, so that `bench/ratios.py --over 'sin(3.14*x)'` compares the formulas
 // size by size.
 const bool registered = [] {
+  const platform::Rect window = benchpicture::WindowClient();
   for (const char* formula : kFormulas) {
-    for (const PictureSize size : kSizes) {
+    for (const PictureSize size : {PictureSize{window.right, window.bottom}, {3840, 2000}}) {
       const std::string name = std::string(formula) + "/" + std::to_string(size.width) + "x" +
                                std::to_string(size.height);
       benchmark::RegisterBenchmark(name.c_str(), Picture, formula, size)

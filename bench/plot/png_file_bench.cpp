@@ -70,8 +70,9 @@ void QtTrueColour(benchmark::State& state, const std::string& formula, Size size
 }
 
 const bool registered = [] {
+  const platform::Rect window = benchpicture::WindowClient();
   for (const char* formula : {"sin(3.14*x)", "tan(x)", "ln(x)"}) {
-    for (const Size size : {Size{440, 370}, Size{3840, 2000}}) {
+    for (const Size size : {Size{window.right, window.bottom}, Size{3840, 2000}}) {
       const std::string picture = std::string(formula) + "/" + std::to_string(size.width) + "x" +
                                   std::to_string(size.height);
       benchmark::RegisterBenchmark(("qt-rgb/" + picture).c_str(), QtTrueColour,

@@ -5,14 +5,27 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/picture.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "platform/draw/device_context.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
+#include "resources/control_numbers.h"
+#include "resources/dialog_templates.h"
 
 namespace benchpicture {
+
+// The single-function graph window's client area, sized from the FUNSIMP template's picture
+// frame as the dialog builds it; empty when the template has no frame.
+inline platform::Rect WindowClient() {
+  const platform::DialogTemplate* funsimp = resources::FindDialogTemplate("FUNSIMP");
+  const platform::ControlTemplate* frame =
+      funsimp != nullptr ? resources::FindControl(*funsimp, ctl::PictureFrame) : nullptr;
+  return frame != nullptr ? analysis::GraphWindowClient(platform::ControlClientRect(*frame))
+                          : platform::Rect{};
+}
 
 // Viewport 1 over a width x height picture drawn into drawDc, the formula compiled.
 inline void SetUp(platform::DeviceContext& drawDc, const std::string& formula, std::int32_t width,
@@ -20,23 +33,17 @@ inline void SetUp(platform::DeviceContext& drawDc, const std::string& formula, s
   plot::ResetPlotStates();
   plot::ResetAnalysisInputs();
   plot::AnalysisInputs.manualYScale = false;
-  plot::PlotState& s = plot::PlotStateOf(1);
-  s.drawDc = &drawDc;
-  plot::SetupViewport(1);
-  s.outerRect = plot::PixelRect{0, 0, width, height};
-  plot::SetXWindow(1, -2.0, 2.0);
+  plot::AnalysisInputs.x_left = -2.0;
+  plot::AnalysisInputs.x_right = 2.0;
   interpreter::InitInterpreter();
   interpreter::PrepareFormulaText(formula, "x");
-  s.titleText = formula;
-  s.titleSegmentCount = 1;
-  s.titleSegmentLength[1] = static_cast<std::int32_t>(formula.size());
-  s.titleSegmentColour[1] = 14;
+  analysis::SetUpPictureViewport(drawDc, nullptr, plot::PixelRect{0, 0, width, height});
 }
 
 // Frame, ordinate range and curve, into the white bitmap.
 inline void Draw() {
-  plot::DrawFrameWithLimits(1);
-  plot::TraceCurve(1);
+  plot::DrawFrameWithLimits(analysis::kViewport);
+  plot::TraceCurve(analysis::kViewport);
 }
 
 }  // namespace benchpicture

@@ -20,7 +20,7 @@ const Colour GridGray{160, 160, 164};
 class FrameTest : public plottest::ViewportTest {
  protected:
   void SetUp() override {
-    SetUpViewport(440, 370);
+    SetUpWindowViewport();
     plot::CreateFrameFonts(1);
     plot::LayoutPlotArea(1);
     plot::SetXWindow(1, -2.0, 2.0);
@@ -195,7 +195,7 @@ TEST_F(FrameTest, TitleIsRightAlignedOrStartsAtTheLeftCornerWhenTooWide) {
     int x;
   };
   const std::string longText(70, 'x');
-  const std::vector<Case> cases = {{"sin(x)", 440 - 10 - 6 * cell}, {longText, 5}};
+  const std::vector<Case> cases = {{"sin(x)", bitmap.Width() - 10 - 6 * cell}, {longText, 5}};
   for (const Case& c : cases) {
     bitmap.Fill(White);
     SetOneSegmentTitle(c.text);
@@ -205,7 +205,7 @@ TEST_F(FrameTest, TitleIsRightAlignedOrStartsAtTheLeftCornerWhenTooWide) {
   bitmap.Fill(White);
   s.titleSegmentCount = 0;
   plot::DrawTitle(1);
-  EXPECT_EQ(CountColour(bitmap, White), 440 * 370);
+  EXPECT_EQ(CountColour(bitmap, White), bitmap.Width() * bitmap.Height());
 }
 
 TEST_F(FrameTest, TitleSegmentsAreSeparatedByOneCellInTheirOwnColours) {
@@ -218,7 +218,7 @@ TEST_F(FrameTest, TitleSegmentsAreSeparatedByOneCellInTheirOwnColours) {
   s.titleSegmentColour[1] = 14;
   s.titleSegmentColour[2] = 17;
   plot::DrawTitle(1);
-  const int x = 440 - 10 - 6 * cell;
+  const int x = bitmap.Width() - 10 - 6 * cell;
   platform::Surface expected = Expected(14, {255, 0, 0}, {{x, 1, "ab"}});
   platform::DeviceContext dc(expected);
   dc.SelectFont(platform::Font{14});
@@ -233,9 +233,11 @@ TEST_F(FrameTest, BackgroundPanelIsWhiteWithAGrayRoundedOutline) {
   const Colour gray{128, 128, 128};
   EXPECT_EQ(bitmap.PixelAt(200, 0), gray);
   EXPECT_EQ(bitmap.PixelAt(0, 200), gray);
-  EXPECT_EQ(bitmap.PixelAt(438, 200), gray);
-  EXPECT_EQ(bitmap.PixelAt(200, 368), gray);
-  EXPECT_EQ(bitmap.PixelAt(439, 200), Black) << "the right edge of the box is outside";
+  const int right = bitmap.Width() - 1, bottom = bitmap.Height() - 1;
+  EXPECT_EQ(bitmap.PixelAt(right - 1, 200), gray);
+  EXPECT_EQ(bitmap.PixelAt(200, bottom - 1), gray);
+  EXPECT_EQ(bitmap.PixelAt(right, 200), Black) << "the right edge of the box is outside";
+  EXPECT_EQ(bitmap.PixelAt(200, bottom), Black) << "so is the bottom edge";
   EXPECT_EQ(bitmap.PixelAt(0, 0), Black) << "rounded corner";
   EXPECT_EQ(bitmap.PixelAt(200, 200), White);
 }

@@ -96,10 +96,11 @@ TEST_F(GeometryTest, MappingSendsTheWorldWindowOntoThePlotCornersAndBack) {
 TEST_F(GeometryTest, LayoutReservesEachMarginOnlyAfterTheOnesBeforeIt) {
   PlotState& s = State();
   s.charWidth[4] = 7;
-  s.outerRect = PixelRect{0, 0, 440, 370};
+  const std::int32_t width = bitmap.Width(), height = bitmap.Height();
+  ASSERT_EQ(s.outerRect, (PixelRect{0, 0, width, height}));
   plot::LayoutPlotArea(1);
   // Left 2 + 4 + 7 x 9; right 4 + 4 + 63 + 2; top 2 + 4 + 13; bottom 2 + 4 + 13 + footer 16.
-  EXPECT_EQ(s.plotRect, (PixelRect{69, 19, 367, 335}));
+  EXPECT_EQ(s.plotRect, (PixelRect{69, 19, width - 73, height - 35}));
 
   s.titleSegmentCount = 1;
   plot::LayoutPlotArea(1);
@@ -126,7 +127,7 @@ TEST_F(GeometryTest, LayoutReservesEachMarginOnlyAfterTheOnesBeforeIt) {
   s.frameBottom = false;
   plot::LayoutPlotArea(1);
   EXPECT_EQ(s.plotRect.top, 0);
-  EXPECT_EQ(s.plotRect.bottom, 370);
+  EXPECT_EQ(s.plotRect.bottom, height);
 }
 
 TEST_F(GeometryTest, TicksStepByTheTruncatedRealStepAndCarryNominalValues) {

@@ -8,13 +8,29 @@
 #include <string>
 #include <vector>
 
+#include "analysis/picture.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/surface.h"
 #include "plot/analysis_inputs.h"
 #include "plot/overlays.h"
 #include "plot/plot_state.h"
+#include "resources/control_numbers.h"
+#include "resources/dialog_templates.h"
 
 namespace plottest {
+
+// The client area of the graph window of the dialog named `dialog`, sized from its template's
+// picture frame as the dialog builds it: the size of every picture drawn in that window.
+inline platform::Rect GraphWindowClientOf(const char* dialog) {
+  const platform::DialogTemplate* found = resources::FindDialogTemplate(dialog);
+  const platform::ControlTemplate* frame =
+      found != nullptr ? resources::FindControl(*found, ctl::PictureFrame) : nullptr;
+  if (frame == nullptr) {
+    ADD_FAILURE() << "no picture frame in " << dialog;
+    return {};
+  }
+  return analysis::GraphWindowClient(platform::ControlClientRect(*frame));
+}
 
 class ViewportTest : public ::testing::Test {
  protected:
@@ -31,7 +47,12 @@ class ViewportTest : public ::testing::Test {
     plot::SetupViewport(1);
     s.outerRect = plot::PixelRect{0, 0, width, height};
   }
-  void SetUp() override { SetUpViewport(440, 370); }
+  // The single-function graph window, where the pictures of most tests are drawn.
+  void SetUpWindowViewport() {
+    const platform::Rect client = GraphWindowClientOf("FUNSIMP");
+    SetUpViewport(client.right, client.bottom);
+  }
+  void SetUp() override { SetUpWindowViewport(); }
 
   static plot::PlotState& State() { return plot::PlotStateOf(1); }
 

@@ -46,7 +46,7 @@ TEST_F(SamplePictureTest, FormulaSamplesGiveTheFormulasOwnPicture) {
       {"sin(3.14*x)", -2, 2},
   };
   for (const Case& c : cases) {
-    SetUpViewport(440, 370);
+    SetUpWindowViewport();
     Compile(c.formula);
     plot::SetXWindow(1, c.a, c.b);
     plot::CreateFrameFonts(1);
@@ -55,9 +55,10 @@ TEST_F(SamplePictureTest, FormulaSamplesGiveTheFormulasOwnPicture) {
     DrawFormulaPicture(c.formula, c.a, c.b);
     const platform::Surface expected = bitmap;
 
-    SetUpViewport(440, 370);
-    const plot::SamplePictureOutcome outcome = plot::DrawSamplePicture(
-        1, drawDc, plot::PixelRect{0, 0, 440, 370}, {c.formula, 14, c.a, c.b, samples});
+    SetUpWindowViewport();
+    const plot::SamplePictureOutcome outcome =
+        plot::DrawSamplePicture(1, drawDc, plot::PixelRect{0, 0, bitmap.Width(), bitmap.Height()},
+                                {c.formula, 14, c.a, c.b, samples});
     EXPECT_TRUE(outcome.roomForPlot && outcome.drawn) << c.formula;
     int differing = 0;
     for (std::int32_t y = 0; y < bitmap.Height(); ++y) {
@@ -71,8 +72,8 @@ TEST_F(SamplePictureTest, FormulaSamplesGiveTheFormulasOwnPicture) {
 
 TEST_F(SamplePictureTest, NoValidSampleDrawsTheFrameOnlyAndNoRoomIsSaid) {
   const plot::CurveSamples failed{{0, 1, 2}, {0, 0, 0}, {23, 23, 23}};
-  const plot::SamplePictureOutcome none =
-      plot::DrawSamplePicture(1, drawDc, plot::PixelRect{0, 0, 440, 370}, {"t", 14, 0, 2, failed});
+  const plot::SamplePictureOutcome none = plot::DrawSamplePicture(
+      1, drawDc, plot::PixelRect{0, 0, bitmap.Width(), bitmap.Height()}, {"t", 14, 0, 2, failed});
   EXPECT_TRUE(none.roomForPlot);
   EXPECT_FALSE(none.drawn);
   EXPECT_EQ(State().noValidPoint, 1);

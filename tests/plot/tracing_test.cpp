@@ -219,7 +219,8 @@ TEST_F(TracingTest, FamilyCurvesFromKeptSamplesAreTheCurvesEvaluatedAgain) {
                         {0, false},
                         {plot::FamilySampleStore::kMaxSamples, true}};
   const auto drawFamily = [&](plot::FamilySampleStore* store, bool reversed) {
-    SetUpViewport(410, 387);
+    const platform::Rect family = plottest::GraphWindowClientOf("FUNPAR");
+    SetUpViewport(family.right, family.bottom);
     plot::analysisMode = plot::AnalysisDialog::Funpar;
     Prepare("ln(x*p)+p", -1.0, 1.0, "xp");
     plot::CreateFrameFonts(1);
@@ -350,7 +351,10 @@ TEST_F(TracingTest, PicturesArePaintedAsTheSampleBySampleRuleSays) {
   struct Size {
     std::int32_t width, height;
   };
-  for (const Size size : {Size{440, 370}, Size{410, 387}, Size{260, 180}, Size{1200, 800}}) {
+  const platform::Rect single = plottest::GraphWindowClientOf("FUNSIMP");
+  const platform::Rect family = plottest::GraphWindowClientOf("FUNPAR");
+  for (const Size size : {Size{single.right, single.bottom}, Size{family.right, family.bottom},
+                          Size{260, 180}, Size{1200, 800}}) {
     for (const Case& c : cases) {
       SetUpViewport(size.width, size.height);
       plot::AnalysisInputs.manualYScale = c.manual;

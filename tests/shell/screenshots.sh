@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ under xvfb-run: the start dialog and the compact analysis dialogs
 # from the program itself (driven with xdotool), two help dialogs opened by show_dialog, and the
-# pictures the journeys through the stages, the methods, the family, the fault tooltip and the
+# pictures the journeys through ln(x) and its fault tooltip, the methods, the family and the
 # picture export leave, and curvimo-cli's picture of a tracked zero.
 # Usage: screenshots.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
@@ -56,13 +56,10 @@ for name in SUPPFUNS BECARE; do
   wait_close "$pid"
 done
 
-# The journeys through the stages and the methods leave their pictures of the real dialog.
-CURVIMO_XVFB_INNER=1 bash "$here/xvfb_journey.sh" "$build/shell/curvimo" \
-  "$out/funsimp-picture.png"
+# The journeys leave their pictures of the real dialog.
+CURVIMO_XVFB_INNER=1 bash "$here/xvfb_fault_tooltip_journey.sh" "$build/shell/curvimo" "$out"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_methods_journey.sh" "$build/shell/curvimo" "$out"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_family_journey.sh" "$build/shell/curvimo" "$out"
-CURVIMO_XVFB_INNER=1 bash "$here/xvfb_fault_tooltip_journey.sh" "$build/shell/curvimo" \
-  "$out/fault-band-tooltip.png"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_export_journey.sh" "$build/shell/curvimo" \
   "$out/picture-menu.png"
 

@@ -52,19 +52,10 @@ shoot_until() {
 keep_dialog() {
   [ -z "$shots" ] || convert shot.png -crop 767x485+0+0 +repage "$shots/$1"
 }
-# The parameter stage accepted in the mode given by the radio button at ($1, $2).
-accept_stages() {
-  click 55 73    # Ready (expression), p*x^2 as it stands
-  click 55 163   # Ready (abscissa limits), -2.0 to 2.0
-  click "$1" "$2"
-  click 55 275   # Ready (parameters), 0.0 to 10.0 by 1.0
-}
 
 open_analysis_dialog 180 266 "y=f\(x,p\)" # "Function y=f(x,p)"
 
-accept_stages 81 247 # "Automatic refresh"
-click 275 342        # Auto-detection
-click 169 412        # Draw, placed under the ordinate group
+draw_family "" automatic # p*x^2 as it stands, no delay
 shoot_until new_function_enabled || fail "the sweep did not end"
 red=$(red_pixels)
 echo "family journey: last sweep picture: $red red pixels"
@@ -78,9 +69,8 @@ colours=$(family_colours)
 echo "family journey: all in one: $colours family colours"
 [ "$colours" -eq 11 ] || fail "all in one shows $colours family colours, not 11"
 
-click 579 467         # "New function/data"
-accept_stages 249 247 # "Step by step confirmation"
-click 169 412         # Draw; Auto-detection is kept
+click 579 467       # "New function/data"
+draw_family "" step # the same formula and range, Auto-detection chosen already
 shoot_until eval '[ "$(red_pixels)" -gt 200 ]' || fail "no step picture at p = 0"
 cp shot.png first.png
 for _ in 1 2 3; do click 729 410; done # "Next >>" to p = 3

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program on a real X server whose screen is scaled by 2 (QT_SCALE_FACTOR=2): ln(x)
-# drawn as in the first journey must show in the graph window as its backing bitmap (the
+# drawn as the other journeys draw it must show in the graph window as its backing bitmap (the
 # picture curvimo-cli draws for the same input, the same drawing into a surface of the window's
 # size) scaled by 2, every pixel a 2 x 2 block; the pointer on either half of a pixel gives that
 # pixel's readout; the cursor line follows the pointer by exclusive-or and erases exactly.

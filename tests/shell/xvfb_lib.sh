@@ -1,6 +1,6 @@
 # What the scripts that drive the real program on a real X server share: the run under
 # xvfb-run, the program started in a scratch folder, clicks and typing, the texts the program
-# shows, failing, drawing ln(x), and the end by Exit.
+# shows, failing, drawing ln(x), drawing a family, and the end by Exit.
 # Sourced by them; each sets `journey` to the name its messages carry.
 
 # Runs the script ($1, with the arguments after it) again under xvfb-run, unless it runs there.
@@ -95,7 +95,7 @@ open_analysis_dialog() {
   sleep 0.3
 }
 
-# The first journey's path: "Function y=f(x)", ln(x) typed into the formula field, Ready, the
+# The single-function path: "Function y=f(x)", ln(x) typed into the formula field, Ready, the
 # default limits -2.0 to 2.0, Auto-detection, Draw; returns once the picture is drawn.
 draw_ln_x() {
   open_analysis_dialog 180 228 "y=f\(x\)" # "Function y=f(x)"
@@ -106,6 +106,32 @@ draw_ln_x() {
   click 238 228 # Auto-detection
   click 202 369 # Draw
   sleep 1.5
+}
+
+# The family dialog's stages from its formula to Draw: the formula $1 typed into the field (the
+# text there kept when $1 is empty), Ready, the limits -2.0 to 2.0 as they stand, the sweep
+# mode $2 ("automatic" refresh or "step" by step confirmation), in automatic mode a delay of $3
+# seconds set through "Set Delay" when $3 is given, Ready with the parameters 0.0 to 10.0 by
+# 1.0 as they stand, Auto-detection (nothing changes when it is chosen already), Draw. Returns
+# at once: a sweep drops the input that comes while it draws.
+draw_family() {
+  [ -z "$1" ] || type_into 190 43 "$1"
+  click 55 73  # Ready (expression)
+  click 55 163 # Ready (abscissa limits)
+  case "$2" in
+    automatic) click 81 247 ;; # Automatic refresh
+    step) click 249 247 ;;     # Step by step confirmation
+    *) fail "no sweep mode '$2'" ;;
+  esac
+  if [ -n "${3:-}" ]; then
+    click 190 275 # Set Delay; its field has the focus
+    xdotool type "$3"
+    xdotool key Return
+    sleep 0.4
+  fi
+  click 55 275  # Ready (parameter limits)
+  click 275 342 # Auto-detection
+  click 169 412 # Draw, placed under the ordinate group
 }
 
 # Exit of the analysis dialog, whose middle is at ($1, $2), then Exit of the start dialog.

@@ -15,18 +15,7 @@ run_under_xvfb "$0" "$@"
 start_program "$program"
 
 open_analysis_dialog 180 266 "y=f\(x,p\)" # "Parametrized function y=f(x,p) ..."
-click 190 43 # the formula field
-xdotool key ctrl+a type "ln(p-x*x)"
-click 55 72  # Ready (expression)
-click 55 162 # Ready (abscissa limits), -2.0 to 2.0
-click 30 247 # Automatic refresh
-click 190 275 # Set Delay; its field has the focus
-xdotool type "120"
-xdotool key Return
-sleep 0.4
-click 55 275  # Ready (parameter limits), 0.0 to 10.0 in steps of 1.0
-click 227 341 # Auto-detection
-click 169 410 # Draw
+draw_family "ln(p-x*x)" automatic 120
 sleep 2.5
 
 # In the pause after the first member: its parameter, and no picture of it.
