@@ -1,0 +1,36 @@
+// What curvimo-cli prints, in one form for every command: numbers in full precision, JSON texts
+// and objects, and refusals.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace cli {
+
+// Shortest text that reads back as the same double.
+std::string RoundTrip(double value);
+
+// The system's own text for a status, -99 with the offending letter.
+std::string StatusMessage(std::int32_t code);
+
+// A text as a JSON string.
+std::string JsonString(std::string_view text);
+
+// Named values, each already in JSON's form (a number, a JsonString, an object, an array).
+using Members = std::vector<std::pair<std::string, std::string>>;
+
+// {"name": value, ...}
+std::string JsonObject(const Members& members);
+
+// [item, ...], the items already in JSON's form.
+std::string JsonArray(const std::vector<std::string>& items);
+
+// "status N: STATEMENT", or with `json` the object {"status": N, "message": "STATEMENT"}, on
+// `to`; returns the exit code 1.
+int PrintRefusal(std::int32_t code, std::string_view statement, bool json, std::FILE* to = stdout);
+
+}  // namespace cli
