@@ -107,7 +107,8 @@ std::string ParseOptions(const std::vector<std::string>& args, const OptionTable
       const bool optionLike = !optionsEnded && word.size() > 2 && word.starts_with("--");
       if (optionLike && table.others == OtherWords::Refused) return "unknown option " + word;
       out.operands.push_back(word);
-      if (table.operands && !passOn && out.operands.size() > table.operands->count) {
+      if (table.operands && table.operands->tooMany != nullptr &&
+          out.operands.size() > table.operands->count) {
         return table.operands->tooMany;
       }
       continue;
@@ -130,8 +131,8 @@ std::string ParseOptions(const std::vector<std::string>& args, const OptionTable
     out.given.emplace(option->name, std::move(value));
   }
   if (passOn) return {};
-  if (table.operands && out.operands.size() < table.operands->count) {
-    return table.operands->tooFew;
+  if (table.operands && out.operands.size() != table.operands->count) {
+    return table.operands->wrongCount;
   }
   return CheckNeeds(table, out);
 }

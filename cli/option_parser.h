@@ -64,15 +64,15 @@ enum class OtherWords {
   PassedOn,  // left for a second reading, with "--" and all after it (see ParseOptions)
 };
 
-// How many operands a command takes, and why too many or too few are refused.
+// How many operands a command takes, and why another number is refused.
 struct OperandCount {
   std::size_t count;
-  const char* tooMany;  // said at the first operand too many
-  const char* tooFew;   // said once all is read
+  const char* wrongCount;         // said once all is read
+  const char* tooMany = nullptr;  // when given: said at once, at the first operand too many
 };
 
 // The operand of the commands that take one formula.
-inline constexpr OperandCount kOneFormula{1, "more than one formula", "no formula"};
+inline constexpr OperandCount kOneFormula{1, "no formula", "more than one formula"};
 
 struct OptionTable {
   std::span<const OptionGroup> groups = {};

@@ -31,12 +31,12 @@ std::string CodeListing() {
 // what it makes of it.
 constexpr cli::Option kCompileOptions[] = {{"--p", cli::OptionKind::Flag}};
 constexpr cli::OptionGroup kGroups[] = {kCompileOptions};
-constexpr const char* kOneFormula = "one formula, and --p for a family";
-constexpr cli::OptionTable kOptions{kGroups, cli::OperandCount{1, kOneFormula, kOneFormula},
+constexpr const char* kFormulaAndFamily = "one formula, and --p for a family";
+constexpr cli::OptionTable kOptions{kGroups, cli::OperandCount{1, kFormulaAndFamily},
                                     cli::OtherWords::Operands};
 
 int RunCompile(const cli::CommandLine& line) {
-  if (line.options.Count("--p") > 1) return line.UsageError(kOneFormula);
+  if (line.options.Count("--p") > 1) return line.UsageError(kFormulaAndFamily);
   if (!cli::CompileFormulaArgument(line.options.operands[0], line.options.Has("--p"), false)) {
     return 1;
   }

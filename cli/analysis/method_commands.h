@@ -31,8 +31,7 @@ inline constexpr Option kIntegralOptions[] = {
     {"--irule", OptionKind::WholeNumber},
     {"--points", OptionKind::NumberList},
 };
-inline constexpr OperandCount kMethodOperands{2, "a method and one formula are needed",
-                                              "a method and one formula are needed"};
+inline constexpr OperandCount kMethodOperands{2, "a method and one formula are needed"};
 
 // A method command's line: METHOD FORMULA [--option VALUE]... [--json] [--receipt].
 struct MethodArguments {
