@@ -52,6 +52,16 @@ std::string JsonArray(const std::vector<std::string>& items) {
   return array + "]";
 }
 
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted.push_back('"');
+    quoted.push_back(c);
+  }
+  return quoted + "\"";
+}
+
 int PrintRefusal(std::int32_t code, std::string_view statement, bool json, std::FILE* to) {
   const std::string status = std::to_string(code);
   const std::string line =

@@ -1,5 +1,5 @@
 // What curvimo-cli prints, in one form for every command: numbers in full precision, JSON texts
-// and objects, and refusals.
+// and objects, CSV fields and refusals.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +28,10 @@ std::string JsonObject(const Members& members);
 
 // [item, ...], the items already in JSON's form.
 std::string JsonArray(const std::vector<std::string>& items);
+
+// A CSV field: as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
+// line break.
+std::string CsvField(std::string_view text);
 
 // "status N: STATEMENT", or with `json` the object {"status": N, "message": "STATEMENT"}, on
 // `to`; returns the exit code 1.

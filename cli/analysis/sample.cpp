@@ -13,21 +13,10 @@
 
 namespace {
 
-// A CSV field: quoted when it holds a comma or a quote.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted.push_back('"');
-    quoted.push_back(c);
-  }
-  return quoted + "\"";
-}
-
 int RunSample(const cli::CommandLine& line) {
   const cli::PictureInput input(line.options);
-  // 0: those of the graph window's picture
-  const std::int64_t count = static_cast<std::int64_t>(line.options.Number("--n").value_or(0));
+  const std::int64_t count =
+      static_cast<std::int64_t>(line.options.Number("--n").value_or(0));  // 0: the window's
   const auto refuse = [](std::int32_t, const std::string& text) {
     std::fprintf(stderr, "%s\n", text.c_str());
   };
@@ -39,7 +28,7 @@ int RunSample(const cli::CommandLine& line) {
   for (std::size_t i = 0; i < samples.x.size(); ++i) {
     const std::int32_t status = samples.status[i];
     const std::string y = status == 0 ? cli::RoundTrip(samples.y[i]) : "";
-    const std::string message = status == 0 ? "" : CsvField(cli::StatusMessage(status));
+    const std::string message = status == 0 ? "" : cli::CsvField(cli::StatusMessage(status));
     std::printf("%s,%s,%d,%s\n", cli::RoundTrip(samples.x[i]).c_str(), y.c_str(), status,
                 message.c_str());
   }

@@ -185,18 +185,6 @@ TrackRow IntegralRow(double p, IntegrationMethod method) {
                      analysis::IntegrationResultLines(), analysis::IntegralReceipt(method));
 }
 
-// A CSV field: as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
-// line break.
-std::string CsvText(const std::string& text) {
-  if (text.find_first_of(",\"\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"') out.push_back('"');
-    out.push_back(c);
-  }
-  return out + "\"";
-}
-
 void PrintRow(std::FILE* to, const TrackRow& row) {
   const bool found = row.status == 0;
   std::fprintf(to, "%s,%s,%s,%s,%d,%s,%s,%s\n", RoundTrip(row.p).c_str(),
@@ -204,7 +192,7 @@ void PrintRow(std::FILE* to, const TrackRow& row) {
                found ? RoundTrip(row.check).c_str() : "",
                found ? std::to_string(row.count).c_str() : "", row.status,
                row.failure >= 0 ? std::to_string(row.failure).c_str() : "",
-               CsvText(row.verdict).c_str(), CsvText(row.message).c_str());
+               CsvField(row.verdict).c_str(), CsvField(row.message).c_str());
 }
 
 }  // namespace
