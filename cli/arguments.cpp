@@ -124,11 +124,4 @@ bool ReadFormula(std::string_view text, std::string& formula) {
   return true;
 }
 
-int UsageError(std::string_view command, std::string_view why, std::string_view usage) {
-  std::fprintf(stderr, "curvimo-cli %.*s: %.*s\nusage: curvimo-cli %.*s\n",
-               static_cast<int>(command.size()), command.data(), static_cast<int>(why.size()),
-               why.data(), static_cast<int>(usage.size()), usage.data());
-  return 2;
-}
-
 }  // namespace cli

@@ -33,7 +33,4 @@ std::string ReadNumberList(std::string_view option, std::string_view text,
 // False, after saying so on stderr, when it is longer than the field's 259 characters.
 bool ReadFormula(std::string_view text, std::string& formula);
 
-// Prints "curvimo-cli COMMAND: WHY" and the usage line on stderr; returns the exit code 2.
-int UsageError(std::string_view command, std::string_view why, std::string_view usage);
-
 }  // namespace cli

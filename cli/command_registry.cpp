@@ -27,32 +27,42 @@ int PrintUsage(std::FILE* to, int exitCode) {
   return exitCode;
 }
 
-// --help among the options (before any "--") asks for the command's usage instead of a run.
-bool AsksForHelp(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--") return false;
-    if (arg == "--help") return true;
-  }
-  return false;
+}  // namespace
+
+int CommandLine::UsageError(std::string_view why) const {
+  return cli::UsageError(name, why, usage);
 }
 
-}  // namespace
+int UsageError(std::string_view command, std::string_view why, std::string_view usage) {
+  if (!why.empty()) {
+    std::fprintf(stderr, "curvimo-cli %.*s: %.*s\n", static_cast<int>(command.size()),
+                 command.data(), static_cast<int>(why.size()), why.data());
+  }
+  std::fprintf(stderr, "usage: curvimo-cli %.*s\n", static_cast<int>(usage.size()), usage.data());
+  return 2;
+}
 
 int RunCommandLine(const std::vector<std::string>& args) {
   if (args.size() == 1 && args[0] == "--version") {
     std::printf("curvimo-cli %s\n", curvimo::kVersion);
     return 0;
   }
-  if (args.size() == 1 && args[0] == "--help") return PrintUsage(stdout, 0);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return PrintUsage(stdout, 0);
   if (args.empty()) return PrintUsage(stderr, 2);
   const auto found = Commands().find(args[0]);
   if (found == Commands().end()) return PrintUsage(stderr, 2);
+  const auto& [name, command] = *found;
   const std::vector<std::string> commandArgs(args.begin() + 1, args.end());
   if (AsksForHelp(commandArgs)) {
-    std::printf("usage: curvimo-cli %s\n", found->second.usage.c_str());
+    std::printf("usage: curvimo-cli %s\n", command.usage.c_str());
     return 0;
   }
-  return found->second.run(commandArgs);
+  ParsedOptions options;
+  const CommandLine line{name, command.usage, commandArgs, options};
+  if (const std::string why = ParseOptions(commandArgs, command.options, options); !why.empty()) {
+    return line.UsageError(why);
+  }
+  return command.run(line);
 }
 
 }  // namespace cli

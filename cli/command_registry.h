@@ -1,19 +1,34 @@
-// Registry of curvimo-cli's commands: each command file registers a runner under its name.
+// Registry of curvimo-cli's commands: each command file registers its usage, its option table
+// and a runner under its name.
 #pragma once
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "option_parser.h"
 
 namespace cli {
 
-// Runs one command on its arguments (those after the command name); returns the exit code.
-using CommandRunner = std::function<int(const std::vector<std::string>& args)>;
+// One command's arguments (those after its name), as given and as read against its table.
+struct CommandLine {
+  std::string_view name;
+  std::string_view usage;
+  const std::vector<std::string>& args;
+  const ParsedOptions& options;
+
+  // Prints the usage error and returns the exit code 2.
+  int UsageError(std::string_view why) const;
+};
+
+// Runs one command on its read arguments; returns the exit code.
+using CommandRunner = std::function<int(const CommandLine& line)>;
 
 struct Command {
   std::string usage;  // one line, e.g. "eval FORMULA [--x X] [--p P] [--json]"
+  OptionTable options;
   CommandRunner run;
 };
 
@@ -23,13 +38,9 @@ std::map<std::string, Command>& Commands();
 // when there is none of that name. Returns the exit code: 0, 1 refused or failed, 2 usage.
 int RunCommandLine(const std::vector<std::string>& args);
 
-// The operands of a command without options: its arguments without the first "--", which ends
-// the options on every command.
-inline std::vector<std::string> Operands(std::vector<std::string> args) {
-  const auto optionsEnd = std::find(args.begin(), args.end(), "--");
-  if (optionsEnd != args.end()) args.erase(optionsEnd);
-  return args;
-}
+// Prints "curvimo-cli COMMAND: WHY" (when there is a why) and the usage line on stderr; returns
+// the exit code 2.
+int UsageError(std::string_view command, std::string_view why, std::string_view usage);
 
 // Declared at namespace scope in a command file: `cli::Registration reg{"eval", {...}};`
 struct Registration {

@@ -3,17 +3,9 @@
 
 #include <cstdio>
 
-#include "interpreter/formula_cli.h"
+#include "output.h"
 
 namespace cli {
-
-namespace {
-
-std::string Message(const plot::FaultBand& band) {
-  return interpreter::StatusText(band.code, interpreter::undeclaredLetter);
-}
-
-}  // namespace
 
 std::string FaultBandLines(const std::vector<plot::FaultBand>& bands) {
   std::string lines;
@@ -21,21 +13,21 @@ std::string FaultBandLines(const std::vector<plot::FaultBand>& bands) {
     char numbers[96];
     std::snprintf(numbers, sizeof numbers, "fault = %.17g %.17g %lld %d ", band.xFirst, band.xLast,
                   static_cast<long long>(band.samples), band.code);
-    lines += numbers + Message(band) + "\n";
+    lines += numbers + StatusMessage(band.code) + "\n";
   }
   return lines;
 }
 
 std::string FaultBandsJson(const std::vector<plot::FaultBand>& bands) {
-  std::string array = "[";
+  std::vector<std::string> objects;
   for (const plot::FaultBand& band : bands) {
-    if (array.size() > 1) array += ", ";
-    array += "{\"from\": " + RoundTrip(band.xFirst) + ", \"to\": " + RoundTrip(band.xLast) +
-             ", \"samples\": " + std::to_string(band.samples) +
-             ", \"code\": " + std::to_string(band.code) +
-             ", \"message\": " + JsonString(Message(band)) + "}";
+    objects.push_back(JsonObject({{"from", RoundTrip(band.xFirst)},
+                                  {"to", RoundTrip(band.xLast)},
+                                  {"samples", std::to_string(band.samples)},
+                                  {"code", std::to_string(band.code)},
+                                  {"message", JsonString(StatusMessage(band.code))}}));
   }
-  return array + "]";
+  return JsonArray(objects);
 }
 
 }  // namespace cli

@@ -5,11 +5,9 @@
 #include <vector>
 
 #include "analysis/integral_receipts.h"
-#include "analysis/method_run.h"
+#include "analysis/method_commands.h"
 #include "analysis/method_runs.h"
-#include "arguments.h"
 #include "command_registry.h"
-#include "interpreter/formula_cli.h"
 
 namespace {
 
@@ -19,49 +17,23 @@ constexpr const char* kUsage =
     "integrate qagp FORMULA --a A --b B --points P1,P2,... [--errabs E] [--errrel E] [--json] "
     "[--receipt]";
 
-// The singular points as the singular-point group takes them, N from their count. Returns the
-// exit code of a refusal, or 0.
-int DeclareSingularPoints(const cli::MethodArguments& a) {
-  const std::vector<double> list = a.list.value_or(std::vector<double>{});
-  const std::vector<analysis::FieldValue> points(list.begin(), list.end());
-  const std::int32_t code = analysis::DeclareSingularPoints(points);
-  if (code == 0) return 0;
-  return cli::PrintRefusal(code, analysis::SingularCountRefusalStatement(points.size()), a.json);
-}
+constexpr cli::OptionGroup kGroups[] = {cli::kMethodOptions, cli::kIntegralOptions};
+constexpr cli::OptionTable kOptions{kGroups, cli::kMethodOperands};
 
-int RunIntegrate(const std::vector<std::string>& args) {
-  using cli::OptionKind;
-  cli::MethodArguments a;
-  const std::string why = cli::ParseMethodArguments(args,
-                                                    {{"a", OptionKind::Number},
-                                                     {"b", OptionKind::Number},
-                                                     {"irule", OptionKind::WholeNumber},
-                                                     {"points", OptionKind::NumberList},
-                                                     {"errabs", OptionKind::Number},
-                                                     {"errrel", OptionKind::Number}},
-                                                    a);
-  if (!why.empty()) return cli::UsageError("integrate", why, kUsage);
+int RunIntegrate(const cli::CommandLine& line) {
+  cli::MethodArguments a(line.options);
   const bool breakPoints = a.method == "qagp";
-  if (!breakPoints && a.method != "qag") {
-    return cli::UsageError("integrate", "the method is qag or qagp", kUsage);
+  if (!breakPoints && a.method != "qag") return line.UsageError("the method is qag or qagp");
+  if (breakPoints ? a.Has("--irule") : a.Has("--points")) {
+    return line.UsageError(breakPoints ? "qagp takes no --irule" : "qag takes no --points");
   }
-  if (breakPoints ? a.Has("irule") : a.list.has_value()) {
-    return cli::UsageError("integrate",
-                           breakPoints ? "qagp takes no --irule" : "qag takes no --points", kUsage);
-  }
-  if (int exitCode = 0; !cli::CompileMethodFormula(a, exitCode)) return exitCode;
+  if (!cli::CompileMethodFormula(a)) return 1;
 
   const analysis::IntegrationMethod method =
       breakPoints ? analysis::IntegrationMethod::DQDAGP : analysis::IntegrationMethod::DQDAG;
-  if (breakPoints) {
-    if (const int exitCode = DeclareSingularPoints(a); exitCode != 0) return exitCode;
+  if (const int exitCode = cli::ReadIntegralFields(a, method, a.json); exitCode != 0) {
+    return exitCode;
   }
-  const std::int32_t code = analysis::ReadIntegralParameters(
-      method, cli::RealValue(a, "errabs", analysis::kDefaultTolerance),
-      cli::RealValue(a, "errrel", analysis::kDefaultTolerance),
-      breakPoints ? std::nullopt : cli::IntegerValue(a, "irule", analysis::kDefaultRule),
-      cli::RealValue(a, "a"), cli::RealValue(a, "b"));
-  if (code != 0) return cli::PrintRefusal(code, analysis::IntegralRefusalStatement(code), a.json);
 
   cli::AttachLogUnit();
   const bool failed = analysis::RunIntegration(method) != 0;
@@ -78,6 +50,6 @@ int RunIntegrate(const std::vector<std::string>& args) {
   return 0;
 }
 
-cli::Registration registration{"integrate", {kUsage, RunIntegrate}};
+cli::Registration registration{"integrate", {kUsage, kOptions, RunIntegrate}};
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "analysis/stage_rules.h"
 #include "arguments.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_cli.h"
+#include "interpreter/status_table.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/png_file.h"
 #include "plot/analysis_inputs.h"
@@ -27,19 +27,6 @@ platform::Rect SingleFunctionWindowClient() {
       funsimp != nullptr ? resources::FindControl(*funsimp, ctl::PictureFrame) : nullptr;
   if (frame == nullptr) return {};
   return analysis::GraphWindowClient(platform::ControlClientRect(*frame));
-}
-
-bool TakePictureOption(const std::string& option, const std::string& value, PictureInput& input,
-                       std::string& why) {
-  std::optional<double>* target = option == "--from" ? &input.from
-                                  : option == "--to" ? &input.to
-                                  : option == "--p"  ? &input.parameter
-                                                     : nullptr;
-  if (target == nullptr) return false;
-  double number = 0;
-  why = ReadNumber(option, value, number);
-  if (why.empty()) *target = number;
-  return true;
 }
 
 bool AcceptPictureInput(const PictureInput& input, const RefusalReport& refuse) {

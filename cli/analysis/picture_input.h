@@ -8,23 +8,26 @@
 #include <optional>
 #include <string>
 
+#include "option_parser.h"
 #include "platform/draw/geometry.h"
 #include "platform/draw/surface.h"
 
 namespace cli {
 
 struct PictureInput {
+  // The formula operand and the options of kPictureOptions.
+  explicit PictureInput(const ParsedOptions& options)
+      : formula(options.operands.at(0)),
+        from(options.Number("--from")),
+        to(options.Number("--to")),
+        parameter(options.Number("--p")) {}
+
   std::string formula;
   std::optional<double> from, to, parameter;
 };
 
 // The client area of the single-function dialog's graph window: the size of its pictures.
 platform::Rect SingleFunctionWindowClient();
-
-// Takes --from, --to or --p with its value into `input`; false for any other option. `why` is
-// empty when the value is a number written whole, else says why not.
-bool TakePictureOption(const std::string& option, const std::string& value, PictureInput& input,
-                       std::string& why);
 
 // Receives a refused stage's code and the text its line shows.
 using RefusalReport = std::function<void(std::int32_t code, const std::string& text)>;

@@ -4,20 +4,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "analysis/fault_report.h"
 #include "analysis/picture.h"
+#include "analysis/picture_commands.h"
 #include "analysis/picture_input.h"
-#include "analysis/plot_usage.h"
 #include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
-#include "arguments.h"
 #include "command_registry.h"
-#include "interpreter/formula_cli.h"
+#include "output.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
@@ -29,76 +27,30 @@
 
 namespace {
 
-constexpr const char* usage = cli::kPlotUsage;
-
 const platform::Rect windowClient = cli::SingleFunctionWindowClient();
 
 struct PlotRequest {
+  explicit PlotRequest(const cli::ParsedOptions& options)
+      : input(options),
+        ymin(options.Number("--ymin")),
+        ymax(options.Number("--ymax")),
+        output(options.Find("-o")->text),
+        json(options.Has("--json")),
+        faults(options.Has("--faults")) {
+    if (const cli::OptionValue* size = options.Find("--size")) {
+      width = size->width;
+      height = size->height;
+    }
+  }
+
   cli::PictureInput input;
   std::optional<double> ymin, ymax;
   std::int32_t width = windowClient.right;
   std::int32_t height = windowClient.bottom;
   std::string output;  // "-" for standard output
-  bool json = false;
-  bool faults = false;  // the fault bands too
+  bool json;
+  bool faults;  // the fault bands too
 };
-
-int UsageError(const std::string& why) {
-  return cli::UsageError("plot", why, usage);
-}
-
-// Fills the request from the arguments; an empty text when they are well formed.
-std::string ParseArguments(const std::vector<std::string>& args, PlotRequest& request) {
-  bool haveFormula = false;
-  std::set<std::string> seen;
-  bool optionsEnded = false;  // after "--" even "--from" is the formula
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const bool isOption =
-        !optionsEnded && arg.size() > 1 && arg[0] == '-' && (arg[1] == '-' || arg == "-o");
-    if (isOption && arg == "--") {
-      optionsEnded = true;
-      continue;
-    }
-    if (!isOption) {
-      if (haveFormula) return "more than one formula";
-      request.input.formula = arg;
-      haveFormula = true;
-      continue;
-    }
-    if (arg == "--json") {
-      request.json = true;
-      continue;
-    }
-    if (arg == "--faults") {
-      request.faults = true;
-      continue;
-    }
-    if (i + 1 >= args.size()) return arg + " needs a value";
-    if (!seen.insert(arg).second) return arg + " is given twice";
-    const std::string& value = args[++i];
-    std::string why;
-    if (cli::TakePictureOption(arg, value, request.input, why)) {
-      if (!why.empty()) return why;
-      continue;
-    }
-    if (arg == "--ymin" || arg == "--ymax") {
-      why = cli::ReadNumber(arg, value, (arg == "--ymin" ? request.ymin : request.ymax).emplace());
-    } else if (arg == "--size") {
-      why = cli::ReadSize(arg, value, plot::kLargestPictureSide, request.width, request.height);
-    } else if (arg == "-o") {
-      request.output = value;
-    } else {
-      why = "unknown option " + arg;
-    }
-    if (!why.empty()) return why;
-  }
-  if (!haveFormula) return "no formula";
-  if (!request.input.from || !request.input.to) return "--from and --to are required";
-  if (request.ymin.has_value() != request.ymax.has_value()) return "--ymin and --ymax go together";
-  if (request.output.empty()) return "-o FILE.png (or -o - for standard output) is required";
-  return {};
-}
 
 // Where the printed lines go: standard output, unless the picture itself goes there.
 std::FILE* ReportStream(const PlotRequest& request) {
@@ -108,18 +60,14 @@ std::FILE* ReportStream(const PlotRequest& request) {
 // A refused stage: its line's text on stderr, or with --json one object on the report stream.
 void ReportRefusal(const PlotRequest& request, std::int32_t code, const std::string& text) {
   if (request.json) {
-    std::fprintf(ReportStream(request), "{\"status\": %d, \"message\": %s}\n", code,
-                 cli::JsonString(text).c_str());
+    cli::PrintRefusal(code, text, true, ReportStream(request));
   } else {
     std::fprintf(stderr, "%s\n", text.c_str());
   }
 }
 
-int RunPlot(const std::vector<std::string>& args) {
-  PlotRequest request;
-  if (const std::string error = ParseArguments(args, request); !error.empty()) {
-    return UsageError(error);
-  }
+int RunPlot(const cli::CommandLine& line) {
+  const PlotRequest request(line.options);
   platform::EnsureOffscreenGui();
   const auto refuse = [&request](std::int32_t code, const std::string& text) {
     ReportRefusal(request, code, text);
@@ -138,7 +86,7 @@ int RunPlot(const std::vector<std::string>& args) {
   platform::DeviceContext drawDc(bitmap);
   const analysis::PictureOutcome outcome =
       analysis::DrawSingleFunctionPicture(drawDc, request.width, request.height);
-  if (!outcome.roomForPlot) return UsageError("the size leaves no room for a plot area");
+  if (!outcome.roomForPlot) return line.UsageError("the size leaves no room for a plot area");
   const bool drawn = outcome.drawn;
   const plot::SampleTally tally = outcome.tally;
   if (std::string failure; !cli::WritePicture(bitmap, request.output, failure)) {
@@ -148,16 +96,16 @@ int RunPlot(const std::vector<std::string>& args) {
   std::FILE* report = ReportStream(request);
   const long long samples = tally.samples, failed = tally.failed;
   if (request.json) {
-    std::string object = "{\"status\": " + std::string(drawn ? "0" : "1");
+    cli::Members object = {{"status", drawn ? "0" : "1"}};
     if (drawn) {
-      object += ", \"ymin\": " + cli::RoundTrip(plot::AnalysisInputs.ymin) +
-                ", \"ymax\": " + cli::RoundTrip(plot::AnalysisInputs.ymax);
+      object.insert(object.end(), {{"ymin", cli::RoundTrip(plot::AnalysisInputs.ymin)},
+                                   {"ymax", cli::RoundTrip(plot::AnalysisInputs.ymax)}});
     }
-    object +=
-        ", \"samples\": " + std::to_string(samples) + ", \"failed\": " + std::to_string(failed);
-    if (!drawn) object += ", \"message\": " + cli::JsonString(resources::kNoFunctionText);
-    if (request.faults) object += ", \"faults\": " + cli::FaultBandsJson(outcome.faultBands);
-    std::fprintf(report, "%s}\n", object.c_str());
+    object.insert(object.end(),
+                  {{"samples", std::to_string(samples)}, {"failed", std::to_string(failed)}});
+    if (!drawn) object.emplace_back("message", cli::JsonString(resources::kNoFunctionText));
+    if (request.faults) object.emplace_back("faults", cli::FaultBandsJson(outcome.faultBands));
+    std::fprintf(report, "%s\n", cli::JsonObject(object).c_str());
     return drawn ? 0 : 1;
   }
   if (drawn) {
@@ -173,6 +121,6 @@ int RunPlot(const std::vector<std::string>& args) {
   return 0;
 }
 
-cli::Registration registration{"plot", {usage, RunPlot}};
+cli::Registration registration{"plot", {cli::kPlotUsage, cli::kPlotTable, RunPlot}};
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/plot_usage.h"
+#include "analysis/picture_commands.h"
 #include "analysis/track.h"
 #include "command_registry.h"
 
@@ -39,22 +39,24 @@ int RunInPlotProgram(const char* command, const std::vector<std::string>& args) 
   return 1;
 }
 
-int RunPlotProgram(const std::vector<std::string>& args) {
-  return RunInPlotProgram("plot", args);
+int RunPlotProgram(const cli::CommandLine& line) {
+  return RunInPlotProgram("plot", line.args);
 }
 
-int RunSampleProgram(const std::vector<std::string>& args) {
-  return RunInPlotProgram("sample", args);
+int RunSampleProgram(const cli::CommandLine& line) {
+  return RunInPlotProgram("sample", line.args);
 }
 
 // track draws only with -o; its table alone needs nothing of the GUI.
-int RunTrackHere(const std::vector<std::string>& args) {
-  if (cli::TrackDraws(args)) return RunInPlotProgram("track", args);
-  return cli::RunTrack(args, nullptr);
+int RunTrackHere(const cli::CommandLine& line) {
+  if (line.options.Has("-o")) return RunInPlotProgram("track", line.args);
+  return cli::RunTrack(line, nullptr);
 }
 
-cli::Registration plotRegistration{"plot", {cli::kPlotUsage, RunPlotProgram}};
-cli::Registration sampleRegistration{"sample", {cli::kSampleUsage, RunSampleProgram}};
-cli::Registration trackRegistration{"track", {cli::kTrackUsage, RunTrackHere}};
+// The lines are read here as there, so that a usage error is said without starting that program.
+cli::Registration plotRegistration{"plot", {cli::kPlotUsage, cli::kPlotTable, RunPlotProgram}};
+cli::Registration sampleRegistration{"sample",
+                                     {cli::kSampleUsage, cli::kSampleTable, RunSampleProgram}};
+cli::Registration trackRegistration{"track", {cli::kTrackUsage, cli::kTrackOptions, RunTrackHere}};
 
 }  // namespace

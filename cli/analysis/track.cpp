@@ -4,13 +4,12 @@
 
 #include <cstdio>
 #include <optional>
-#include <set>
 #include <string_view>
 
 #include "analysis/family_walk.h"
 #include "analysis/integral_receipts.h"
 #include "analysis/method_checks.h"
-#include "analysis/method_run.h"
+#include "analysis/method_commands.h"
 #include "analysis/method_runs.h"
 #include "analysis/receipts.h"
 #include "analysis/result_texts.h"
@@ -18,7 +17,6 @@
 #include "analysis/zero_receipts.h"
 #include "arguments.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/formula_cli.h"
 #include "interpreter/status_table.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
@@ -30,54 +28,26 @@ namespace {
 using analysis::IntegrationMethod;
 using analysis::ZeroMethod;
 
+// What remains after track's own options: KIND, then a method command's line, read with the
+// options that the zero or the integration group takes.
+constexpr OptionGroup kZeroGroups[] = {kMethodOptions, kZeroLimitOptions};
+constexpr OptionTable kZeroLine{kZeroGroups, kMethodOperands};
+constexpr OptionGroup kIntegralGroups[] = {kMethodOptions, kIntegralOptions};
+constexpr OptionTable kIntegralLine{kIntegralGroups, kMethodOperands};
+
 struct TrackRequest {
-  std::string kind;  // "zero" or "integral"
-  MethodArguments method;
-  std::string range;                   // FROM:TO:STEP
-  std::string output;                  // empty: no picture; "-" for standard output
-  std::int32_t width = 0, height = 0;  // 0: the single-function window's
+  std::string kind;        // "zero" or "integral"
+  ParsedOptions method;    // the method command's line
+  std::string range;       // FROM:TO:STEP
+  std::string output;      // empty: no picture; "-" for standard output
+  std::int32_t width = 0;  // 0: the single-function window's size
+  std::int32_t height = 0;
 };
 
 // A Brent bracket that lost its sign change is looked for around the member's last zero, centred
 // on it and these fractions of [a, b] wide, widest first: near enough to follow the zero as p
 // moves, narrow enough to leave its neighbours out.
 constexpr double kBracketFractions[] = {1.0 / 2, 1.0 / 8, 1.0 / 32};
-
-int Usage(std::string_view why) {
-  return UsageError("track", why, kTrackUsage);
-}
-
-// Takes track's own options (--p, --size, -o) out of `args`, leaving those that the method
-// commands read; the first "--" ends them as it ends every option. An empty text, or why not.
-std::string TakeTrackOptions(std::vector<std::string>& args, TrackRequest& request) {
-  std::vector<std::string> rest;
-  std::set<std::string> seen;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "--") {
-      rest.insert(rest.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-      break;
-    }
-    if (arg != "--p" && arg != "--size" && arg != "-o") {
-      rest.push_back(arg);
-      continue;
-    }
-    if (i + 1 >= args.size()) return arg + " needs a value";
-    if (!seen.insert(arg).second) return arg + " is given twice";
-    const std::string& value = args[++i];
-    if (arg == "--p") {
-      request.range = value;
-    } else if (arg == "-o") {
-      request.output = value;
-    } else if (std::string why =
-                   ReadSize(arg, value, plot::kLargestPictureSide, request.width, request.height);
-               !why.empty()) {
-      return why;
-    }
-  }
-  args = std::move(rest);
-  return {};
-}
 
 // FROM:TO:STEP, each a number written whole.
 std::string ReadRange(const std::string& text, double (&values)[3]) {
@@ -94,39 +64,40 @@ std::string ReadRange(const std::string& text, double (&values)[3]) {
   return read ? std::string{} : "--p takes FROM:TO:STEP, three numbers";
 }
 
-std::string ParseRequest(std::vector<std::string> args, TrackRequest& request) {
-  if (std::string why = TakeTrackOptions(args, request); !why.empty()) return why;
-  if (args.empty() || (args[0] != "zero" && args[0] != "integral")) {
+// Reads the rest of the line after track's own options (`own`) into `request`; an empty text, or
+// why not.
+std::string ReadRequest(const ParsedOptions& own, TrackRequest& request) {
+  const std::vector<std::string>& rest = own.operands;
+  if (rest.empty() || (rest[0] != "zero" && rest[0] != "integral")) {
     return "zero or integral comes first";
   }
-  request.kind = args[0];
-  args.erase(args.begin());
+  request.kind = rest[0];
   const bool zero = request.kind == "zero";
-  std::vector<OptionSpec> allowed = {{"a", OptionKind::Number},
-                                     {"b", OptionKind::Number},
-                                     {"errabs", OptionKind::Number},
-                                     {"errrel", OptionKind::Number}};
-  if (zero) {
-    allowed.insert(allowed.end(),
-                   {{"maxfn", OptionKind::WholeNumber}, {"itmax", OptionKind::WholeNumber}});
-  } else {
-    allowed.insert(allowed.end(),
-                   {{"irule", OptionKind::WholeNumber}, {"points", OptionKind::NumberList}});
+  ParsedOptions& m = request.method;
+  if (std::string why =
+          ParseOptions({rest.begin() + 1, rest.end()}, zero ? kZeroLine : kIntegralLine, m);
+      !why.empty()) {
+    return why;
   }
-  MethodArguments& a = request.method;
-  if (std::string why = ParseMethodArguments(args, allowed, a); !why.empty()) return why;
-  if (a.json) return "track prints a CSV table; it takes no --json";
-  if (a.receipt) return "track prints each run's verdict already; it takes no --receipt";
-  if (request.range.empty()) return "--p FROM:TO:STEP is required";
+  if (m.Has("--json")) return "track prints a CSV table; it takes no --json";
+  if (m.Has("--receipt")) return "track prints each run's verdict already; it takes no --receipt";
+  if (std::string why = CheckNeeds(kTrackOptions, own); !why.empty()) return why;
+  request.range = own.Find("--p")->text;
+  if (const OptionValue* output = own.Find("-o")) request.output = output->text;
+  if (const OptionValue* size = own.Find("--size")) {
+    request.width = size->width;
+    request.height = size->height;
+  }
+  const std::string& method = m.operands[0];
   if (zero) {
-    if (a.method == "brent") return a.Has("itmax") ? "brent takes --maxfn" : "";
-    if (a.method == "muller") {
-      return a.Has("b") || a.Has("maxfn") ? "muller takes --a and --itmax" : "";
+    if (method == "brent") return m.Has("--itmax") ? "brent takes --maxfn" : "";
+    if (method == "muller") {
+      return m.Has("--b") || m.Has("--maxfn") ? "muller takes --a and --itmax" : "";
     }
     return "the method is brent or muller";
   }
-  if (a.method == "qag") return a.list ? "qag takes no --points" : "";
-  if (a.method == "qagp") return a.Has("irule") ? "qagp takes no --irule" : "";
+  if (method == "qag") return m.Has("--points") ? "qag takes no --points" : "";
+  if (method == "qagp") return m.Has("--irule") ? "qagp takes no --irule" : "";
   return "the method is qag or qagp";
 }
 
@@ -181,18 +152,19 @@ class ZeroTracker {
   std::int32_t Read(analysis::FieldValue start, analysis::FieldValue end) const {
     const bool brent = method == ZeroMethod::DZBREN;
     return analysis::ReadZeroParameters(
-        method, RealValue(a, "errabs", analysis::kDefaultTolerance),
-        RealValue(a, "errrel", analysis::kDefaultTolerance),
-        IntegerValue(a, brent ? "maxfn" : "itmax", analysis::kDefaultIterationLimit), start, end);
+        method, RealValue(a, "--errabs", analysis::kDefaultTolerance),
+        RealValue(a, "--errrel", analysis::kDefaultTolerance),
+        IntegerValue(a, brent ? "--maxfn" : "--itmax", analysis::kDefaultIterationLimit), start,
+        end);
   }
 
   // Muller starts from the last zero found; Brent takes [a, b] while F changes sign on it (and
   // is defined at its ends), else the first bracket around the last zero that does.
   std::int32_t Read() const {
     if (method == ZeroMethod::DZREAL) {
-      return Read(lastZero ? lastZero : RealValue(a, "a"), std::nullopt);
+      return Read(lastZero ? lastZero : RealValue(a, "--a"), std::nullopt);
     }
-    const analysis::FieldValue left = RealValue(a, "a"), right = RealValue(a, "b");
+    const analysis::FieldValue left = RealValue(a, "--a"), right = RealValue(a, "--b");
     const std::int32_t code = Read(left, right);
     if (code < 6 || !lastZero) return code;
     for (const double fraction : kBracketFractions) {
@@ -215,38 +187,6 @@ TrackRow IntegralRow(double p, IntegrationMethod method) {
                      analysis::IntegrationResultLines(), analysis::IntegralReceipt(method));
 }
 
-// The integration group's checks, once: none of them depends on p. Returns the exit code of a
-// refusal, or 0.
-int ReadIntegral(const MethodArguments& a, IntegrationMethod method) {
-  if (method == IntegrationMethod::DQDAGP) {
-    const std::vector<double> list = a.list.value_or(std::vector<double>{});
-    const std::vector<analysis::FieldValue> points(list.begin(), list.end());
-    if (const std::int32_t code = analysis::DeclareSingularPoints(points); code != 0) {
-      return PrintRefusal(code, analysis::SingularCountRefusalStatement(points.size()), false);
-    }
-  }
-  const bool rule = method == IntegrationMethod::DQDAG;
-  const std::int32_t code = analysis::ReadIntegralParameters(
-      method, RealValue(a, "errabs", analysis::kDefaultTolerance),
-      RealValue(a, "errrel", analysis::kDefaultTolerance),
-      rule ? IntegerValue(a, "irule", analysis::kDefaultRule) : std::nullopt, RealValue(a, "a"),
-      RealValue(a, "b"));
-  if (code != 0) return PrintRefusal(code, analysis::IntegralRefusalStatement(code), false);
-  return 0;
-}
-
-// A CSV field: as it is, or quoted with its quotes doubled when it holds a comma, a quote or a
-// line break.
-std::string CsvText(const std::string& text) {
-  if (text.find_first_of(",\"\n") == std::string::npos) return text;
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"') out.push_back('"');
-    out.push_back(c);
-  }
-  return out + "\"";
-}
-
 void PrintRow(std::FILE* to, const TrackRow& row) {
   const bool found = row.status == 0;
   std::fprintf(to, "%s,%s,%s,%s,%d,%s,%s,%s\n", RoundTrip(row.p).c_str(),
@@ -254,26 +194,22 @@ void PrintRow(std::FILE* to, const TrackRow& row) {
                found ? RoundTrip(row.check).c_str() : "",
                found ? std::to_string(row.count).c_str() : "", row.status,
                row.failure >= 0 ? std::to_string(row.failure).c_str() : "",
-               CsvText(row.verdict).c_str(), CsvText(row.message).c_str());
+               CsvField(row.verdict).c_str(), CsvField(row.message).c_str());
 }
 
 }  // namespace
 
-bool TrackDraws(const std::vector<std::string>& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--") return false;
-    if (arg == "-o") return true;
-  }
-  return false;
-}
-
-int RunTrack(const std::vector<std::string>& args, const TrackPictureWriter& writer) {
+int RunTrack(const CommandLine& line, const TrackPictureWriter& writer) {
   TrackRequest request;
-  if (std::string why = ParseRequest(args, request); !why.empty()) return Usage(why);
+  if (std::string why = ReadRequest(line.options, request); !why.empty()) {
+    return line.UsageError(why);
+  }
   double range[3] = {};
-  if (std::string why = ReadRange(request.range, range); !why.empty()) return Usage(why);
-  MethodArguments& a = request.method;
-  if (int exitCode = 0; !CompileMethodFormula(a, exitCode, true)) return exitCode;
+  if (std::string why = ReadRange(request.range, range); !why.empty()) {
+    return line.UsageError(why);
+  }
+  MethodArguments a(request.method);
+  if (!CompileMethodFormula(a, true)) return 1;
   plot::ResetAnalysisInputs();
   plot::analysisMode = plot::AnalysisDialog::Funpar;
   if (const std::int32_t code = analysis::AcceptParameterRange(range[0], range[1], range[2]);
@@ -287,7 +223,9 @@ int RunTrack(const std::vector<std::string>& args, const TrackPictureWriter& wri
   const IntegrationMethod integration =
       second ? IntegrationMethod::DQDAGP : IntegrationMethod::DQDAG;
   if (!zero) {
-    if (const int exitCode = ReadIntegral(a, integration); exitCode != 0) return exitCode;
+    if (const int exitCode = ReadIntegralFields(a, integration, false); exitCode != 0) {
+      return exitCode;
+    }
   }
   ZeroTracker tracker(a, second ? ZeroMethod::DZREAL : ZeroMethod::DZBREN);
   AttachLogUnit();

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "command_registry.h"
+#include "option_parser.h"
+
 namespace cli {
 
 inline constexpr char kTrackUsage[] =
@@ -15,6 +18,16 @@ inline constexpr char kTrackUsage[] =
     "[--maxfn N | --itmax N] [--size WxH] [-o FILE.png|-] | "
     "track integral qag|qagp FORMULA --a A --b B [--irule N | --points P1,P2,...] "
     "--p FROM:TO:STEP [--errabs E] [--errrel E] [--size WxH] [-o FILE.png|-]";
+
+// track's own options, taken out of the line wherever they stand before "--"; the rest is
+// KIND and a method command's line.
+inline constexpr Option kTrackOwnOptions[] = {
+    {"--p", OptionKind::Text, Need::Required, "--p FROM:TO:STEP is required"},
+    {"--size", OptionKind::Size},
+    {"-o", OptionKind::Text},
+};
+inline constexpr OptionGroup kTrackGroups[] = {kTrackOwnOptions};
+inline constexpr OptionTable kTrackOptions{kTrackGroups, std::nullopt, OtherWords::PassedOn};
 
 // One member's row: what the run found, or why it found nothing (status not 0).
 struct TrackRow {
@@ -39,12 +52,9 @@ struct TrackTable {
 using TrackPictureWriter = std::function<int(const TrackTable& table, const std::string& output,
                                              std::int32_t width, std::int32_t height)>;
 
-// Whether the arguments ask for a picture: -o among the options.
-bool TrackDraws(const std::vector<std::string>& args);
-
-// Runs track on the arguments after the command name, printing the table as it goes; a picture
-// asked for goes to `writer` (none in curvimo-cli, which runs curvimo-cli-plot for it).
+// Runs track on its line (read with kTrackOptions), printing the table as it goes; a picture
+// asked for with -o goes to `writer` (none in curvimo-cli, which runs curvimo-cli-plot for it).
 // Returns the exit code: 0 when every member ran (failed ones included), 1 refused, 2 usage.
-int RunTrack(const std::vector<std::string>& args, const TrackPictureWriter& writer);
+int RunTrack(const CommandLine& line, const TrackPictureWriter& writer);
 
 }  // namespace cli

@@ -65,10 +65,10 @@ int DrawTrackPicture(const cli::TrackTable& table, const std::string& output, st
   return 0;
 }
 
-int RunTrack(const std::vector<std::string>& args) {
-  return cli::RunTrack(args, DrawTrackPicture);
+int RunTrack(const cli::CommandLine& line) {
+  return cli::RunTrack(line, DrawTrackPicture);
 }
 
-cli::Registration registration{"track", {cli::kTrackUsage, RunTrack}};
+cli::Registration registration{"track", {cli::kTrackUsage, cli::kTrackOptions, RunTrack}};
 
 }  // namespace

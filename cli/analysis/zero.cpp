@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/method_run.h"
+#include "analysis/method_commands.h"
 #include "analysis/method_runs.h"
 #include "analysis/zero_receipts.h"
-#include "arguments.h"
 #include "command_registry.h"
-#include "interpreter/formula_cli.h"
 
 namespace {
 
@@ -18,39 +16,29 @@ constexpr const char* kUsage =
     "zero brent FORMULA --a A --b B [--errabs E] [--errrel E] [--maxfn N] [--json] [--receipt] | "
     "zero muller FORMULA --x0 X [--errabs E] [--errrel E] [--itmax N] [--json] [--receipt]";
 
-int RunZero(const std::vector<std::string>& args) {
-  using cli::OptionKind;
-  cli::MethodArguments a;
-  const std::string why = cli::ParseMethodArguments(args,
-                                                    {{"a", OptionKind::Number},
-                                                     {"b", OptionKind::Number},
-                                                     {"x0", OptionKind::Number},
-                                                     {"errabs", OptionKind::Number},
-                                                     {"errrel", OptionKind::Number},
-                                                     {"maxfn", OptionKind::WholeNumber},
-                                                     {"itmax", OptionKind::WholeNumber}},
-                                                    a);
-  if (!why.empty()) return cli::UsageError("zero", why, kUsage);
+constexpr cli::Option kStartOptions[] = {{"--x0", cli::OptionKind::Number}};
+constexpr cli::OptionGroup kGroups[] = {cli::kMethodOptions, cli::kZeroLimitOptions, kStartOptions};
+constexpr cli::OptionTable kOptions{kGroups, cli::kMethodOperands};
+
+int RunZero(const cli::CommandLine& line) {
+  cli::MethodArguments a(line.options);
   const bool brent = a.method == "brent";
-  if (!brent && a.method != "muller") {
-    return cli::UsageError("zero", "the method is brent or muller", kUsage);
-  }
+  if (!brent && a.method != "muller") return line.UsageError("the method is brent or muller");
   const bool mixed =
-      brent ? a.Has("x0") || a.Has("itmax") : a.Has("a") || a.Has("b") || a.Has("maxfn");
+      brent ? a.Has("--x0") || a.Has("--itmax") : a.Has("--a") || a.Has("--b") || a.Has("--maxfn");
   if (mixed) {
-    return cli::UsageError(
-        "zero", brent ? "brent takes --a, --b and --maxfn" : "muller takes --x0 and --itmax",
-        kUsage);
+    return line.UsageError(brent ? "brent takes --a, --b and --maxfn"
+                                 : "muller takes --x0 and --itmax");
   }
-  if (int exitCode = 0; !cli::CompileMethodFormula(a, exitCode)) return exitCode;
+  if (!cli::CompileMethodFormula(a)) return 1;
 
   const analysis::ZeroMethod method =
       brent ? analysis::ZeroMethod::DZBREN : analysis::ZeroMethod::DZREAL;
   const std::int32_t code = analysis::ReadZeroParameters(
-      method, cli::RealValue(a, "errabs", analysis::kDefaultTolerance),
-      cli::RealValue(a, "errrel", analysis::kDefaultTolerance),
-      cli::IntegerValue(a, brent ? "maxfn" : "itmax", analysis::kDefaultIterationLimit),
-      cli::RealValue(a, brent ? "a" : "x0"), brent ? cli::RealValue(a, "b") : std::nullopt);
+      method, cli::RealValue(a, "--errabs", analysis::kDefaultTolerance),
+      cli::RealValue(a, "--errrel", analysis::kDefaultTolerance),
+      cli::IntegerValue(a, brent ? "--maxfn" : "--itmax", analysis::kDefaultIterationLimit),
+      cli::RealValue(a, brent ? "--a" : "--x0"), brent ? cli::RealValue(a, "--b") : std::nullopt);
   if (code != 0) {
     return cli::PrintRefusal(code, analysis::ZeroRefusalStatement(method, code), a.json);
   }
@@ -79,6 +67,6 @@ int RunZero(const std::vector<std::string>& args) {
   return 0;
 }
 
-cli::Registration registration{"zero", {kUsage, RunZero}};
+cli::Registration registration{"zero", {kUsage, kOptions, RunZero}};
 
 }  // namespace

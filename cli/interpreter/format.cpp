@@ -1,9 +1,9 @@
 // curvimo-cli format: prints a value in one of the display formats, between square brackets.
+#include <charconv>
 #include <cstdio>
 #include <string_view>
 
 #include "command_registry.h"
-#include "interpreter/formula_cli.h"
 #include "interpreter/numeric_text.h"
 
 namespace {
@@ -22,8 +22,11 @@ constexpr NamedFormat kFormats[] = {
     {"GEN18_10", interpreter::GEN18_10},
 };
 
-int RunFormat(const std::vector<std::string>& arguments) {
-  const std::vector<std::string> args = cli::Operands(arguments);
+// Both operands are taken as they are: a value such as "--5" is refused as a value.
+constexpr cli::OptionTable kOptions{.others = cli::OtherWords::Operands};
+
+int RunFormat(const cli::CommandLine& line) {
+  const std::vector<std::string>& args = line.options.operands;
   const NamedFormat* chosen = nullptr;
   for (const NamedFormat& f : kFormats) {
     if (args.size() == 2 && args[0] == f.name) chosen = &f;
@@ -34,14 +37,11 @@ int RunFormat(const std::vector<std::string>& arguments) {
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size()) chosen = nullptr;
   }
-  if (chosen == nullptr) {
-    std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);
-    return 2;
-  }
+  if (chosen == nullptr) return line.UsageError("");
   std::printf("[%s]\n", interpreter::FormatNumber(value, chosen->format).c_str());
   return 0;
 }
 
-cli::Registration registration{"format", {kUsage, RunFormat}};
+cli::Registration registration{"format", {kUsage, kOptions, RunFormat}};
 
 }  // namespace

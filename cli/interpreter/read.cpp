@@ -2,8 +2,8 @@
 #include <cstdio>
 
 #include "command_registry.h"
-#include "interpreter/formula_cli.h"
 #include "interpreter/numeric_text.h"
+#include "output.h"
 
 namespace {
 
@@ -30,14 +30,16 @@ std::string ShowInteger(std::int32_t value) {
   return std::to_string(value);
 }
 
-int RunRead(const std::vector<std::string>& arguments) {
-  const std::vector<std::string> args = cli::Operands(arguments);
+// The text is taken as it is, also one starting with "--": the reader is what is tried.
+constexpr cli::OptionTable kOptions{.others = cli::OtherWords::Operands};
+
+int RunRead(const cli::CommandLine& line) {
+  const std::vector<std::string>& args = line.options.operands;
   if (args.size() == 2 && args[0] == "real") return Read<double>(args[1], cli::RoundTrip);
   if (args.size() == 2 && args[0] == "integer") return Read<std::int32_t>(args[1], ShowInteger);
-  std::fprintf(stderr, "usage: curvimo-cli %s\n", kUsage);
-  return 2;
+  return line.UsageError("");
 }
 
-cli::Registration registration{"read", {kUsage, RunRead}};
+cli::Registration registration{"read", {kUsage, kOptions, RunRead}};
 
 }  // namespace

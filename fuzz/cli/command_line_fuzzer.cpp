@@ -62,14 +62,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (end == std::string_view::npos) break;
     text.remove_prefix(end + 1);
   }
-  for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-    if (args[i] == "-o") {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "-o" && i + 1 < args.size()) {
       std::string& name = args[i + 1];
       name = destinations[(name.empty() ? 0 : static_cast<unsigned char>(name[0])) % 4];
     }
+    // A size as the next word or after "=".
+    constexpr std::string_view joined = "--size=";
+    std::string_view picture;
+    if (args[i] == "--size" && i + 1 < args.size()) picture = args[i + 1];
+    if (args[i].starts_with(joined)) picture = std::string_view(args[i]).substr(joined.size());
     std::int32_t width = 0, height = 0;
-    if (args[i] == "--size" &&
-        cli::ReadSize("--size", args[i + 1], plot::kLargestPictureSide, width, height).empty() &&
+    if (cli::ReadSize("--size", picture, plot::kLargestPictureSide, width, height).empty() &&
         std::int64_t{width} * height > kLargestPicture) {
       return -1;
     }

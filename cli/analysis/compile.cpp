@@ -1,9 +1,12 @@
 // curvimo-cli compile: prints the postfix code of a formula as tokens and its constant table.
 #include <cstdio>
 
-#include "arguments.h"
+#include "analysis/formula_argument.h"
 #include "command_registry.h"
-#include "interpreter/formula_cli.h"
+#include "interpreter/compiled_formula.h"
+#include "interpreter/formula_limits.h"
+#include "interpreter/status_table.h"
+#include "output.h"
 
 namespace {
 
@@ -26,28 +29,17 @@ std::string CodeListing() {
   return listing;
 }
 
-int RunCompile(const std::vector<std::string>& args) {
-  bool family = false;
-  bool optionsEnded = false;  // after "--" even "--p" is the formula
-  const std::string* formula = nullptr;
-  std::size_t operands = 0;
-  for (const std::string& a : args) {
-    if (!optionsEnded && a == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && a == "--p") {
-      family = true;
-    } else {
-      formula = &a;
-      ++operands;
-    }
-  }
-  if (operands != 1 || args.size() > 2 + (optionsEnded ? 1 : 0)) {
-    return cli::UsageError("compile", "one formula, and --p for a family", kUsage);
-  }
-  std::string text;
-  if (!cli::ReadFormula(*formula, text)) return 1;
-  if (const std::int32_t code = cli::CompileArgument(text, family); code != 0) {
-    std::printf("%s\n", cli::StatusLine(code).c_str());
+// Any other word is the formula, also one starting with "--" (as "--p=1"): the compiler says
+// what it makes of it.
+constexpr cli::Option kCompileOptions[] = {{"--p", cli::OptionKind::Flag}};
+constexpr cli::OptionGroup kGroups[] = {kCompileOptions};
+constexpr const char* kFormulaAndFamily = "one formula, and --p for a family";
+constexpr cli::OptionTable kOptions{kGroups, cli::OperandCount{1, kFormulaAndFamily},
+                                    cli::OtherWords::Operands};
+
+int RunCompile(const cli::CommandLine& line) {
+  if (line.options.Count("--p") > 1) return line.UsageError(kFormulaAndFamily);
+  if (!cli::CompileFormulaArgument(line.options.operands[0], line.options.Has("--p"), false)) {
     return 1;
   }
   // The prefix keeps its blank even for an empty table, so scripts can strip it as one piece.
@@ -60,6 +52,6 @@ int RunCompile(const std::vector<std::string>& args) {
   return 0;
 }
 
-cli::Registration registration{"compile", {kUsage, RunCompile}};
+cli::Registration registration{"compile", {kUsage, kOptions, RunCompile}};
 
 }  // namespace

@@ -1,6 +1,7 @@
-// curvimo-cli's conventions on every command, run as a program: --help answered on stdout with
-// exit code 0, usage errors on stderr with 2, "--" ending the options so that any text reaches
-// the compiler as the formula, and stderr free of the toolkit's own notes.
+// curvimo-cli's conventions on every command, run as a program: --help and -h answered on stdout
+// with exit code 0, usage errors on stderr with 2, "--" ending the options so that any text
+// reaches the compiler as the formula, --name=value read as --name value, and stderr free of the
+// toolkit's own notes.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -46,7 +47,8 @@ TEST(CliConventions, HelpAndVersionAreAnsweredOnStandardOutput) {
     const std::string name = usage.substr(0, usage.find(' '));
     SCOPED_TRACE(name);
     // Also among other arguments, and before any "--".
-    for (const std::string& arguments : {name + " --help", name + " x --from 0 --help"}) {
+    for (const std::string& arguments :
+         {name + " --help", name + " x --from 0 --help", name + " -h", name + " x -h --"}) {
       const testsupport::CommandRun run = RunCli(arguments);
       EXPECT_EQ(run.exitCode, 0) << arguments;
       EXPECT_EQ(run.out, "usage: curvimo-cli " + usage + "\n") << arguments;
@@ -116,6 +118,52 @@ TEST(CliConventions, DoubleDashEndsTheOptionsOnEveryCommand) {
     EXPECT_EQ(run.out, c.out) << c.arguments;
     EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << c.arguments << "\n" << run.err;
   }
+  std::remove(file.c_str());
+}
+
+// Every value option of every command, right and wrong values, with the value joined by "=": the
+// same answer, to the byte, as with the value as the next word.
+TEST(CliConventions, NameEqualsValueIsTheSameAsTwoWords) {
+  const std::string file = Scratch("equals.png");
+  const struct {
+    std::string separate, joined;
+  } cases[] = {
+      {"eval 'p*x' --x 2 --p 3 --json", "eval 'p*x' --x=2 --p=3 --json"},
+      {"eval x --x 1d400", "eval x --x=1d400"},
+      {"eval x --x ''", "eval x --x="},
+      {"eval x --x 1 --x 2", "eval x --x=1 --x=2"},
+      {"zero brent 'cos(x)-x' --a 0 --b 1 --errabs 1d-9 --errrel 0 --maxfn 50",
+       "zero brent 'cos(x)-x' --a=0 --b=1 --errabs=1d-9 --errrel=0 --maxfn=50"},
+      {"zero muller 'x^2-2' --x0 1 --itmax 2.5", "zero muller 'x^2-2' --x0=1 --itmax=2.5"},
+      {"integrate qag 'exp(x)' --a 0 --b 1 --irule 7",
+       "integrate qag 'exp(x)' --a=0 --b=1 --irule=7"},
+      {"integrate qagp 'ln(abs(x-1))' --a 0 --b 3 --points 1,2 --json",
+       "integrate qagp 'ln(abs(x-1))' --a=0 --b=3 --points=1,2 --json"},
+      {"integrate qagp x --a 0 --b 1 --points 1,", "integrate qagp x --a=0 --b=1 --points=1,"},
+      {"plot 'p*x^2' --from -2 --to 2 --p 3 --ymin -1 --ymax 9 --size 200x150 -o " + file,
+       "plot 'p*x^2' --from=-2 --to=2 --p=3 --ymin=-1 --ymax=9 --size=200x150 -o " + file},
+      {"plot x --from 0 --to 1 --size 0x5 -o " + file,
+       "plot x --from=0 --to=1 --size=0x5 -o " + file},
+      {"sample 'p*x' --from 0 --to 1 --n 3 --p 2", "sample 'p*x' --from=0 --to=1 --n=3 --p=2"},
+      {"sample x --from 0 --to 1 --n 1", "sample x --from=0 --to=1 --n=1"},
+      {"track zero brent 'x^2+p' --a 0 --b 2 --p -1:1:0.5 --maxfn 40",
+       "track zero brent 'x^2+p' --a=0 --b=2 --p=-1:1:0.5 --maxfn=40"},
+      {"track integral qag 'p*x' --a 0 --b 1 --p 0:2:1 --irule 3 --size 300x200 -o " + file,
+       "track integral qag 'p*x' --a=0 --b=1 --p=0:2:1 --irule=3 --size=300x200 -o " + file},
+      {"track integral qag 'p*x' --a 0 --b 1 --p 0:1",
+       "track integral qag 'p*x' --a 0 --b 1 --p=0:1"},
+  };
+  for (const auto& c : cases) {
+    const testsupport::CommandRun separate = RunCli(c.separate);
+    const testsupport::CommandRun joined = RunCli(c.joined);
+    EXPECT_EQ(joined.exitCode, separate.exitCode) << c.joined;
+    EXPECT_EQ(joined.out, separate.out) << c.joined;
+    EXPECT_EQ(joined.err, separate.err) << c.joined;
+  }
+  // A flag takes no value: the word is no spelling of it.
+  const testsupport::CommandRun flag = RunCli("eval x --json=1");
+  EXPECT_EQ(flag.exitCode, 2);
+  EXPECT_EQ(flag.err.rfind("curvimo-cli eval: unknown option --json=1\n", 0), 0u) << flag.err;
   std::remove(file.c_str());
 }
 
