@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "resources/control_numbers.h"
 #include "resources/templates/templates.h"
 
 namespace resources {
@@ -32,6 +33,13 @@ const platform::ControlTemplate* FindControl(const platform::DialogTemplate& dia
 
 std::span<const platform::DialogTemplate* const> AllDialogTemplates() {
   return kAllTemplates;
+}
+
+platform::Rect PictureFrameClient(std::string_view name) {
+  const platform::DialogTemplate* dialog = FindDialogTemplate(name);
+  const platform::ControlTemplate* frame =
+      dialog != nullptr ? FindControl(*dialog, ctl::PictureFrame) : nullptr;
+  return frame != nullptr ? platform::ControlClientRect(*frame) : platform::Rect{};
 }
 
 }  // namespace resources

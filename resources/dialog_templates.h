@@ -14,6 +14,11 @@ const platform::DialogTemplate* FindDialogTemplate(std::string_view name);
 // The first control numbered `id` in the template, or nullptr when there is none.
 const platform::ControlTemplate* FindControl(const platform::DialogTemplate& dialog, int id);
 
+// The client area of the picture frame of the analysis dialog `name` ("FUNSIMP" or "FUNPAR"),
+// as the dialog builds it from the template: where the graph window is placed. Empty when the
+// template has no frame.
+platform::Rect PictureFrameClient(std::string_view name);
+
 // Every template of the program, each once.
 std::span<const platform::DialogTemplate* const> AllDialogTemplates();
 

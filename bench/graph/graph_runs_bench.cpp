@@ -35,11 +35,8 @@ graph::GraphWindow& FamilyWindow() {
     plot::AnalysisInputs.p_init = 0;
     plot::AnalysisInputs.p_last = 10;
     plot::AnalysisInputs.p_step = 0.01;
-    const platform::DialogTemplate* funpar = resources::FindDialogTemplate("FUNPAR");
-    const platform::ControlTemplate* frame =
-        funpar != nullptr ? resources::FindControl(*funpar, ctl::PictureFrame) : nullptr;
-    if (frame == nullptr) std::abort();
-    const platform::Rect frameClient = platform::ControlClientRect(*frame);
+    const platform::Rect frameClient = resources::PictureFrameClient("FUNPAR");
+    if (frameClient == platform::Rect{}) std::abort();
     graph::RegisterGraphWindowClass();
     const platform::Window handle = platform::CreateWindowOfClass(
         graph::graphWindowClassName, "", {}, analysis::GraphWindowPlace(frameClient),

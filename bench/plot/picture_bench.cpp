@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "analysis/picture.h"
 #include "bench/plot/single_picture.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/surface.h"
+#include "resources/dialog_templates.h"
 
 namespace {
 
@@ -32,7 +34,8 @@ void Picture(benchmark::State& state, const std::string& formula, PictureSize si
 // FORMULA/WIDTHxHEIGHT, so that `bench/ratios.py --over 'sin(3.14*x)'` compares the formulas
 // size by size.
 const bool registered = [] {
-  const platform::Rect window = benchpicture::WindowClient();
+  const platform::Rect window =
+      analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
   for (const char* formula : kFormulas) {
     for (const PictureSize size : {PictureSize{window.right, window.bottom}, {3840, 2000}}) {
       const std::string name = std::string(formula) + "/" + std::to_string(size.width) + "x" +

@@ -9,11 +9,13 @@
 #include <map>
 #include <string>
 
+#include "analysis/picture.h"
 #include "bench/plot/single_picture.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/png_file.h"
 #include "platform/draw/surface.h"
 #include "plot/plot_state.h"
+#include "resources/dialog_templates.h"
 
 namespace {
 
@@ -70,7 +72,8 @@ void QtTrueColour(benchmark::State& state, const std::string& formula, Size size
 }
 
 const bool registered = [] {
-  const platform::Rect window = benchpicture::WindowClient();
+  const platform::Rect window =
+      analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
   for (const char* formula : {"sin(3.14*x)", "tan(x)", "ln(x)"}) {
     for (const Size size : {Size{window.right, window.bottom}, Size{3840, 2000}}) {
       const std::string picture = std::string(formula) + "/" + std::to_string(size.width) + "x" +

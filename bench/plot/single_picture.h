@@ -12,20 +12,8 @@
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
-#include "resources/control_numbers.h"
-#include "resources/dialog_templates.h"
 
 namespace benchpicture {
-
-// The single-function graph window's client area, sized from the FUNSIMP template's picture
-// frame as the dialog builds it; empty when the template has no frame.
-inline platform::Rect WindowClient() {
-  const platform::DialogTemplate* funsimp = resources::FindDialogTemplate("FUNSIMP");
-  const platform::ControlTemplate* frame =
-      funsimp != nullptr ? resources::FindControl(*funsimp, ctl::PictureFrame) : nullptr;
-  return frame != nullptr ? analysis::GraphWindowClient(platform::ControlClientRect(*frame))
-                          : platform::Rect{};
-}
 
 // Viewport 1 over a width x height picture drawn into drawDc, the formula compiled.
 inline void SetUp(platform::DeviceContext& drawDc, const std::string& formula, std::int32_t width,

@@ -14,20 +14,8 @@
 #include "platform/draw/png_file.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
-#include "resources/control_numbers.h"
-#include "resources/dialog_templates.h"
 
 namespace cli {
-
-// Sized from the FUNSIMP template as the dialog builds it, so that the default picture is the
-// one the window shows.
-platform::Rect SingleFunctionWindowClient() {
-  const platform::DialogTemplate* funsimp = resources::FindDialogTemplate("FUNSIMP");
-  const platform::ControlTemplate* frame =
-      funsimp != nullptr ? resources::FindControl(*funsimp, ctl::PictureFrame) : nullptr;
-  if (frame == nullptr) return {};
-  return analysis::GraphWindowClient(platform::ControlClientRect(*frame));
-}
 
 bool AcceptPictureInput(const PictureInput& input, const RefusalReport& refuse) {
   interpreter::InitInterpreter();

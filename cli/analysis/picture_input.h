@@ -26,9 +26,6 @@ struct PictureInput {
   std::optional<double> from, to, parameter;
 };
 
-// The client area of the single-function dialog's graph window: the size of its pictures.
-platform::Rect SingleFunctionWindowClient();
-
 // Receives a refused stage's code and the text its line shows.
 using RefusalReport = std::function<void(std::int32_t code, const std::string& text)>;
 

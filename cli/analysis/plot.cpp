@@ -23,11 +23,13 @@
 #include "platform/draw/surface.h"
 #include "plot/analysis_inputs.h"
 #include "plot/tracing.h"
+#include "resources/dialog_templates.h"
 #include "resources/picture_texts.h"
 
 namespace {
 
-const platform::Rect windowClient = cli::SingleFunctionWindowClient();
+const platform::Rect windowClient =
+    analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
 
 struct PlotRequest {
   explicit PlotRequest(const cli::ParsedOptions& options)

@@ -13,6 +13,7 @@
 #include "output.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
+#include "resources/dialog_templates.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ int RunSample(const cli::CommandLine& line) {
     std::fprintf(stderr, "%s\n", text.c_str());
   };
   if (!cli::AcceptPictureInput(input, refuse)) return 1;
-  const platform::Rect window = cli::SingleFunctionWindowClient();
+  const platform::Rect window =
+      analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
   const plot::CurveSamples samples =
       analysis::SampleSingleFunctionPicture(window.right, window.bottom, count);
   std::printf("x,y,status,message\n");

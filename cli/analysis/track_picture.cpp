@@ -14,6 +14,7 @@
 #include "platform/draw/surface.h"
 #include "plot/plot_state.h"
 #include "plot/sample_picture.h"
+#include "resources/dialog_templates.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ int DrawTrackPicture(const cli::TrackTable& table, const std::string& output, st
   }
   platform::EnsureOffscreenGui();
   if (width == 0) {
-    const platform::Rect client = cli::SingleFunctionWindowClient();
+    const platform::Rect client =
+        analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
     width = client.right;
     height = client.bottom;
   }

@@ -14,23 +14,9 @@
 #include "plot/analysis_inputs.h"
 #include "plot/overlays.h"
 #include "plot/plot_state.h"
-#include "resources/control_numbers.h"
 #include "resources/dialog_templates.h"
 
 namespace plottest {
-
-// The client area of the graph window of the dialog named `dialog`, sized from its template's
-// picture frame as the dialog builds it: the size of every picture drawn in that window.
-inline platform::Rect GraphWindowClientOf(const char* dialog) {
-  const platform::DialogTemplate* found = resources::FindDialogTemplate(dialog);
-  const platform::ControlTemplate* frame =
-      found != nullptr ? resources::FindControl(*found, ctl::PictureFrame) : nullptr;
-  if (frame == nullptr) {
-    ADD_FAILURE() << "no picture frame in " << dialog;
-    return {};
-  }
-  return analysis::GraphWindowClient(platform::ControlClientRect(*frame));
-}
 
 class ViewportTest : public ::testing::Test {
  protected:
@@ -49,7 +35,8 @@ class ViewportTest : public ::testing::Test {
   }
   // The single-function graph window, where the pictures of most tests are drawn.
   void SetUpWindowViewport() {
-    const platform::Rect client = GraphWindowClientOf("FUNSIMP");
+    const platform::Rect client =
+        analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
     SetUpViewport(client.right, client.bottom);
   }
   void SetUp() override { SetUpWindowViewport(); }

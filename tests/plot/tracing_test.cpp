@@ -219,7 +219,8 @@ TEST_F(TracingTest, FamilyCurvesFromKeptSamplesAreTheCurvesEvaluatedAgain) {
                         {0, false},
                         {plot::FamilySampleStore::kMaxSamples, true}};
   const auto drawFamily = [&](plot::FamilySampleStore* store, bool reversed) {
-    const platform::Rect family = plottest::GraphWindowClientOf("FUNPAR");
+    const platform::Rect family =
+        analysis::GraphWindowClient(resources::PictureFrameClient("FUNPAR"));
     SetUpViewport(family.right, family.bottom);
     plot::analysisMode = plot::AnalysisDialog::Funpar;
     Prepare("ln(x*p)+p", -1.0, 1.0, "xp");
@@ -351,8 +352,10 @@ TEST_F(TracingTest, PicturesArePaintedAsTheSampleBySampleRuleSays) {
   struct Size {
     std::int32_t width, height;
   };
-  const platform::Rect single = plottest::GraphWindowClientOf("FUNSIMP");
-  const platform::Rect family = plottest::GraphWindowClientOf("FUNPAR");
+  const platform::Rect single =
+      analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
+  const platform::Rect family =
+      analysis::GraphWindowClient(resources::PictureFrameClient("FUNPAR"));
   for (const Size size : {Size{single.right, single.bottom}, Size{family.right, family.bottom},
                           Size{260, 180}, Size{1200, 800}}) {
     for (const Case& c : cases) {
