@@ -69,8 +69,11 @@ constexpr const char* kTexts[] = {
     "estimate optimistic",
     "the integrand is unbounded near x = ",
     "probably divergent",
+    "the left point A is not a number",
+    "the right point B is not a number",
+    "the size leaves no room for a plot area",
 };
-static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::VerdictDivergent) + 1);
+static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::NoRoomForPlot) + 1);
 
 // The two lines of each integration failure number 1 to 5.
 constexpr ProductText kIntegrationFailures[][2] = {
@@ -204,9 +207,10 @@ std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code) {
     case kIterationLimitRefused:
       return std::string(bracket ? "MAXFN" : "ITMAX") + " must be an integer of at least 1";
     case kZeroAUnreadable:
-      return bracket ? "the left point A is not a number" : "the initial point X0 is not a number";
+      return bracket ? Text(ProductText::LeftPointNotANumber)
+                     : "the initial point X0 is not a number";
     case kZeroBUnreadable:
-      return "the right point B is not a number";
+      return Text(ProductText::RightPointNotANumber);
     case kFaultAtA:
     case kFaultAtB:
       return Text(ProductText::EvaluationProblem) + " (F at " +
@@ -230,9 +234,9 @@ std::string IntegralRefusalStatement(std::int32_t code) {
       return "IRULE must be an integer from " + std::to_string(kIruleMin) + " to " +
              std::to_string(kIruleMax);
     case kIntegralAUnreadable:
-      return "the left point A is not a number";
+      return Text(ProductText::LeftPointNotANumber);
     case kIntegralBUnreadable:
-      return "the right point B is not a number";
+      return Text(ProductText::RightPointNotANumber);
     case kBNotAboveA:
       return "the right point B must be greater than the left point A";
     default:

@@ -71,6 +71,10 @@ enum class ProductText {
   VerdictOptimistic,
   VerdictUnboundedNear,
   VerdictDivergent,
+  // What curvimo-cli says of a refused input or picture.
+  LeftPointNotANumber,
+  RightPointNotANumber,
+  NoRoomForPlot,
 };
 
 std::string_view TextOf(ProductText text);

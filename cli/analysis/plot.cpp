@@ -88,7 +88,8 @@ int RunPlot(const cli::CommandLine& line) {
   platform::DeviceContext drawDc(bitmap);
   const analysis::PictureOutcome outcome =
       analysis::DrawSingleFunctionPicture(drawDc, request.width, request.height);
-  if (!outcome.roomForPlot) return line.UsageError("the size leaves no room for a plot area");
+  if (!outcome.roomForPlot)
+    return line.UsageError(analysis::TextString(analysis::ProductText::NoRoomForPlot));
   const bool drawn = outcome.drawn;
   const plot::SampleTally tally = outcome.tally;
   if (std::string failure; !cli::WritePicture(bitmap, request.output, failure)) {

@@ -7,6 +7,7 @@
 
 #include "analysis/picture.h"
 #include "analysis/picture_input.h"
+#include "analysis/result_texts.h"
 #include "analysis/track.h"
 #include "command_registry.h"
 #include "platform/draw/device_context.h"
@@ -61,7 +62,8 @@ int DrawTrackPicture(const cli::TrackTable& table, const std::string& output, st
   platform::DeviceContext drawDc(bitmap);
   const plot::SamplePictureOutcome outcome = plot::DrawSamplePicture(
       analysis::kViewport, drawDc, plot::PixelRect{0, 0, width, height}, picture);
-  if (!outcome.roomForPlot) return Failure("the size leaves no room for a plot area");
+  if (!outcome.roomForPlot)
+    return Failure(analysis::TextString(analysis::ProductText::NoRoomForPlot));
   if (std::string failure; !cli::WritePicture(bitmap, output, failure)) return Failure(failure);
   if (!outcome.drawn) return Failure("no member has a " + table.resultName + " to draw");
   return 0;
