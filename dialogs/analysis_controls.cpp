@@ -22,19 +22,19 @@ DialogControlsRecord simpleControls;
 DialogControlsRecord familyControls;
 
 // The rectangles a layout may need: group boxes, markers, Draw and Exit.
-constexpr std::array<std::int32_t, 13> kCapturedControls = {ctl::ExpressionGroup,
-                                                            ctl::AbscissaGroup,
-                                                            ctl::ParameterGroup,
-                                                            ctl::OrdinateGroup,
-                                                            ctl::CheckGroup,
-                                                            ctl::ResultsGroup,
-                                                            ctl::ExpressionMarker,
-                                                            ctl::AbscissaMarker,
-                                                            ctl::ParameterMarker,
-                                                            ctl::OrdinateMarker,
-                                                            ctl::CheckMarker,
-                                                            ctl::Draw,
-                                                            ctl::Exit};
+constexpr std::array<std::int32_t, 13> kCapturedControls = {controls::ExpressionGroup,
+                                                            controls::AbscissaGroup,
+                                                            controls::ParameterGroup,
+                                                            controls::OrdinateGroup,
+                                                            controls::CheckGroup,
+                                                            controls::ResultsGroup,
+                                                            controls::ExpressionMarker,
+                                                            controls::AbscissaMarker,
+                                                            controls::ParameterMarker,
+                                                            controls::OrdinateMarker,
+                                                            controls::CheckMarker,
+                                                            controls::Draw,
+                                                            controls::Exit};
 
 // The platform's rectangle with its last column and row in right and bottom.
 platform::Rect Inclusive(const platform::Rect& r) {
@@ -62,20 +62,20 @@ struct DefaultText {
 // The method groups' defaults are also what curvimo-cli takes for a missing option.
 constexpr const char* kTolerance = analysis::kDefaultTolerance;
 constexpr DefaultText kDefaults[] = {
-    {ctl::ExpressionField, "sin(3.14*x)", "p*x^2"},
-    {ctl::LeftField, "-2.0", "-2.0"},
-    {ctl::RightField, "2.0", "2.0"},
-    {ctl::YminField, "-2.0", "-2.0"},
-    {ctl::YmaxField, "2.0", "2.0"},
-    {ctl::PInitField, nullptr, "0.0"},
-    {ctl::PLastField, nullptr, "10.0"},
-    {ctl::PStepField, nullptr, "1.0"},
-    {ctl::ZeroErrAbs, kTolerance, nullptr},
-    {ctl::ZeroErrRel, kTolerance, nullptr},
-    {ctl::ZeroLimit, analysis::kDefaultIterationLimit, nullptr},
-    {ctl::IntegralErrAbs, kTolerance, nullptr},
-    {ctl::IntegralErrRel, kTolerance, nullptr},
-    {ctl::Irule, analysis::kDefaultRule, nullptr},
+    {controls::ExpressionField, "sin(3.14*x)", "p*x^2"},
+    {controls::LeftField, "-2.0", "-2.0"},
+    {controls::RightField, "2.0", "2.0"},
+    {controls::YminField, "-2.0", "-2.0"},
+    {controls::YmaxField, "2.0", "2.0"},
+    {controls::PInitField, nullptr, "0.0"},
+    {controls::PLastField, nullptr, "10.0"},
+    {controls::PStepField, nullptr, "1.0"},
+    {controls::ZeroErrAbs, kTolerance, nullptr},
+    {controls::ZeroErrRel, kTolerance, nullptr},
+    {controls::ZeroLimit, analysis::kDefaultIterationLimit, nullptr},
+    {controls::IntegralErrAbs, kTolerance, nullptr},
+    {controls::IntegralErrRel, kTolerance, nullptr},
+    {controls::Irule, analysis::kDefaultRule, nullptr},
 };
 
 void SetTexts(const DialogControlsRecord& controls, std::initializer_list<std::int32_t> ids,
@@ -89,26 +89,28 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
     case ControlGroup::Parameters: {
       // The sweep radio pair follows the sweep mode, whether the group is shown or hidden.
       const bool automatic = graph::GraphState.autoRefresh;
-      controls.Item(ctl::AutomaticRefresh).SetCheck(automatic);
-      controls.Item(ctl::StepByStep).SetCheck(!automatic);
-      controls.Item(ctl::SetDelay).Show(automatic);
+      controls.Item(controls::AutomaticRefresh).SetCheck(automatic);
+      controls.Item(controls::StepByStep).SetCheck(!automatic);
+      controls.Item(controls::SetDelay).Show(automatic);
       break;
     }
     case ControlGroup::ZeroFinding:
-      SetTexts(controls, {ctl::ZeroLeft, ctl::ZeroRight, ctl::ZeroLeftValue, ctl::ZeroRightValue},
+      SetTexts(controls,
+               {controls::ZeroLeft, controls::ZeroRight, controls::ZeroLeftValue,
+                controls::ZeroRightValue},
                "");
-      SetTexts(controls, {ctl::ZeroLine1, ctl::ZeroLine2},
+      SetTexts(controls, {controls::ZeroLine1, controls::ZeroLine2},
                analysis::TextOf(analysis::ProductText::OneBlank));
       ForgetPointMarks();
       break;
     case ControlGroup::Integration:
-      SetTexts(controls, {ctl::IntegralLeft, ctl::IntegralRight}, "");
-      SetTexts(controls, {ctl::IntegralLine1, ctl::IntegralLine2},
+      SetTexts(controls, {controls::IntegralLeft, controls::IntegralRight}, "");
+      SetTexts(controls, {controls::IntegralLine1, controls::IntegralLine2},
                analysis::TextOf(analysis::ProductText::OneBlank));
       ForgetPointMarks();
       break;
     case ControlGroup::Singularity:
-      if (MethodParameters.singularCount == 0) controls.Item(ctl::SingularityOk).Enable(false);
+      if (MethodParameters.singularCount == 0) controls.Item(controls::SingularityOk).Enable(false);
       break;
     case ControlGroup::PictureArea:
       if (!visible) break;
@@ -116,9 +118,9 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
       if (CurrentAnalysisDialog() == AnalysisDialog::Funpar) {
         ShowParameterReadout(plot::AnalysisInputs.p_init);
         if (!graph::GraphState.autoRefresh) {
-          controls.Item(ctl::Prev).Show(true);
-          controls.Item(ctl::Next).Show(true);
-          controls.Item(ctl::Prev).Enable(false);
+          controls.Item(controls::Prev).Show(true);
+          controls.Item(controls::Next).Show(true);
+          controls.Item(controls::Prev).Enable(false);
         }
       }
       break;
@@ -187,7 +189,7 @@ void CollectDialogControls(platform::Dialog dialog, AnalysisDialog kind) {
     platform::Window window = record.Item(id);
     if (window) record.captured[id] = ClientRectOf(dialog, window);
   }
-  record.frameClient = Inclusive(record.Item(ctl::PictureFrame).ClientRect());
+  record.frameClient = Inclusive(record.Item(controls::PictureFrame).ClientRect());
 }
 
 void FillDefaults(AnalysisDialog kind) {
@@ -214,12 +216,12 @@ void FitDialogToGroup(std::int32_t groupBox, std::int32_t marker, bool placeDraw
   DialogControlsRecord& controls = CurrentDialogControls();
   const platform::Rect g = controls.Captured(groupBox);
   const platform::Rect m = controls.Captured(marker);
-  const platform::Rect e = controls.Captured(ctl::Exit);
-  const platform::Rect d = controls.Captured(ctl::Draw);
-  PlaceAt(controls.Item(ctl::Exit), g.left, g.bottom + 8, e);
+  const platform::Rect e = controls.Captured(controls::Exit);
+  const platform::Rect d = controls.Captured(controls::Draw);
+  PlaceAt(controls.Item(controls::Exit), g.left, g.bottom + 8, e);
   controls.dialog.SetPosition(0, 0, m.right + 20, g.bottom + RectHeight(e) + 40);
   if (placeDraw) {
-    platform::Window draw = controls.Item(ctl::Draw);
+    platform::Window draw = controls.Item(controls::Draw);
     PlaceAt(draw, g.left + RectWidth(e) + 30, g.bottom + 8, d);
     draw.Show(true);
   }
@@ -229,15 +231,16 @@ void RestoreFullLayout() {
   DialogControlsRecord& controls = CurrentDialogControls();
   const platform::Rect w = controls.windowRect;
   controls.dialog.SetPosition(0, 0, w.right + 1, w.bottom + 1);
-  const platform::Rect e = controls.Captured(ctl::Exit);
-  PlaceAt(controls.Item(ctl::Exit), e.left, e.top, e);
+  const platform::Rect e = controls.Captured(controls::Exit);
+  PlaceAt(controls.Item(controls::Exit), e.left, e.top, e);
   const bool family = CurrentAnalysisDialog() == AnalysisDialog::Funpar;
-  for (std::int32_t marker : {ctl::ExpressionMarker, ctl::AbscissaMarker, ctl::OrdinateMarker,
-                              family ? ctl::ParameterMarker : ctl::CheckMarker}) {
+  for (std::int32_t marker :
+       {controls::ExpressionMarker, controls::AbscissaMarker, controls::OrdinateMarker,
+        family ? controls::ParameterMarker : controls::CheckMarker}) {
     controls.Item(marker).Show(false);
   }
-  const platform::Rect d = controls.Captured(ctl::Draw);
-  platform::Window draw = controls.Item(ctl::Draw);
+  const platform::Rect d = controls.Captured(controls::Draw);
+  platform::Window draw = controls.Item(controls::Draw);
   PlaceAt(draw, d.left, d.top, d);
   draw.Show(true);
   draw.SetText(analysis::TextOf(family ? analysis::ProductText::AllInOne

@@ -38,13 +38,13 @@ void InitAnalysisDialog(platform::Dialog dialog, AnalysisDialog kind) {
   CollectDialogControls(dialog, kind);
   LimitFieldLengths();
   FillDefaults(kind);
-  FitDialogToGroup(ctl::ExpressionGroup, ctl::ExpressionMarker, false);
+  FitDialogToGroup(controls::ExpressionGroup, controls::ExpressionMarker, false);
 
   const DialogControlsRecord& controls = DialogControls(kind);
-  controls.Item(ctl::Manual).SetCheck(true);
-  controls.Item(ctl::AutoDetection).SetCheck(false);
-  controls.Item(ctl::Integral).SetCheck(false);
-  controls.Item(ctl::Zero).SetCheck(false);
+  controls.Item(controls::Manual).SetCheck(true);
+  controls.Item(controls::AutoDetection).SetCheck(false);
+  controls.Item(controls::Integral).SetCheck(false);
+  controls.Item(controls::Zero).SetCheck(false);
 }
 
 namespace {
@@ -72,34 +72,34 @@ void DrawPressed(AnalysisDialog kind) {
 // The commands both dialogs share; false when `control` is none of them.
 bool SharedCommand(AnalysisDialog kind, platform::Dialog& dialog, std::int32_t control) {
   switch (control) {
-    case ctl::ExpressionReady:
+    case controls::ExpressionReady:
       AcceptExpression();
       return true;
-    case ctl::ExpressionDetails:
+    case controls::ExpressionDetails:
       RunSupportedFunctions(dialog);
       return true;
-    case ctl::AbscissaReady:
+    case controls::AbscissaReady:
       AcceptAbscissa();
       return true;
-    case ctl::AbscissaDetails:
+    case controls::AbscissaDetails:
       RunNotice("LIMITS", dialog);
       return true;
-    case ctl::Manual:
+    case controls::Manual:
       SelectManualScaling();
       return true;
-    case ctl::AutoDetection:
+    case controls::AutoDetection:
       SelectAutoDetection();
       return true;
-    case ctl::OrdinateDetails:
+    case controls::OrdinateDetails:
       RunNotice("SETYSCALE", dialog);
       return true;
-    case ctl::Draw:
+    case controls::Draw:
       DrawPressed(kind);
       return true;
-    case ctl::NewFunction:
+    case controls::NewFunction:
       ResetForNewFunction();
       return true;
-    case ctl::Exit:
+    case controls::Exit:
       dialog.end(1);
       return true;
     default:
@@ -110,31 +110,31 @@ bool SharedCommand(AnalysisDialog kind, platform::Dialog& dialog, std::int32_t c
 // The single-function dialog's own commands outside the method groups.
 bool SingleFunctionCommand(platform::Dialog& dialog, const platform::DialogMessage& message) {
   switch (message.control) {
-    case ctl::Integral:
+    case controls::Integral:
       ToggleIntegral();
       return true;
-    case ctl::Zero:
+    case controls::Zero:
       ToggleZero();
       return true;
-    case ctl::MethodList:
+    case controls::MethodList:
       if (message.notification == platform::Notification::SelectionChanged) ChooseMethod();
       return true;
-    case ctl::MethodReady:
+    case controls::MethodReady:
       OpenMethodGroup();
       return true;
-    case ctl::MethodAbort:
+    case controls::MethodAbort:
       BackToPicture(ControlGroup::MethodSelection);
       return true;
-    case ctl::ZeroCancel:
+    case controls::ZeroCancel:
       BackToPicture(ControlGroup::ZeroFinding);
       return true;
-    case ctl::IntegralCancel:
+    case controls::IntegralCancel:
       BackToPicture(ControlGroup::Integration);
       return true;
-    case ctl::ZeroDetails:
+    case controls::ZeroDetails:
       RunNotice(MethodDetailsName(true), dialog);
       return true;
-    case ctl::IntegralDetails:
+    case controls::IntegralDetails:
       RunNotice(MethodDetailsName(false), dialog);
       return true;
     default:
@@ -145,25 +145,25 @@ bool SingleFunctionCommand(platform::Dialog& dialog, const platform::DialogMessa
 // The family dialog's own commands.
 bool FamilyCommand(platform::Dialog& dialog, std::int32_t control) {
   switch (control) {
-    case ctl::AutomaticRefresh:
+    case controls::AutomaticRefresh:
       SelectAutomaticRefresh();
       return true;
-    case ctl::StepByStep:
+    case controls::StepByStep:
       SelectStepByStep();
       return true;
-    case ctl::SetDelay:
+    case controls::SetDelay:
       RunSetDelay(dialog);
       return true;
-    case ctl::ParameterReady:
+    case controls::ParameterReady:
       AcceptParameters();
       return true;
-    case ctl::ParameterDetails:
+    case controls::ParameterDetails:
       RunNotice("PLIMITS", dialog);
       return true;
-    case ctl::Prev:
+    case controls::Prev:
       StepBack();
       return true;
-    case ctl::Next:
+    case controls::Next:
       StepForward();
       return true;
     default:

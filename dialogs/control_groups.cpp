@@ -12,98 +12,102 @@ constexpr MemberRole P = MemberRole::Plain;
 constexpr MemberRole M = MemberRole::Marker;
 constexpr MemberRole L = MemberRole::Limit;
 
-constexpr std::array<GroupMember, 8> kAbscissa{{{ctl::AbscissaGroup, P},
-                                                {ctl::LeftLabel, P},
-                                                {ctl::LeftField, P},
-                                                {ctl::RightLabel, P},
-                                                {ctl::RightField, P},
-                                                {ctl::AbscissaReady, P},
-                                                {ctl::AbscissaDetails, P},
-                                                {ctl::AbscissaMarker, M}}};
+constexpr std::array<GroupMember, 8> kAbscissa{{{controls::AbscissaGroup, P},
+                                                {controls::LeftLabel, P},
+                                                {controls::LeftField, P},
+                                                {controls::RightLabel, P},
+                                                {controls::RightField, P},
+                                                {controls::AbscissaReady, P},
+                                                {controls::AbscissaDetails, P},
+                                                {controls::AbscissaMarker, M}}};
 
-constexpr std::array<GroupMember, 12> kParameters{{{ctl::ParameterGroup, P},
-                                                   {ctl::PInitLabel, P},
-                                                   {ctl::PInitField, P},
-                                                   {ctl::PLastLabel, P},
-                                                   {ctl::PLastField, P},
-                                                   {ctl::PStepLabel, P},
-                                                   {ctl::PStepField, P},
-                                                   {ctl::ParameterReady, P},
-                                                   {ctl::ParameterDetails, P},
-                                                   {ctl::ParameterMarker, M},
-                                                   {ctl::AutomaticRefresh, P},
-                                                   {ctl::StepByStep, P}}};
+constexpr std::array<GroupMember, 12> kParameters{{{controls::ParameterGroup, P},
+                                                   {controls::PInitLabel, P},
+                                                   {controls::PInitField, P},
+                                                   {controls::PLastLabel, P},
+                                                   {controls::PLastField, P},
+                                                   {controls::PStepLabel, P},
+                                                   {controls::PStepField, P},
+                                                   {controls::ParameterReady, P},
+                                                   {controls::ParameterDetails, P},
+                                                   {controls::ParameterMarker, M},
+                                                   {controls::AutomaticRefresh, P},
+                                                   {controls::StepByStep, P}}};
 
-constexpr std::array<GroupMember, 9> kOrdinate{{{ctl::OrdinateGroup, P},
-                                                {ctl::Manual, P},
-                                                {ctl::AutoDetection, P},
-                                                {ctl::OrdinateDetails, P},
-                                                {ctl::YminLabel, L},
-                                                {ctl::YminField, L},
-                                                {ctl::YmaxLabel, L},
-                                                {ctl::YmaxField, L},
-                                                {ctl::OrdinateMarker, M}}};
+constexpr std::array<GroupMember, 9> kOrdinate{{{controls::OrdinateGroup, P},
+                                                {controls::Manual, P},
+                                                {controls::AutoDetection, P},
+                                                {controls::OrdinateDetails, P},
+                                                {controls::YminLabel, L},
+                                                {controls::YminField, L},
+                                                {controls::YmaxLabel, L},
+                                                {controls::YmaxField, L},
+                                                {controls::OrdinateMarker, M}}};
 
-constexpr std::array<GroupMember, 4> kCheck{
-    {{ctl::CheckGroup, P}, {ctl::Integral, P}, {ctl::Zero, P}, {ctl::CheckMarker, M}}};
+constexpr std::array<GroupMember, 4> kCheck{{{controls::CheckGroup, P},
+                                             {controls::Integral, P},
+                                             {controls::Zero, P},
+                                             {controls::CheckMarker, M}}};
 
 constexpr std::array<GroupMember, 3> kResults{
-    {{ctl::ResultsGroup, P}, {ctl::MessageLine1, P}, {ctl::MessageLine2, P}}};
+    {{controls::ResultsGroup, P}, {controls::MessageLine1, P}, {controls::MessageLine2, P}}};
 
-constexpr std::array<GroupMember, 4> kPictureAreaSingle{
-    {{ctl::RangeLow, P}, {ctl::RangeHigh, P}, {ctl::NewFunction, P}, {ctl::PictureFrame, P}}};
+constexpr std::array<GroupMember, 4> kPictureAreaSingle{{{controls::RangeLow, P},
+                                                         {controls::RangeHigh, P},
+                                                         {controls::NewFunction, P},
+                                                         {controls::PictureFrame, P}}};
 
-constexpr std::array<GroupMember, 5> kPictureAreaFamily{{{ctl::RangeLow, P},
-                                                         {ctl::RangeHigh, P},
-                                                         {ctl::NewFunction, P},
-                                                         {ctl::PictureFrame, P},
-                                                         {ctl::Parameter, P}}};
+constexpr std::array<GroupMember, 5> kPictureAreaFamily{{{controls::RangeLow, P},
+                                                         {controls::RangeHigh, P},
+                                                         {controls::NewFunction, P},
+                                                         {controls::PictureFrame, P},
+                                                         {controls::Parameter, P}}};
 
-constexpr std::array<GroupMember, 8> kMethodSelection{{{ctl::MethodGroup, P},
-                                                       {ctl::MethodProgramHeader, P},
-                                                       {ctl::MethodDescriptionHeader, P},
-                                                       {ctl::MethodDescription, P},
-                                                       {ctl::MethodNote, P},
-                                                       {ctl::MethodList, P},
-                                                       {ctl::MethodReady, P},
-                                                       {ctl::MethodAbort, P}}};
+constexpr std::array<GroupMember, 8> kMethodSelection{{{controls::MethodGroup, P},
+                                                       {controls::MethodProgramHeader, P},
+                                                       {controls::MethodDescriptionHeader, P},
+                                                       {controls::MethodDescription, P},
+                                                       {controls::MethodNote, P},
+                                                       {controls::MethodList, P},
+                                                       {controls::MethodReady, P},
+                                                       {controls::MethodAbort, P}}};
 
-constexpr std::array<GroupMember, 18> kZeroFinding{{{ctl::ZeroGroup, P},
-                                                    {ctl::ZeroErrAbsLabel, P},
-                                                    {ctl::ZeroErrAbs, P},
-                                                    {ctl::ZeroErrRelLabel, P},
-                                                    {ctl::ZeroErrRel, P},
-                                                    {ctl::ZeroLimitLabel, P},
-                                                    {ctl::ZeroLimit, P},
-                                                    {ctl::ZeroLeftLabel, P},
-                                                    {ctl::ZeroLeft, P},
-                                                    {ctl::ZeroRightLabel, P},
-                                                    {ctl::ZeroRight, P},
-                                                    {ctl::ZeroLeftValue, P},
-                                                    {ctl::ZeroRightValue, P},
-                                                    {ctl::ZeroStart, P},
-                                                    {ctl::ZeroDetails, P},
-                                                    {ctl::ZeroLine1, P},
-                                                    {ctl::ZeroLine2, P},
-                                                    {ctl::ZeroCancel, P}}};
+constexpr std::array<GroupMember, 18> kZeroFinding{{{controls::ZeroGroup, P},
+                                                    {controls::ZeroErrAbsLabel, P},
+                                                    {controls::ZeroErrAbs, P},
+                                                    {controls::ZeroErrRelLabel, P},
+                                                    {controls::ZeroErrRel, P},
+                                                    {controls::ZeroLimitLabel, P},
+                                                    {controls::ZeroLimit, P},
+                                                    {controls::ZeroLeftLabel, P},
+                                                    {controls::ZeroLeft, P},
+                                                    {controls::ZeroRightLabel, P},
+                                                    {controls::ZeroRight, P},
+                                                    {controls::ZeroLeftValue, P},
+                                                    {controls::ZeroRightValue, P},
+                                                    {controls::ZeroStart, P},
+                                                    {controls::ZeroDetails, P},
+                                                    {controls::ZeroLine1, P},
+                                                    {controls::ZeroLine2, P},
+                                                    {controls::ZeroCancel, P}}};
 
-constexpr std::array<GroupMember, 17> kIntegration{{{ctl::IntegralGroup, P},
-                                                    {ctl::IntegralErrAbsLabel, P},
-                                                    {ctl::IntegralErrAbs, P},
-                                                    {ctl::IntegralErrRelLabel, P},
-                                                    {ctl::IntegralErrRel, P},
-                                                    {ctl::IruleLabel, P},
-                                                    {ctl::Irule, P},
-                                                    {ctl::IntegralLeftLabel, P},
-                                                    {ctl::IntegralLeft, P},
-                                                    {ctl::IntegralRightLabel, P},
-                                                    {ctl::IntegralRight, P},
-                                                    {ctl::SingularityProperties, P},
-                                                    {ctl::IntegralStart, P},
-                                                    {ctl::IntegralDetails, P},
-                                                    {ctl::IntegralLine1, P},
-                                                    {ctl::IntegralLine2, P},
-                                                    {ctl::IntegralCancel, P}}};
+constexpr std::array<GroupMember, 17> kIntegration{{{controls::IntegralGroup, P},
+                                                    {controls::IntegralErrAbsLabel, P},
+                                                    {controls::IntegralErrAbs, P},
+                                                    {controls::IntegralErrRelLabel, P},
+                                                    {controls::IntegralErrRel, P},
+                                                    {controls::IruleLabel, P},
+                                                    {controls::Irule, P},
+                                                    {controls::IntegralLeftLabel, P},
+                                                    {controls::IntegralLeft, P},
+                                                    {controls::IntegralRightLabel, P},
+                                                    {controls::IntegralRight, P},
+                                                    {controls::SingularityProperties, P},
+                                                    {controls::IntegralStart, P},
+                                                    {controls::IntegralDetails, P},
+                                                    {controls::IntegralLine1, P},
+                                                    {controls::IntegralLine2, P},
+                                                    {controls::IntegralCancel, P}}};
 
 // The integration group box and the singularity group's frame and texts, the singular points'
 // labels then their fields, and the buttons.
@@ -111,14 +115,17 @@ constexpr std::size_t kSingularityMembers = 8 + 2 * analysis::kMaxSingularPoints
 constexpr std::array<GroupMember, kSingularityMembers> MakeSingularity() {
   std::array<GroupMember, kSingularityMembers> members{};
   std::size_t i = 0;
-  for (int control : {ctl::IntegralGroup, ctl::SingularityGroup, ctl::SingularCountPrompt,
-                      ctl::SingularCountMaximum, ctl::SingularCountLabel, ctl::SingularCount}) {
+  for (int control :
+       {controls::IntegralGroup, controls::SingularityGroup, controls::SingularCountPrompt,
+        controls::SingularCountMaximum, controls::SingularCountLabel, controls::SingularCount}) {
     members[i++] = {control, P};
   }
-  for (int k = 1; k <= analysis::kMaxSingularPoints; ++k) members[i++] = {ctl::SingularLabel(k), P};
-  for (int k = 1; k <= analysis::kMaxSingularPoints; ++k) members[i++] = {ctl::SingularField(k), P};
-  members[i++] = {ctl::SingularityCancel, P};
-  members[i++] = {ctl::SingularityOk, P};
+  for (int k = 1; k <= analysis::kMaxSingularPoints; ++k)
+    members[i++] = {controls::SingularLabel(k), P};
+  for (int k = 1; k <= analysis::kMaxSingularPoints; ++k)
+    members[i++] = {controls::SingularField(k), P};
+  members[i++] = {controls::SingularityCancel, P};
+  members[i++] = {controls::SingularityOk, P};
   return members;
 }
 constexpr std::array<GroupMember, kSingularityMembers> kSingularity = MakeSingularity();

@@ -28,9 +28,9 @@ void SetReadOnly(std::initializer_list<std::int32_t> fields, bool readOnly) {
 
 void SetSweepMode(bool automatic) {
   graph::GraphState.autoRefresh = automatic;
-  Item(ctl::AutomaticRefresh).SetCheck(automatic);
-  Item(ctl::StepByStep).SetCheck(!automatic);
-  Item(ctl::SetDelay).Show(automatic);
+  Item(controls::AutomaticRefresh).SetCheck(automatic);
+  Item(controls::StepByStep).SetCheck(!automatic);
+  Item(controls::SetDelay).Show(automatic);
 }
 
 // The picture of the new pCurrent, with the buttons at the ends of the range.
@@ -38,10 +38,10 @@ void ShowMember() {
   const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   graph::RequestGraphRepaint();
   ShowParameterReadout(inputs.pCurrent);
-  if (inputs.pCurrent == inputs.p_last) Item(ctl::Next).Enable(false);
-  if (inputs.pCurrent == inputs.p_init) Item(ctl::Prev).Enable(false);
-  if (inputs.pCurrent != inputs.p_init) Item(ctl::Prev).Enable(true);
-  if (inputs.pCurrent != inputs.p_last) Item(ctl::Next).Enable(true);
+  if (inputs.pCurrent == inputs.p_last) Item(controls::Next).Enable(false);
+  if (inputs.pCurrent == inputs.p_init) Item(controls::Prev).Enable(false);
+  if (inputs.pCurrent != inputs.p_init) Item(controls::Prev).Enable(true);
+  if (inputs.pCurrent != inputs.p_last) Item(controls::Next).Enable(true);
 }
 
 void Step(double from, double towards) {
@@ -61,49 +61,52 @@ void SelectStepByStep() {
 }
 
 void AcceptParameters() {
-  SetReadOnly({ctl::PInitField, ctl::PLastField, ctl::PStepField}, true);
-  Item(ctl::ParameterDetails).Show(false);
-  if (graph::GraphState.autoRefresh) Item(ctl::SetDelay).Show(false);
-  Item(ctl::AutomaticRefresh).Enable(false);
-  Item(ctl::StepByStep).Enable(false);
+  SetReadOnly({controls::PInitField, controls::PLastField, controls::PStepField}, true);
+  Item(controls::ParameterDetails).Show(false);
+  if (graph::GraphState.autoRefresh) Item(controls::SetDelay).Show(false);
+  Item(controls::AutomaticRefresh).Enable(false);
+  Item(controls::StepByStep).Enable(false);
   stageLines.parameter = LineState::Working;
-  Item(ctl::ParameterLine).SetText(analysis::TextOf(analysis::ProductText::Analysing));
-  Item(ctl::ParameterLine).Show(true);
+  Item(controls::ParameterLine).SetText(analysis::TextOf(analysis::ProductText::Analysing));
+  Item(controls::ParameterLine).Show(true);
 
   interpreter::ProgramStatus = 0;
   const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   const std::int32_t code =
-      analysis::AcceptParameterRange(RealFieldValue(Item(ctl::PInitField), inputs.p_init),
-                                     RealFieldValue(Item(ctl::PLastField), inputs.p_last),
-                                     RealFieldValue(Item(ctl::PStepField), inputs.p_step));
+      analysis::AcceptParameterRange(RealFieldValue(Item(controls::PInitField), inputs.p_init),
+                                     RealFieldValue(Item(controls::PLastField), inputs.p_last),
+                                     RealFieldValue(Item(controls::PStepField), inputs.p_step));
   if (code == 0) {
-    Item(ctl::ParameterReady).Enable(false);
-    SetMarker(ctl::ParameterMarker, MarkerImage::Accepted);
+    Item(controls::ParameterReady).Enable(false);
+    SetMarker(controls::ParameterMarker, MarkerImage::Accepted);
     stageLines.parameter = LineState::Accepted;
-    Item(ctl::ParameterLine).SetText(analysis::TextOf(analysis::ProductText::InputValuesAccepted));
-    FitDialogToGroup(ctl::OrdinateGroup, ctl::OrdinateMarker, true);
+    Item(controls::ParameterLine)
+        .SetText(analysis::TextOf(analysis::ProductText::InputValuesAccepted));
+    FitDialogToGroup(controls::OrdinateGroup, controls::OrdinateMarker, true);
     ShowGroup(ControlGroup::Ordinate, true);
     return;
   }
   stageLines.parameter = LineState::Rejected;
-  Item(ctl::ParameterLine).SetText(analysis::TextOf(analysis::ProductText::StageCorrectPlease));
-  SetMarker(ctl::ParameterMarker, MarkerImage::Rejected);
-  const std::int32_t refused = code == analysis::kPInitUnreadable   ? ctl::PInitField
-                               : code == analysis::kPLastUnreadable ? ctl::PLastField
-                                                                    : ctl::PStepField;
+  Item(controls::ParameterLine)
+      .SetText(analysis::TextOf(analysis::ProductText::StageCorrectPlease));
+  SetMarker(controls::ParameterMarker, MarkerImage::Rejected);
+  const std::int32_t refused = code == analysis::kPInitUnreadable   ? controls::PInitField
+                               : code == analysis::kPLastUnreadable ? controls::PLastField
+                                                                    : controls::PStepField;
   Item(refused).SetText(analysis::TextOf(analysis::ProductText::RefusedField));
   ShowWarning();
-  SetReadOnly({ctl::PInitField, ctl::PLastField, ctl::PStepField}, false);
-  Item(ctl::ParameterLine).Show(false);
-  Item(ctl::ParameterDetails).Show(true);
-  Item(ctl::AutomaticRefresh).Enable(true);
-  Item(ctl::StepByStep).Enable(true);
-  if (graph::GraphState.autoRefresh) Item(ctl::SetDelay).Show(true);
+  SetReadOnly({controls::PInitField, controls::PLastField, controls::PStepField}, false);
+  Item(controls::ParameterLine).Show(false);
+  Item(controls::ParameterDetails).Show(true);
+  Item(controls::AutomaticRefresh).Enable(true);
+  Item(controls::StepByStep).Enable(true);
+  if (graph::GraphState.autoRefresh) Item(controls::SetDelay).Show(true);
 }
 
 void DrawAllInOne() {
   graph::GraphState.familyDrawRequested = true;
-  for (std::int32_t control : {ctl::Next, ctl::Prev, ctl::Draw, ctl::NewFunction}) {
+  for (std::int32_t control :
+       {controls::Next, controls::Prev, controls::Draw, controls::NewFunction}) {
     Item(control).Enable(false);
   }
   graph::RequestGraphRepaint();

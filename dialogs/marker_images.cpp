@@ -40,8 +40,8 @@ const platform::Surface& MarkerPicture(int marker, MarkerImage image) {
       break;
   }
   // The check marker is the only one whose template image is "PINKY".
-  return marker == ctl::CheckMarker ? Remembered(bitmaps.pinky, "PINKY")
-                                    : Remembered(bitmaps.pin, "PIN");
+  return marker == controls::CheckMarker ? Remembered(bitmaps.pinky, "PINKY")
+                                         : Remembered(bitmaps.pin, "PIN");
 }
 
 void LoadMarkerBitmaps() {

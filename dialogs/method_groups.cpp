@@ -73,34 +73,34 @@ analysis::IntegrationMethod ChosenIntegrationMethod() {
 // "Start" of the zero group: the checks, then the run and its lines and the zero's mark.
 void StartZeroFinder() {
   WithdrawReceipts();
-  Item(ctl::ZeroLine2).SetText(TextOf(ProductText::LineCleared));
+  Item(controls::ZeroLine2).SetText(TextOf(ProductText::LineCleared));
   const analysis::ZeroMethod method = ChosenZeroMethod();
   const analysis::MethodParametersRecord& p = analysis::MethodParameters;
   const bool bracket = method == analysis::ZeroMethod::DZBREN;
   const std::int32_t code = analysis::ReadZeroParameters(
-      method, RealFieldValue(Item(ctl::ZeroErrAbs), p.errAbs),
-      RealFieldValue(Item(ctl::ZeroErrRel), p.errRel),
-      IntegerFieldValue(Item(ctl::ZeroLimit), p.iterationLimit),
-      RealFieldValue(Item(ctl::ZeroLeft), p.a),
-      bracket ? RealFieldValue(Item(ctl::ZeroRight), p.b) : std::nullopt);
+      method, RealFieldValue(Item(controls::ZeroErrAbs), p.errAbs),
+      RealFieldValue(Item(controls::ZeroErrRel), p.errRel),
+      IntegerFieldValue(Item(controls::ZeroLimit), p.iterationLimit),
+      RealFieldValue(Item(controls::ZeroLeft), p.a),
+      bracket ? RealFieldValue(Item(controls::ZeroRight), p.b) : std::nullopt);
   if (code != 0) {
-    ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::ZeroRefusalLines(code));
+    ShowLines(controls::ZeroLine1, controls::ZeroLine2, analysis::ZeroRefusalLines(code));
     // The field each refusal names, from kZeroErrAbsRefused to kFaultAtB.
     constexpr std::array<std::int32_t, 7> byCode = {
-        ctl::ZeroErrAbs, ctl::ZeroErrRel,    ctl::ZeroLimit,     ctl::ZeroLeft,
-        ctl::ZeroRight,  ctl::ZeroLeftValue, ctl::ZeroRightValue};
+        controls::ZeroErrAbs, controls::ZeroErrRel,    controls::ZeroLimit,     controls::ZeroLeft,
+        controls::ZeroRight,  controls::ZeroLeftValue, controls::ZeroRightValue};
     if (code >= analysis::kZeroErrAbsRefused && code <= analysis::kFaultAtB) {
       MarkRefused(byCode[static_cast<std::size_t>(code - analysis::kZeroErrAbsRefused)]);
     }
     ShowWarning();
     return;
   }
-  ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::RunStartLines());
+  ShowLines(controls::ZeroLine1, controls::ZeroLine2, analysis::RunStartLines());
   {
     const EscapeStopsTheRun escape;
     analysis::RunZeroFinder(method);
   }
-  ShowLines(ctl::ZeroLine1, ctl::ZeroLine2, analysis::ZeroResultLines());
+  ShowLines(controls::ZeroLine1, controls::ZeroLine2, analysis::ZeroResultLines());
   OfferZeroReceipt(method);
   if (interpreter::ProgramStatus == 0) {
     MarkFoundZero(analysis::MethodResults.zero, analysis::MethodResults.fAtZero);
@@ -110,43 +110,45 @@ void StartZeroFinder() {
 // "Start" of the integration group.
 void StartIntegration() {
   WithdrawReceipts();
-  Item(ctl::IntegralLine2).SetText(TextOf(ProductText::LineCleared));
-  Item(ctl::IntegralLine1).SetText("");
+  Item(controls::IntegralLine2).SetText(TextOf(ProductText::LineCleared));
+  Item(controls::IntegralLine1).SetText("");
   const analysis::IntegrationMethod method = ChosenIntegrationMethod();
   if (analysis::SingularPointsMissing(method)) {
-    ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::SingularPointsMissingLines());
+    ShowLines(controls::IntegralLine1, controls::IntegralLine2,
+              analysis::SingularPointsMissingLines());
     interpreter::ProgramStatus = 0;
     ShowWarning();
     return;
   }
   const analysis::MethodParametersRecord& p = analysis::MethodParameters;
   const std::int32_t code = analysis::ReadIntegralParameters(
-      method, RealFieldValue(Item(ctl::IntegralErrAbs), p.errAbs),
-      RealFieldValue(Item(ctl::IntegralErrRel), p.errRel),
-      IntegerFieldValue(Item(ctl::Irule), p.irule), RealFieldValue(Item(ctl::IntegralLeft), p.a),
-      RealFieldValue(Item(ctl::IntegralRight), p.b));
+      method, RealFieldValue(Item(controls::IntegralErrAbs), p.errAbs),
+      RealFieldValue(Item(controls::IntegralErrRel), p.errRel),
+      IntegerFieldValue(Item(controls::Irule), p.irule),
+      RealFieldValue(Item(controls::IntegralLeft), p.a),
+      RealFieldValue(Item(controls::IntegralRight), p.b));
   if (code != 0) {
-    ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::IntegralRefusalLines());
+    ShowLines(controls::IntegralLine1, controls::IntegralLine2, analysis::IntegralRefusalLines());
     // The field each refusal names, from kIntegralErrAbsRefused on.
-    constexpr std::array<std::int32_t, 5> byCode = {ctl::IntegralErrAbs, ctl::IntegralErrRel,
-                                                    ctl::Irule, ctl::IntegralLeft,
-                                                    ctl::IntegralRight};
+    constexpr std::array<std::int32_t, 5> byCode = {
+        controls::IntegralErrAbs, controls::IntegralErrRel, controls::Irule, controls::IntegralLeft,
+        controls::IntegralRight};
     if (code >= analysis::kIntegralErrAbsRefused && code <= analysis::kIntegralBUnreadable) {
       MarkRefused(byCode[static_cast<std::size_t>(code - analysis::kIntegralErrAbsRefused)]);
     }
     if (code == analysis::kBNotAboveA) {
-      MarkRefused(ctl::IntegralRight);
-      MarkRefused(ctl::IntegralLeft);
+      MarkRefused(controls::IntegralRight);
+      MarkRefused(controls::IntegralLeft);
     }
     ShowWarning();
     return;
   }
-  ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::RunStartLines());
+  ShowLines(controls::IntegralLine1, controls::IntegralLine2, analysis::RunStartLines());
   {
     const EscapeStopsTheRun escape;
     analysis::RunIntegration(method);
   }
-  ShowLines(ctl::IntegralLine1, ctl::IntegralLine2, analysis::IntegrationResultLines());
+  ShowLines(controls::IntegralLine1, controls::IntegralLine2, analysis::IntegrationResultLines());
   OfferIntegralReceipt(method);
 }
 
@@ -154,18 +156,18 @@ void StartIntegration() {
 // picture on the window (the group's marks are gone with its cleared fields).
 void BackToIntegration() {
   ShowGroup(ControlGroup::Singularity, false);
-  Item(ctl::InsertValues).Show(false);
+  Item(controls::InsertValues).Show(false);
   ShowGroup(ControlGroup::Integration, true);
-  Item(ctl::IntegralGroup).SetText("DQDAGP");
-  Item(ctl::IruleLabel).Show(false);
-  Item(ctl::Irule).Show(false);
+  Item(controls::IntegralGroup).SetText("DQDAGP");
+  Item(controls::IruleLabel).Show(false);
+  Item(controls::Irule).Show(false);
   if (graph::GraphWindow* window = graph::CurrentGraphWindow()) window->CopyPictureToWindow();
   ForgetPointMarks();
 }
 
 void OpenSingularityGroup() {
-  Item(ctl::IntegralLine1).SetText(analysis::TextOf(analysis::ProductText::OneBlank));
-  Item(ctl::IntegralLine2).SetText(analysis::TextOf(analysis::ProductText::OneBlank));
+  Item(controls::IntegralLine1).SetText(analysis::TextOf(analysis::ProductText::OneBlank));
+  Item(controls::IntegralLine2).SetText(analysis::TextOf(analysis::ProductText::OneBlank));
   ShowGroup(ControlGroup::Integration, false);
   ShowGroup(ControlGroup::Singularity, true);
 }
@@ -173,15 +175,15 @@ void OpenSingularityGroup() {
 // Every notification of N: the fields 1 to N open, the others are cleared and closed.
 void SingularCountEdited() {
   const std::int32_t n = analysis::AcceptSingularCount(
-      IntegerFieldValue(Item(ctl::SingularCount), analysis::MethodParameters.singularCount));
+      IntegerFieldValue(Item(controls::SingularCount), analysis::MethodParameters.singularCount));
   for (int k = 1; k <= analysis::kMaxSingularPoints; ++k) {
     const bool open = k <= n;
-    if (!open) Item(ctl::SingularField(k)).SetText("");
-    Item(ctl::SingularLabel(k)).Enable(open);
-    Item(ctl::SingularField(k)).Enable(open);
+    if (!open) Item(controls::SingularField(k)).SetText("");
+    Item(controls::SingularLabel(k)).Enable(open);
+    Item(controls::SingularField(k)).Enable(open);
   }
-  Item(ctl::InsertValues).Show(n != 0);
-  Item(ctl::SingularityOk).Enable(n != 0);
+  Item(controls::InsertValues).Show(n != 0);
+  Item(controls::SingularityOk).Enable(n != 0);
 }
 
 // "OK": every point read, every unreadable one marked, one warning for all of them.
@@ -189,13 +191,13 @@ void AcceptSingularPoints() {
   const int n = analysis::MethodParameters.singularCount;
   std::vector<analysis::FieldValue> points;
   for (int k = 1; k <= n; ++k) {
-    points.push_back(RealFieldValue(Item(ctl::SingularField(k)),
+    points.push_back(RealFieldValue(Item(controls::SingularField(k)),
                                     analysis::MethodParameters.singularPoints[std::size_t(k - 1)]));
   }
   if (analysis::ReadSingularPoints(points) != 0) {
     for (int k = 1; k <= n; ++k) {
       if (!points[std::size_t(k - 1)]) {
-        Item(ctl::SingularField(k)).SetText(TextOf(ProductText::RefusedSingularPoint));
+        Item(controls::SingularField(k)).SetText(TextOf(ProductText::RefusedSingularPoint));
       }
     }
     ShowWarning();
@@ -214,30 +216,31 @@ void DropSingularPoints() {
 bool MethodGroupCommand(platform::Dialog&, const platform::DialogMessage& message) {
   const platform::Notification n = message.notification;
   switch (message.control) {
-    case ctl::ZeroLeft:
-    case ctl::ZeroRight:
-      if (IsPointNotification(n)) ZeroPointEdited(message.control == ctl::ZeroLeft ? 0 : 1);
+    case controls::ZeroLeft:
+    case controls::ZeroRight:
+      if (IsPointNotification(n)) ZeroPointEdited(message.control == controls::ZeroLeft ? 0 : 1);
       return true;
-    case ctl::IntegralLeft:
-    case ctl::IntegralRight:
-      if (IsPointNotification(n)) LimitPointEdited(message.control == ctl::IntegralLeft ? 0 : 1);
+    case controls::IntegralLeft:
+    case controls::IntegralRight:
+      if (IsPointNotification(n))
+        LimitPointEdited(message.control == controls::IntegralLeft ? 0 : 1);
       return true;
-    case ctl::ZeroStart:
+    case controls::ZeroStart:
       StartZeroFinder();
       return true;
-    case ctl::IntegralStart:
+    case controls::IntegralStart:
       StartIntegration();
       return true;
-    case ctl::SingularityProperties:
+    case controls::SingularityProperties:
       OpenSingularityGroup();
       return true;
-    case ctl::SingularCount:
+    case controls::SingularCount:
       if (IsPointNotification(n)) SingularCountEdited();
       return true;
-    case ctl::SingularityOk:
+    case controls::SingularityOk:
       AcceptSingularPoints();
       return true;
-    case ctl::SingularityCancel:
+    case controls::SingularityCancel:
       DropSingularPoints();
       return true;
     default:

@@ -21,12 +21,12 @@ bool ZeroWanted() {
 }
 
 void ShowDescription() {
-  Item(ctl::MethodDescription)
+  Item(controls::MethodDescription)
       .SetText(MethodDescription(ZeroWanted(), plot::AnalysisInputs.method));
 }
 
 void FillMethodList() {
-  const platform::Window list = Item(ctl::MethodList);
+  const platform::Window list = Item(controls::MethodList);
   list.SetRedraw(false);
   const bool zero = ZeroWanted();
   list.AddString(zero ? "DZBREN" : "DQDAG");
@@ -40,26 +40,26 @@ void FillMethodList() {
 
 void SelectMethod() {
   ShowGroup(ControlGroup::Abscissa, false);
-  Item(ctl::AbscissaLine).Show(false);
+  Item(controls::AbscissaLine).Show(false);
   ShowGroup(ControlGroup::Ordinate, false);
-  Item(ctl::OrdinateLine).Show(false);
+  Item(controls::OrdinateLine).Show(false);
   ShowGroup(ControlGroup::Check, false);
   ShowGroup(ControlGroup::MethodSelection, true);
 
   plot::AnalysisInputs.method = 1;
   if (!methodListFilled) FillMethodList();
   ShowDescription();
-  const platform::Window list = Item(ctl::MethodList);
+  const platform::Window list = Item(controls::MethodList);
   list.SetCurrentSelection(0);
   list.SetFocus();
 
-  Item(ctl::Draw).Enable(false);
-  Item(ctl::NewFunction).Enable(false);
+  Item(controls::Draw).Enable(false);
+  Item(controls::NewFunction).Enable(false);
   InputStage = DialogStage::MethodChoice;
 }
 
 void ChooseMethod() {
-  const std::int32_t index = Item(ctl::MethodList).CurrentSelection();
+  const std::int32_t index = Item(controls::MethodList).CurrentSelection();
   if (index != 0 && index != 1) return;
   plot::AnalysisInputs.method = index + 1;
   ShowDescription();
@@ -70,24 +70,25 @@ void OpenMethodGroup() {
   const bool first = plot::AnalysisInputs.method == 1;
   if (ZeroWanted()) {
     ShowGroup(ControlGroup::ZeroFinding, true);
-    Item(ctl::ZeroGroup).SetText(first ? "DZBREN" : "DZREAL");
-    Item(ctl::ZeroLeftLabel)
-        .SetText(first ? TemplateCaption(ctl::ZeroLeftLabel)
+    Item(controls::ZeroGroup).SetText(first ? "DZBREN" : "DZREAL");
+    Item(controls::ZeroLeftLabel)
+        .SetText(first ? TemplateCaption(controls::ZeroLeftLabel)
                        : analysis::TextOf(analysis::ProductText::InitPoint));
     if (!first) {
-      for (std::int32_t control : {ctl::ZeroRightLabel, ctl::ZeroRight, ctl::ZeroRightValue}) {
+      for (std::int32_t control :
+           {controls::ZeroRightLabel, controls::ZeroRight, controls::ZeroRightValue}) {
         Item(control).Show(false);
       }
     }
     return;
   }
   ShowGroup(ControlGroup::Integration, true);
-  Item(ctl::IntegralGroup).SetText(first ? "DQDAG" : "DQDAGP");
+  Item(controls::IntegralGroup).SetText(first ? "DQDAG" : "DQDAGP");
   if (first) {
-    Item(ctl::SingularityProperties).Show(false);
+    Item(controls::SingularityProperties).Show(false);
   } else {
-    Item(ctl::IruleLabel).Show(false);
-    Item(ctl::Irule).Show(false);
+    Item(controls::IruleLabel).Show(false);
+    Item(controls::Irule).Show(false);
   }
 }
 
@@ -95,10 +96,10 @@ void BackToPicture(ControlGroup leaving) {
   markersSuppressed = true;
   ShowGroup(leaving, false);
   ShowGroup(ControlGroup::Abscissa, true);
-  Item(ctl::AbscissaDetails).Show(false);
-  Item(ctl::AbscissaLine).Show(true);
+  Item(controls::AbscissaDetails).Show(false);
+  Item(controls::AbscissaLine).Show(true);
   ShowGroup(ControlGroup::Ordinate, true);
-  Item(ctl::OrdinateLine).Show(true);
+  Item(controls::OrdinateLine).Show(true);
   ShowGroup(ControlGroup::Check, true);
 
   const bool cancelled = leaving != ControlGroup::MethodSelection;
@@ -107,8 +108,8 @@ void BackToPicture(ControlGroup leaving) {
     if (graph::GraphWindow* window = graph::CurrentGraphWindow()) window->CopyPictureToWindow();
     ForgetPointMarks();
   }
-  Item(ctl::Draw).Enable(true);
-  Item(ctl::NewFunction).Enable(true);
+  Item(controls::Draw).Enable(true);
+  Item(controls::NewFunction).Enable(true);
   markersSuppressed = false;
   InputStage = DialogStage::Drawn;
   if (cancelled) interpreter::ProgramStatus = 0;

@@ -21,14 +21,14 @@ constexpr std::array<std::string_view, 8> kNotices = {
 
 void ShowFunctionEntry(platform::Dialog& dialog, std::int32_t index) {
   const FunctionHelpEntry& entry = functionHelp[static_cast<std::size_t>(index)];
-  dialog.SetControlText(ctl::notice::Description, entry.description);
-  dialog.SetControlText(ctl::notice::RoutineName, entry.routineName);
+  dialog.SetControlText(controls::notice::Description, entry.description);
+  dialog.SetControlText(controls::notice::RoutineName, entry.routineName);
 }
 
 bool SupportedFunctionsProcedure(platform::Dialog& dialog, const platform::DialogMessage& message) {
   switch (message.kind) {
     case Kind::Init: {
-      platform::Window list = dialog.Control(ctl::notice::FunctionList);
+      platform::Window list = dialog.Control(controls::notice::FunctionList);
       list.SetRedraw(false);
       for (const FunctionHelpEntry& entry : functionHelp) list.AddString(entry.listText);
       list.SetRedraw(true);
@@ -38,35 +38,36 @@ bool SupportedFunctionsProcedure(platform::Dialog& dialog, const platform::Dialo
       return true;
     }
     case Kind::Command:
-      if (message.control == ctl::notice::FunctionList) {
+      if (message.control == controls::notice::FunctionList) {
         if (message.notification == platform::Notification::SelectionChanged) {
-          const std::int32_t index = dialog.Control(ctl::notice::FunctionList).CurrentSelection();
+          const std::int32_t index =
+              dialog.Control(controls::notice::FunctionList).CurrentSelection();
           if (index >= 0 && index < kFunctionCount) ShowFunctionEntry(dialog, index);
         }
         return true;
       }
-      if (message.control == ctl::notice::Ok) {
+      if (message.control == controls::notice::Ok) {
         dialog.end(1);
         return true;
       }
       return false;
     case Kind::FocusGained:
-      dialog.Control(ctl::notice::FunctionList).SetFocus();
+      dialog.Control(controls::notice::FunctionList).SetFocus();
       return true;
     case Kind::StaticColour:
       switch (message.control) {
-        case ctl::notice::RoutineName:
-        case ctl::notice::Description:
-        case ctl::notice::NumberLimit:
-        case ctl::notice::DigitLimit:
-        case ctl::notice::FirstExample:
-        case ctl::notice::SecondExample:
-        case ctl::notice::ThirdExample:
+        case controls::notice::RoutineName:
+        case controls::notice::Description:
+        case controls::notice::NumberLimit:
+        case controls::notice::DigitLimit:
+        case controls::notice::FirstExample:
+        case controls::notice::SecondExample:
+        case controls::notice::ThirdExample:
           *message.colours = PaletteTextColours(1, platform::StockBrushKind::White);
           return true;
-        case ctl::notice::OperatorsLine:
-        case ctl::notice::DescriptionHeader:
-        case ctl::notice::RoutineHeader:
+        case controls::notice::OperatorsLine:
+        case controls::notice::DescriptionHeader:
+        case controls::notice::RoutineHeader:
           *message.colours = PaletteTextColours(20, platform::StockBrushKind::DarkGray);
           return true;
         default:
@@ -82,16 +83,16 @@ bool SetDelayProcedure(platform::Dialog& dialog, const platform::DialogMessage& 
   if (message.kind == Kind::Init) {
     const std::int64_t seconds = graph::GraphState.sweepDelayMs / 1000;  // rounded towards zero
     dialog.SetControlText(
-        ctl::notice::OldDelay,
+        controls::notice::OldDelay,
         interpreter::FormatNumber(static_cast<double>(seconds), interpreter::INT9));
     return true;
   }
   if (message.kind != Kind::Command) return false;
-  if (message.control == ctl::notice::Ok) {
+  if (message.control == controls::notice::Ok) {
     const std::optional<std::int32_t> seconds =
-        IntegerFieldValue(dialog.Control(ctl::notice::NewDelay), 0);
+        IntegerFieldValue(dialog.Control(controls::notice::NewDelay), 0);
     if (!seconds) {
-      dialog.SetControlText(ctl::notice::NewDelay, "???");
+      dialog.SetControlText(controls::notice::NewDelay, "???");
       return true;
     }
     // Any 32-bit count of seconds fits in milliseconds; the sweep waits all of a positive one.
@@ -99,7 +100,7 @@ bool SetDelayProcedure(platform::Dialog& dialog, const platform::DialogMessage& 
     dialog.end(1);
     return true;
   }
-  if (message.control == ctl::notice::Cancel) {
+  if (message.control == controls::notice::Cancel) {
     dialog.end(2);
     return true;
   }

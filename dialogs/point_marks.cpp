@@ -21,9 +21,9 @@ namespace {
 constexpr int kViewport = analysis::kViewport;
 constexpr int kMarkerSlot = 1;  // markerColour[1], olive
 
-constexpr std::int32_t kZeroFields[2] = {ctl::ZeroLeft, ctl::ZeroRight};
-constexpr std::int32_t kZeroReadouts[2] = {ctl::ZeroLeftValue, ctl::ZeroRightValue};
-constexpr std::int32_t kLimitFields[2] = {ctl::IntegralLeft, ctl::IntegralRight};
+constexpr std::int32_t kZeroFields[2] = {controls::ZeroLeft, controls::ZeroRight};
+constexpr std::int32_t kZeroReadouts[2] = {controls::ZeroLeftValue, controls::ZeroRightValue};
+constexpr std::int32_t kLimitFields[2] = {controls::IntegralLeft, controls::IntegralRight};
 
 // Draws the marks in exclusive-or mode on the window while it lives; false without a window.
 class XorOnWindow {
@@ -69,7 +69,7 @@ std::string FaultText() {
 void ZeroPointEdited(int index) {
   XorOnWindow xorMode;
   if (!xorMode) return;
-  Item(ctl::ZeroLine2).SetText(analysis::TextOf(analysis::ProductText::LineCleared));
+  Item(controls::ZeroLine2).SetText(analysis::TextOf(analysis::ProductText::LineCleared));
   const std::optional<double> read = RealFieldValue(Item(kZeroFields[index]), 0);
   if (!read) {
     EraseCross(index);
@@ -79,11 +79,11 @@ void ZeroPointEdited(int index) {
   const std::optional<double> f = analysis::EvaluateAtPoint(x);
   EraseCross(index);
   if (!f) {
-    Item(ctl::ZeroLine1).SetText(FaultText());
+    Item(controls::ZeroLine1).SetText(FaultText());
     return;
   }
   // Line 1 once a point evaluates.
-  Item(ctl::ZeroLine1).SetText(analysis::TextOf(analysis::ProductText::FourBlanks));
+  Item(controls::ZeroLine1).SetText(analysis::TextOf(analysis::ProductText::FourBlanks));
   Item(kZeroReadouts[index]).SetText(analysis::PointReadout(*f));
   const plot::DevicePoint at = plot::WorldToDevice(x, *f, kViewport);
   pointMarks.crosses[static_cast<std::size_t>(index)] = {at.x, at.y};
@@ -104,7 +104,7 @@ void LimitPointEdited(int index) {
   const std::int32_t column = plot::WorldToDevice(x, 0, kViewport).x;
   pointMarks.lines[static_cast<std::size_t>(index)] = column;
   plot::MarkAbscissa(column, kViewport, kMarkerSlot);
-  Item(ctl::IntegralLine1)
+  Item(controls::IntegralLine1)
       .SetText(analysis::EvaluateAtPoint(x)
                    ? analysis::TextString(analysis::ProductText::FourBlanks)
                    : FaultText());

@@ -52,17 +52,18 @@ void Withdraw(std::int32_t line) {
 }  // namespace
 
 void OfferZeroReceipt(analysis::ZeroMethod method) {
-  Offer(ctl::ZeroLine1, ctl::ZeroLine2, [method] { return analysis::ZeroReceipt(method); });
+  Offer(controls::ZeroLine1, controls::ZeroLine2,
+        [method] { return analysis::ZeroReceipt(method); });
 }
 
 void OfferIntegralReceipt(analysis::IntegrationMethod method) {
-  Offer(ctl::IntegralLine1, ctl::IntegralLine2,
+  Offer(controls::IntegralLine1, controls::IntegralLine2,
         [method] { return analysis::IntegralReceipt(method); });
 }
 
 void WithdrawReceipts() {
-  for (const std::int32_t line :
-       {ctl::ZeroLine1, ctl::ZeroLine2, ctl::IntegralLine1, ctl::IntegralLine2}) {
+  for (const std::int32_t line : {controls::ZeroLine1, controls::ZeroLine2, controls::IntegralLine1,
+                                  controls::IntegralLine2}) {
     Withdraw(line);
   }
 }

@@ -17,21 +17,21 @@ namespace {
 std::int32_t ButtonControl(graph::RunButton button) {
   switch (button) {
     case graph::RunButton::Draw:
-      return ctl::Draw;
+      return controls::Draw;
     case graph::RunButton::NewFunction:
-      return ctl::NewFunction;
+      return controls::NewFunction;
     case graph::RunButton::Prev:
-      return ctl::Prev;
+      return controls::Prev;
     case graph::RunButton::Next:
-      return ctl::Next;
+      return controls::Next;
   }
-  return ctl::Draw;
+  return controls::Draw;
 }
 
 void ShowRange(double low, double high) {
   platform::Dialog dialog = CurrentAnalysisDialogWindow();
-  dialog.SetControlText(ctl::RangeLow, analysis::RangeReadoutText(false, low));
-  dialog.SetControlText(ctl::RangeHigh, analysis::RangeReadoutText(true, high));
+  dialog.SetControlText(controls::RangeLow, analysis::RangeReadoutText(false, low));
+  dialog.SetControlText(controls::RangeHigh, analysis::RangeReadoutText(true, high));
 }
 
 // The first finished picture ends the drawing stage: the method list is offered when a zero or
@@ -41,9 +41,9 @@ void EndDrawingStage(platform::Dialog dialog) {
   InputStage = DialogStage::Drawn;
   const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   if (inputs.zeroChecked != 0 || inputs.integralChecked != 0) {
-    dialog.Control(ctl::Draw).Enable(true);
+    dialog.Control(controls::Draw).Enable(true);
   }
-  dialog.Control(ctl::NewFunction).Enable(true);
+  dialog.Control(controls::NewFunction).Enable(true);
 }
 
 }  // namespace
@@ -58,19 +58,19 @@ void ShowRangeReadout() {
 }
 
 void ShowParameterReadout(double p) {
-  analysisDialogWindows[2].SetControlText(ctl::Parameter, analysis::ParameterReadoutText(p));
+  analysisDialogWindows[2].SetControlText(controls::Parameter, analysis::ParameterReadoutText(p));
 }
 
 void RunOutcomeDisplay::Report(const graph::RunOutcome& outcome) {
   platform::Dialog dialog = CurrentAnalysisDialogWindow();
   if (outcome.pictureDrawn) EndDrawingStage(dialog);
   if (outcome.lines) {
-    dialog.SetControlText(ctl::MessageLine1, outcome.lines->first);
-    dialog.SetControlText(ctl::MessageLine2, outcome.lines->second);
+    dialog.SetControlText(controls::MessageLine1, outcome.lines->first);
+    dialog.SetControlText(controls::MessageLine2, outcome.lines->second);
   }
   if (outcome.cursorReadouts) {
-    dialog.Control(ctl::CursorX).Show(*outcome.cursorReadouts);
-    dialog.Control(ctl::CursorY).Show(*outcome.cursorReadouts);
+    dialog.Control(controls::CursorX).Show(*outcome.cursorReadouts);
+    dialog.Control(controls::CursorY).Show(*outcome.cursorReadouts);
   }
   if (outcome.parameter) ShowParameterReadout(*outcome.parameter);
   if (outcome.range) ShowRange(outcome.range->first, outcome.range->second);
@@ -81,8 +81,10 @@ void RunOutcomeDisplay::Report(const graph::RunOutcome& outcome) {
 
 void RunOutcomeDisplay::ShowCursorReadout(std::optional<std::pair<double, double>> point) {
   platform::Dialog dialog = CurrentAnalysisDialogWindow();
-  dialog.SetControlText(ctl::CursorX, point ? analysis::CursorReadoutText('x', point->first) : "");
-  dialog.SetControlText(ctl::CursorY, point ? analysis::CursorReadoutText('y', point->second) : "");
+  dialog.SetControlText(controls::CursorX,
+                        point ? analysis::CursorReadoutText('x', point->first) : "");
+  dialog.SetControlText(controls::CursorY,
+                        point ? analysis::CursorReadoutText('y', point->second) : "");
 }
 
 void RunOutcomeDisplay::PointMarksWiped() {

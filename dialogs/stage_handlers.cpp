@@ -60,26 +60,26 @@ void MarkUnreadable(std::initializer_list<std::int32_t> fields) {
 
 // Whatever StartDrawing froze, thawed again after a refusal.
 void ThawOrdinateStage() {
-  if (!IsFamily()) Enable({ctl::Integral, ctl::Zero}, true);
-  Enable({ctl::Manual, ctl::AutoDetection, ctl::OrdinateDetails}, true);
-  SetReadOnly({ctl::YminField, ctl::YmaxField}, false);
+  if (!IsFamily()) Enable({controls::Integral, controls::Zero}, true);
+  Enable({controls::Manual, controls::AutoDetection, controls::OrdinateDetails}, true);
+  SetReadOnly({controls::YminField, controls::YmaxField}, false);
 }
 
 // The family dialog's part of "New function/data": its parameter stage opens again.
 void ReopenParameterStage() {
   ShowGroup(ControlGroup::Parameters, false);
-  SetMarker(ctl::ParameterMarker, MarkerImage::Pending);
-  Enable({ctl::ParameterReady, ctl::AutomaticRefresh, ctl::StepByStep}, true);
-  SetReadOnly({ctl::PInitField, ctl::PLastField, ctl::PStepField}, false);
-  Show({ctl::ParameterLine, ctl::Parameter, ctl::Prev, ctl::Next}, false);
-  if (graph::GraphState.autoRefresh) Item(ctl::SetDelay).Show(false);
+  SetMarker(controls::ParameterMarker, MarkerImage::Pending);
+  Enable({controls::ParameterReady, controls::AutomaticRefresh, controls::StepByStep}, true);
+  SetReadOnly({controls::PInitField, controls::PLastField, controls::PStepField}, false);
+  Show({controls::ParameterLine, controls::Parameter, controls::Prev, controls::Next}, false);
+  if (graph::GraphState.autoRefresh) Item(controls::SetDelay).Show(false);
 }
 
 // The single-function dialog's part: the check group goes and the method list empties.
 void ResetCheckStage() {
   ShowGroup(ControlGroup::Check, false);
-  Enable({ctl::Integral, ctl::Zero}, true);
-  Item(ctl::MethodList).ResetContent();
+  Enable({controls::Integral, controls::Zero}, true);
+  Item(controls::MethodList).ResetContent();
   methodListFilled = false;
 }
 
@@ -101,140 +101,140 @@ void ShowWarning() {
 }
 
 void AcceptExpression() {
-  Item(ctl::ExpressionField).SetReadOnly(true);
-  Item(ctl::ExpressionDetails).Show(false);
-  SetLine(ctl::ExpressionLine, stageLines.expression, LineState::Working,
+  Item(controls::ExpressionField).SetReadOnly(true);
+  Item(controls::ExpressionDetails).Show(false);
+  SetLine(controls::ExpressionLine, stageLines.expression, LineState::Working,
           analysis::TextOf(ProductText::Compiling));
 
   std::array<char, interpreter::kFormulaBuffer> text{};
   const std::int32_t length =
-      Controls().dialog.GetControlText(ctl::ExpressionField, text.data(), text.size());
+      Controls().dialog.GetControlText(controls::ExpressionField, text.data(), text.size());
   const std::int32_t code = analysis::AcceptExpression(
       {text.data(), static_cast<std::size_t>(length)}, CurrentAnalysisDialog());
   if (code == 0) {
-    Item(ctl::ExpressionReady).Enable(false);
-    SetMarker(ctl::ExpressionMarker, MarkerImage::Accepted);
-    SetLine(ctl::ExpressionLine, stageLines.expression, LineState::Accepted,
+    Item(controls::ExpressionReady).Enable(false);
+    SetMarker(controls::ExpressionMarker, MarkerImage::Accepted);
+    SetLine(controls::ExpressionLine, stageLines.expression, LineState::Accepted,
             analysis::TextOf(ProductText::ExpressionAccepted));
-    FitDialogToGroup(ctl::AbscissaGroup, ctl::AbscissaMarker, false);
+    FitDialogToGroup(controls::AbscissaGroup, controls::AbscissaMarker, false);
     ShowGroup(ControlGroup::Abscissa, true);
     return;
   }
   // The line keeps Working while it shows why.
-  Item(ctl::ExpressionLine).SetText(analysis::ExpressionRefusalText(code));
-  SetMarker(ctl::ExpressionMarker, MarkerImage::Rejected);
-  Item(ctl::ExpressionField).SetReadOnly(false);
+  Item(controls::ExpressionLine).SetText(analysis::ExpressionRefusalText(code));
+  SetMarker(controls::ExpressionMarker, MarkerImage::Rejected);
+  Item(controls::ExpressionField).SetReadOnly(false);
   ShowWarning();
-  Item(ctl::ExpressionDetails).Show(true);
-  Item(ctl::ExpressionLine).Show(false);
+  Item(controls::ExpressionDetails).Show(true);
+  Item(controls::ExpressionLine).Show(false);
 }
 
 void AcceptAbscissa() {
-  SetReadOnly({ctl::LeftField, ctl::RightField}, true);
-  Item(ctl::AbscissaDetails).Show(false);
-  SetLine(ctl::AbscissaLine, stageLines.abscissa, LineState::Working,
+  SetReadOnly({controls::LeftField, controls::RightField}, true);
+  Item(controls::AbscissaDetails).Show(false);
+  SetLine(controls::AbscissaLine, stageLines.abscissa, LineState::Working,
           analysis::TextOf(ProductText::Analysing));
 
   interpreter::ProgramStatus = 0;
   const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   const std::int32_t code =
-      analysis::AcceptAbscissa(RealFieldValue(Item(ctl::LeftField), inputs.x_left),
-                               RealFieldValue(Item(ctl::RightField), inputs.x_right));
+      analysis::AcceptAbscissa(RealFieldValue(Item(controls::LeftField), inputs.x_left),
+                               RealFieldValue(Item(controls::RightField), inputs.x_right));
   if (code == 0) {
-    Item(ctl::AbscissaReady).Enable(false);
-    SetMarker(ctl::AbscissaMarker, MarkerImage::Accepted);
-    SetLine(ctl::AbscissaLine, stageLines.abscissa, LineState::Accepted,
+    Item(controls::AbscissaReady).Enable(false);
+    SetMarker(controls::AbscissaMarker, MarkerImage::Accepted);
+    SetLine(controls::AbscissaLine, stageLines.abscissa, LineState::Accepted,
             analysis::TextOf(ProductText::InputValuesAccepted));
     if (IsFamily()) {
-      FitDialogToGroup(ctl::ParameterGroup, ctl::ParameterMarker, false);
+      FitDialogToGroup(controls::ParameterGroup, controls::ParameterMarker, false);
       ShowGroup(ControlGroup::Parameters, true);
     } else {
-      FitDialogToGroup(ctl::CheckGroup, ctl::CheckMarker, true);
+      FitDialogToGroup(controls::CheckGroup, controls::CheckMarker, true);
       ShowGroup(ControlGroup::Ordinate, true);
       ShowGroup(ControlGroup::Check, true);
     }
     return;
   }
-  SetLine(ctl::AbscissaLine, stageLines.abscissa, LineState::Rejected,
+  SetLine(controls::AbscissaLine, stageLines.abscissa, LineState::Rejected,
           analysis::TextOf(ProductText::StageCorrectPlease));
-  SetReadOnly({ctl::LeftField, ctl::RightField}, false);
-  SetMarker(ctl::AbscissaMarker, MarkerImage::Rejected);
+  SetReadOnly({controls::LeftField, controls::RightField}, false);
+  SetMarker(controls::AbscissaMarker, MarkerImage::Rejected);
   if (code == analysis::kLeftUnreadable || code == analysis::kIntervalRefused) {
-    MarkUnreadable({ctl::LeftField});
+    MarkUnreadable({controls::LeftField});
   }
   if (code == analysis::kRightUnreadable || code == analysis::kIntervalRefused) {
-    MarkUnreadable({ctl::RightField});
+    MarkUnreadable({controls::RightField});
   }
   ShowWarning();
-  Item(ctl::AbscissaDetails).Show(true);
-  Item(ctl::AbscissaLine).Show(false);
+  Item(controls::AbscissaDetails).Show(true);
+  Item(controls::AbscissaLine).Show(false);
 }
 
 void ToggleIntegral() {
-  TogglePair(plot::AnalysisInputs.integralChecked, ctl::Integral, plot::AnalysisInputs.zeroChecked,
-             ctl::Zero);
+  TogglePair(plot::AnalysisInputs.integralChecked, controls::Integral,
+             plot::AnalysisInputs.zeroChecked, controls::Zero);
 }
 
 void ToggleZero() {
-  TogglePair(plot::AnalysisInputs.zeroChecked, ctl::Zero, plot::AnalysisInputs.integralChecked,
-             ctl::Integral);
+  TogglePair(plot::AnalysisInputs.zeroChecked, controls::Zero, plot::AnalysisInputs.integralChecked,
+             controls::Integral);
 }
 
 void SelectManualScaling() {
   if (plot::AnalysisInputs.manualYScale) return;
   plot::AnalysisInputs.manualYScale = true;
-  Item(ctl::Manual).SetCheck(true);
-  Item(ctl::AutoDetection).SetCheck(false);
-  Show({ctl::YminLabel, ctl::YminField, ctl::YmaxLabel, ctl::YmaxField}, true);
+  Item(controls::Manual).SetCheck(true);
+  Item(controls::AutoDetection).SetCheck(false);
+  Show({controls::YminLabel, controls::YminField, controls::YmaxLabel, controls::YmaxField}, true);
 }
 
 void SelectAutoDetection() {
   if (!plot::AnalysisInputs.manualYScale) return;
   plot::AnalysisInputs.manualYScale = false;
-  Item(ctl::Manual).SetCheck(false);
-  Item(ctl::AutoDetection).SetCheck(true);
-  Show({ctl::YminLabel, ctl::YminField, ctl::YmaxLabel, ctl::YmaxField}, false);
+  Item(controls::Manual).SetCheck(false);
+  Item(controls::AutoDetection).SetCheck(true);
+  Show({controls::YminLabel, controls::YminField, controls::YmaxLabel, controls::YmaxField}, false);
 }
 
 void StartDrawing() {
   interpreter::ProgramStatus = 0;
-  if (!IsFamily()) Enable({ctl::Integral, ctl::Zero}, false);
-  SetReadOnly({ctl::YminField, ctl::YmaxField}, true);
-  Item(ctl::OrdinateLine).Show(true);
-  Enable({ctl::Manual, ctl::AutoDetection, ctl::OrdinateDetails}, false);
+  if (!IsFamily()) Enable({controls::Integral, controls::Zero}, false);
+  SetReadOnly({controls::YminField, controls::YmaxField}, true);
+  Item(controls::OrdinateLine).Show(true);
+  Enable({controls::Manual, controls::AutoDetection, controls::OrdinateDetails}, false);
 
   plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   if (inputs.manualYScale) {
     const std::int32_t code =
-        analysis::AcceptOrdinateLimits(RealFieldValue(Item(ctl::YminField), inputs.ymin),
-                                       RealFieldValue(Item(ctl::YmaxField), inputs.ymax));
+        analysis::AcceptOrdinateLimits(RealFieldValue(Item(controls::YminField), inputs.ymin),
+                                       RealFieldValue(Item(controls::YmaxField), inputs.ymax));
     if (code != 0) {
       ThawOrdinateStage();
-      Item(ctl::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsCorrect));
-      SetMarker(ctl::OrdinateMarker, MarkerImage::Rejected);
+      Item(controls::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsCorrect));
+      SetMarker(controls::OrdinateMarker, MarkerImage::Rejected);
       if (code == analysis::kYminUnreadable || code == analysis::kLimitsRefused) {
-        MarkUnreadable({ctl::YminField});
+        MarkUnreadable({controls::YminField});
       }
       if (code == analysis::kYmaxUnreadable || code == analysis::kLimitsRefused) {
-        MarkUnreadable({ctl::YmaxField});
+        MarkUnreadable({controls::YmaxField});
       }
       ShowWarning();
       return;
     }
   }
 
-  Item(ctl::Draw).Show(false);
-  SetMarker(ctl::OrdinateMarker, MarkerImage::Pending);
+  Item(controls::Draw).Show(false);
+  SetMarker(controls::OrdinateMarker, MarkerImage::Pending);
   RestoreFullLayout();
   InputStage = DialogStage::Drawing;
   ShowGroup(ControlGroup::Results, true);
   ShowGroup(ControlGroup::PictureArea, true);
-  Item(ctl::NewFunction).Enable(false);
-  Item(ctl::MessageLine1).SetText(analysis::TextOf(ProductText::AnalyseNow));
-  Item(ctl::MessageLine2).SetText(analysis::TextOf(ProductText::WaitComma));
-  Item(ctl::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsAccepted));
+  Item(controls::NewFunction).Enable(false);
+  Item(controls::MessageLine1).SetText(analysis::TextOf(ProductText::AnalyseNow));
+  Item(controls::MessageLine2).SetText(analysis::TextOf(ProductText::WaitComma));
+  Item(controls::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsAccepted));
   if (IsFamily()) InputStage = DialogStage::Drawn;
-  graph::CreateGraphWindow(Item(ctl::PictureFrame));
+  graph::CreateGraphWindow(Item(controls::PictureFrame));
 }
 
 void ResetForNewFunction() {
@@ -247,26 +247,27 @@ void ResetForNewFunction() {
     ResetCheckStage();
   }
   ShowGroup(ControlGroup::Ordinate, false);
-  Show({ctl::PictureFrame, ctl::AbscissaLine, ctl::OrdinateLine, ctl::Draw, ctl::CursorX,
-        ctl::CursorY, ctl::RangeLow, ctl::RangeHigh, ctl::NewFunction},
+  Show({controls::PictureFrame, controls::AbscissaLine, controls::OrdinateLine, controls::Draw,
+        controls::CursorX, controls::CursorY, controls::RangeLow, controls::RangeHigh,
+        controls::NewFunction},
        false);
   InputStage = DialogStage::Entering;
 
-  SetReadOnly(
-      {ctl::ExpressionField, ctl::LeftField, ctl::RightField, ctl::YminField, ctl::YmaxField},
-      false);
-  Item(ctl::ExpressionLine).Show(false);
-  Show({ctl::ExpressionDetails, ctl::ExpressionMarker}, true);
-  Enable({ctl::Manual, ctl::AutoDetection, ctl::OrdinateDetails, ctl::ExpressionReady,
-          ctl::AbscissaReady},
+  SetReadOnly({controls::ExpressionField, controls::LeftField, controls::RightField,
+               controls::YminField, controls::YmaxField},
+              false);
+  Item(controls::ExpressionLine).Show(false);
+  Show({controls::ExpressionDetails, controls::ExpressionMarker}, true);
+  Enable({controls::Manual, controls::AutoDetection, controls::OrdinateDetails,
+          controls::ExpressionReady, controls::AbscissaReady},
          true);
-  SetMarker(ctl::ExpressionMarker, MarkerImage::Pending);
-  SetMarker(ctl::AbscissaMarker, MarkerImage::Pending);
+  SetMarker(controls::ExpressionMarker, MarkerImage::Pending);
+  SetMarker(controls::AbscissaMarker, MarkerImage::Pending);
 
-  platform::Window draw = Item(ctl::Draw);
-  draw.SetText(TemplateCaption(ctl::Draw));
+  platform::Window draw = Item(controls::Draw);
+  draw.SetText(TemplateCaption(controls::Draw));
   draw.Enable(true);
-  FitDialogToGroup(ctl::ExpressionGroup, ctl::ExpressionMarker, false);
+  FitDialogToGroup(controls::ExpressionGroup, controls::ExpressionMarker, false);
 }
 
 void LimitFieldLengths() {
@@ -276,9 +277,9 @@ void LimitFieldLengths() {
   for (const platform::ControlTemplate& control : tmpl->controls) {
     if (control.kind != platform::ControlKind::Edit) continue;
     std::int32_t limit = interpreter::kRealFieldText;
-    if (control.id == ctl::ExpressionField) limit = interpreter::kFormulaLength;
-    if (control.id == ctl::ZeroLimit || control.id == ctl::Irule ||
-        control.id == ctl::SingularCount) {
+    if (control.id == controls::ExpressionField) limit = interpreter::kFormulaLength;
+    if (control.id == controls::ZeroLimit || control.id == controls::Irule ||
+        control.id == controls::SingularCount) {
       limit = interpreter::kIntegerFieldText;
     }
     Item(control.id).SetTextLimit(limit);

@@ -24,8 +24,8 @@ void Collapse(platform::Dialog& dialog) {
 }
 
 void ShowAboutPanel(platform::Dialog& dialog, bool shown) {
-  dialog.Control(ctl::start::AboutGroup).Show(shown);
-  dialog.Control(ctl::start::ProgramButton).Show(shown);
+  dialog.Control(controls::start::AboutGroup).Show(shown);
+  dialog.Control(controls::start::ProgramButton).Show(shown);
 }
 
 void ToggleAbout(platform::Dialog& dialog) {
@@ -33,11 +33,11 @@ void ToggleAbout(platform::Dialog& dialog) {
   if (startDialog.aboutExpanded) {
     dialog.SetPosition(0, 0, startDialog.fullWidth, startDialog.fullHeight);
     ShowAboutPanel(dialog, true);
-    dialog.SetControlText(ctl::start::AboutToggle, "About<<");
+    dialog.SetControlText(controls::start::AboutToggle, "About<<");
   } else {
     ShowAboutPanel(dialog, false);
     Collapse(dialog);
-    dialog.SetControlText(ctl::start::AboutToggle, "About>>");
+    dialog.SetControlText(controls::start::AboutToggle, "About>>");
   }
 }
 
@@ -51,14 +51,14 @@ void RunAnalysis(platform::Dialog& dialog, AnalysisDialog kind) {
 
 void InitStartDialog(platform::Dialog& dialog) {
   startDialog.aboutExpanded = false;
-  const platform::Rect group = dialog.Control(ctl::start::AboutGroup).WindowRect();
+  const platform::Rect group = dialog.Control(controls::start::AboutGroup).WindowRect();
   startDialog.aboutTop = dialog.ScreenToClient({group.left, group.top}).y;
   // The dialog stands at the screen origin, so its right and bottom edges are its size.
   const platform::Rect window = dialog.WindowRect();
   startDialog.fullWidth = window.right;
   startDialog.fullHeight = window.bottom;
   Collapse(dialog);
-  dialog.SetControlText(ctl::start::DateLine, std::string("Today - ") + dateText);
+  dialog.SetControlText(controls::start::DateLine, std::string("Today - ") + dateText);
 }
 
 bool StartDialogProcedure(platform::Dialog& dialog, const platform::DialogMessage& message) {
@@ -67,30 +67,30 @@ bool StartDialogProcedure(platform::Dialog& dialog, const platform::DialogMessag
       InitStartDialog(dialog);
       return true;
     case Kind::StaticColour:
-      if (message.control == ctl::start::ProgramName) {
+      if (message.control == controls::start::ProgramName) {
         *message.colours = PaletteTextColours(20, platform::StockBrushKind::Gray);
         return true;
       }
-      if (message.control == ctl::start::DateLine) {
+      if (message.control == controls::start::DateLine) {
         *message.colours = PaletteTextColours(1, platform::StockBrushKind::White);
         return true;
       }
       return false;
     case Kind::Command:
       switch (message.control) {
-        case ctl::start::Exit:
+        case controls::start::Exit:
           dialog.end(1);
           return true;
-        case ctl::start::AboutToggle:
+        case controls::start::AboutToggle:
           ToggleAbout(dialog);
           return true;
-        case ctl::start::SingleFunction:
+        case controls::start::SingleFunction:
           RunAnalysis(dialog, AnalysisDialog::Funsimp);
           return true;
-        case ctl::start::Family:
+        case controls::start::Family:
           RunAnalysis(dialog, AnalysisDialog::Funpar);
           return true;
-        case ctl::start::ProgramButton:
+        case controls::start::ProgramButton:
           RunAboutBox(dialog);
           return true;
         default:

@@ -35,25 +35,25 @@ std::optional<StaticColours> LineColours(LineState state, bool mayReject) {
 std::optional<StaticColours> StatusColours(int control, const StageLines& lines,
                                            std::int32_t programStatus) {
   switch (control) {
-    case ctl::ExpressionLine:
+    case controls::ExpressionLine:
       return LineColours(lines.expression, false);
-    case ctl::AbscissaLine:
+    case controls::AbscissaLine:
       return LineColours(lines.abscissa, true);
-    case ctl::ParameterLine:
+    case controls::ParameterLine:
       return LineColours(lines.parameter, true);
-    case ctl::OrdinateLine:
+    case controls::OrdinateLine:
       return programStatus < 2 ? kBlackOnLightGray : kRedOnBlack;
-    case ctl::MessageLine1:
-    case ctl::MessageLine2:
-    case ctl::MethodProgramHeader:
-    case ctl::MethodDescriptionHeader:
+    case controls::MessageLine1:
+    case controls::MessageLine2:
+    case controls::MethodProgramHeader:
+    case controls::MethodDescriptionHeader:
       return kWhiteOnBlack;
-    case ctl::MethodDescription:
-    case ctl::ZeroLine2:
+    case controls::MethodDescription:
+    case controls::ZeroLine2:
       return kBlackOnWhite;
-    case ctl::ZeroLine1:
-    case ctl::IntegralLine1:
-    case ctl::IntegralLine2:
+    case controls::ZeroLine1:
+    case controls::IntegralLine1:
+    case controls::IntegralLine2:
       return programStatus == 0 ? kBlackOnWhite : kRedOnBlack;
     default:
       return std::nullopt;

@@ -3,7 +3,7 @@
 // the help and notice dialogs.
 #pragma once
 
-namespace ctl {
+namespace controls {
 
 // Buttons under the picture.
 constexpr int Draw = 1;  // "Draw", later "Select method" or "All in one..."
@@ -175,4 +175,4 @@ constexpr int OldDelay = 1063;
 constexpr int NewDelay = 1064;
 }  // namespace notice
 
-}  // namespace ctl
+}  // namespace controls

@@ -38,7 +38,7 @@ std::span<const platform::DialogTemplate* const> AllDialogTemplates() {
 platform::Rect PictureFrameClient(std::string_view name) {
   const platform::DialogTemplate* dialog = FindDialogTemplate(name);
   const platform::ControlTemplate* frame =
-      dialog != nullptr ? FindControl(*dialog, ctl::PictureFrame) : nullptr;
+      dialog != nullptr ? FindControl(*dialog, controls::PictureFrame) : nullptr;
   return frame != nullptr ? platform::ControlClientRect(*frame) : platform::Rect{};
 }
 

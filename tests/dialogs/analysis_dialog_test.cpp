@@ -120,8 +120,8 @@ TEST_F(AnalysisDialogTest, OpensCompactWithItsDefaults) {
       for (std::int32_t hidden : {1022, 1028, 1019, 1101, 1, 3, 1052, 1011}) {
         EXPECT_FALSE(Visible(dialog, hidden)) << hidden;
       }
-      EXPECT_TRUE(dialog.Control(ctl::Manual).IsChecked());
-      EXPECT_FALSE(dialog.Control(ctl::AutoDetection).IsChecked());
+      EXPECT_TRUE(dialog.Control(controls::Manual).IsChecked());
+      EXPECT_FALSE(dialog.Control(controls::AutoDetection).IsChecked());
       EXPECT_TRUE(plot::AnalysisInputs.manualYScale);
       EXPECT_EQ(plot::AnalysisInputs.zeroChecked, 0);
       EXPECT_FALSE(graph::GraphState.autoRefresh);
@@ -174,15 +174,16 @@ TEST_F(AnalysisDialogTest, ParameterGroupSetsTheSweepPair) {
   WithDialog(AnalysisDialog::Funpar, [](platform::Dialog dialog) {
     ShowGroup(ControlGroup::Parameters, true);
     EXPECT_TRUE(Visible(dialog, 8));
-    EXPECT_TRUE(dialog.Control(ctl::StepByStep).IsChecked());
-    EXPECT_FALSE(dialog.Control(ctl::AutomaticRefresh).IsChecked());
+    EXPECT_TRUE(dialog.Control(controls::StepByStep).IsChecked());
+    EXPECT_FALSE(dialog.Control(controls::AutomaticRefresh).IsChecked());
     EXPECT_FALSE(Visible(dialog, 1055));
     graph::GraphState.autoRefresh = true;
     ShowGroup(ControlGroup::Parameters, false);
     EXPECT_FALSE(Visible(dialog, 5));
-    EXPECT_TRUE(dialog.Control(ctl::AutomaticRefresh).IsChecked());
-    EXPECT_FALSE(dialog.Control(ctl::StepByStep).IsChecked());
-    EXPECT_TRUE(dialog.Control(ctl::SetDelay).IsShown());  // the caller hides it again when needed
+    EXPECT_TRUE(dialog.Control(controls::AutomaticRefresh).IsChecked());
+    EXPECT_FALSE(dialog.Control(controls::StepByStep).IsChecked());
+    EXPECT_TRUE(
+        dialog.Control(controls::SetDelay).IsShown());  // the caller hides it again when needed
   });
 }
 
@@ -195,8 +196,8 @@ TEST_F(AnalysisDialogTest, MethodGroupsStartClean) {
     dialogs::pointMarks.lines[1] = 33;
     ShowGroup(ControlGroup::ZeroFinding, true);
     for (std::int32_t field : {1109, 1111, 1120, 1122}) EXPECT_EQ(dialog.Control(field).Text(), "");
-    EXPECT_EQ(dialog.Control(ctl::ZeroLine1).Text(), " ");
-    EXPECT_EQ(dialog.Control(ctl::ZeroLine2).Text(), " ");
+    EXPECT_EQ(dialog.Control(controls::ZeroLine1).Text(), " ");
+    EXPECT_EQ(dialog.Control(controls::ZeroLine2).Text(), " ");
     EXPECT_EQ(dialogs::pointMarks.crosses[0], (platform::Point{-1, -1}));
     EXPECT_TRUE(Visible(dialog, 1115));
     EXPECT_TRUE(Visible(dialog, 1123));
@@ -205,10 +206,10 @@ TEST_F(AnalysisDialogTest, MethodGroupsStartClean) {
 
     dialogs::pointMarks.lines[1] = 33;
     ShowGroup(ControlGroup::Integration, true);
-    EXPECT_EQ(dialog.Control(ctl::IntegralLeft).Text(), "");
-    EXPECT_EQ(dialog.Control(ctl::IntegralRight).Text(), "");
-    EXPECT_EQ(dialog.Control(ctl::IntegralLine1).Text(), " ");
-    EXPECT_EQ(dialog.Control(ctl::IntegralLine2).Text(), " ");
+    EXPECT_EQ(dialog.Control(controls::IntegralLeft).Text(), "");
+    EXPECT_EQ(dialog.Control(controls::IntegralRight).Text(), "");
+    EXPECT_EQ(dialog.Control(controls::IntegralLine1).Text(), " ");
+    EXPECT_EQ(dialog.Control(controls::IntegralLine2).Text(), " ");
     EXPECT_EQ(dialogs::pointMarks.lines[1], -1);
     EXPECT_TRUE(Visible(dialog, 1141));
     ShowGroup(ControlGroup::Integration, false);
@@ -217,7 +218,7 @@ TEST_F(AnalysisDialogTest, MethodGroupsStartClean) {
     ShowGroup(ControlGroup::Singularity, true);
     EXPECT_TRUE(Visible(dialog, 1144));
     EXPECT_TRUE(Visible(dialog, 1164));
-    EXPECT_FALSE(dialog.Control(ctl::SingularityOk).IsEnabled());
+    EXPECT_FALSE(dialog.Control(controls::SingularityOk).IsEnabled());
     ShowGroup(ControlGroup::Singularity, false);
     EXPECT_FALSE(Visible(dialog, 1144));
   });
@@ -266,8 +267,8 @@ TEST_F(AnalysisDialogTest, FullLayoutTakesTheTemplateSize) {
       EXPECT_EQ(exit.left, controls.Captured(2).left);
       EXPECT_EQ(exit.top, controls.Captured(2).top);
       EXPECT_TRUE(Visible(dialog, 1));
-      EXPECT_EQ(dialog.Control(ctl::Draw).Text(), c.drawCaption);
-      EXPECT_FALSE(dialog.Control(ctl::Draw).IsEnabled());
+      EXPECT_EQ(dialog.Control(controls::Draw).Text(), c.drawCaption);
+      EXPECT_FALSE(dialog.Control(controls::Draw).IsEnabled());
       for (std::int32_t marker : c.markers) EXPECT_FALSE(Visible(dialog, marker)) << marker;
     });
   }
@@ -283,17 +284,18 @@ TEST_F(AnalysisDialogTest, PictureAreaWritesTheReadouts) {
     for (std::int32_t member : {1013, 1014, 3, 1052, 1048, 1053, 1054}) {
       EXPECT_TRUE(Visible(dialog, member)) << member;
     }
-    EXPECT_EQ(dialog.Control(ctl::RangeLow).Text(), analysis::RangeReadoutText(false, -2.0));
-    EXPECT_EQ(dialog.Control(ctl::Parameter).Text(), "parameter= 1.25000D-01");
-    EXPECT_FALSE(dialog.Control(ctl::Prev).IsEnabled());
-    EXPECT_TRUE(dialog.Control(ctl::Next).IsEnabled());
+    EXPECT_EQ(dialog.Control(controls::RangeLow).Text(), analysis::RangeReadoutText(false, -2.0));
+    EXPECT_EQ(dialog.Control(controls::Parameter).Text(), "parameter= 1.25000D-01");
+    EXPECT_FALSE(dialog.Control(controls::Prev).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::Next).IsEnabled());
   });
   WithDialog(AnalysisDialog::Funsimp, [](platform::Dialog dialog) {
     plot::AnalysisInputs.manualYScale = false;
-    dialog.Control(ctl::RangeLow).SetText("");
+    dialog.Control(controls::RangeLow).SetText("");
     ShowGroup(ControlGroup::PictureArea, true);
     EXPECT_TRUE(Visible(dialog, 1052));
-    EXPECT_EQ(dialog.Control(ctl::RangeLow).Text(), "");  // auto-detection: the search writes them
+    EXPECT_EQ(dialog.Control(controls::RangeLow).Text(),
+              "");  // auto-detection: the search writes them
   });
 }
 

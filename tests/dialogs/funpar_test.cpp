@@ -55,34 +55,34 @@ class FunparTest : public JourneyTest {
   }
   static void TypeRange(platform::Dialog dialog, const char* init, const char* last,
                         const char* step) {
-    TypeText(dialog, ctl::PInitField, init);
-    TypeText(dialog, ctl::PLastField, last);
-    TypeText(dialog, ctl::PStepField, step);
+    TypeText(dialog, controls::PInitField, init);
+    TypeText(dialog, controls::PLastField, last);
+    TypeText(dialog, controls::PStepField, step);
   }
   // The formula accepted, the sweep mode chosen and the range typed, not yet accepted.
   static void EnterRange(platform::Dialog dialog, const char* formula, const char* init,
                          const char* last, const char* step, bool automatic) {
     OpenParameterStage(dialog, formula);
-    if (automatic) Click(dialog, ctl::AutomaticRefresh);
+    if (automatic) Click(dialog, controls::AutomaticRefresh);
     TypeRange(dialog, init, last, step);
   }
   // From the formula to the first picture, with automatic ordinates.
   static void DrawFamily(platform::Dialog dialog, const char* formula, const char* init,
                          const char* last, const char* step, bool automatic = false) {
     EnterRange(dialog, formula, init, last, step, automatic);
-    Click(dialog, ctl::ParameterReady);
-    ASSERT_EQ(Text(dialog, ctl::ParameterLine), kAccepted);
+    Click(dialog, controls::ParameterReady);
+    ASSERT_EQ(Text(dialog, controls::ParameterLine), kAccepted);
     Draw(dialog);
   }
 
   static bool ParameterMarkerShows(platform::Dialog dialog, dialogs::MarkerImage image) {
-    return dialog_driver::BitmapShows(dialog, ctl::ParameterMarker,
-                                      dialogs::MarkerPicture(ctl::ParameterMarker, image));
+    return dialog_driver::BitmapShows(dialog, controls::ParameterMarker,
+                                      dialogs::MarkerPicture(controls::ParameterMarker, image));
   }
   static bool Enabled(platform::Dialog dialog, std::int32_t control) {
     return dialog.Control(control).IsEnabled();
   }
-  static std::string Readout(platform::Dialog dialog) { return Text(dialog, ctl::Parameter); }
+  static std::string Readout(platform::Dialog dialog) { return Text(dialog, controls::Parameter); }
 
   // Watches the sweep at each of its pauses, where the picture just finished is on the window;
   // at pause `escapeAt` (counted from 1) it queues a real Escape for the pause to find. The
@@ -103,8 +103,8 @@ class FunparTest : public JourneyTest {
     void PointMarksWiped() override { dialogs::runOutcomeDisplay.PointMarksWiped(); }
     bool SweepPause(std::int64_t ms) override {
       seen.push_back({Readout(dialog), plot::AnalysisInputs.ymax, WindowPixels(),
-                      WindowShowsBitmap(), Text(dialog, ctl::MessageLine1),
-                      Text(dialog, ctl::MessageLine2)});
+                      WindowShowsBitmap(), Text(dialog, controls::MessageLine1),
+                      Text(dialog, controls::MessageLine2)});
       if (seen.size() == escapeAt) dialog_driver::PostKey(dialog, Qt::Key_Escape);
       return RunOutcomeDisplay::SweepPause(ms);
     }
@@ -133,34 +133,35 @@ TEST_F(FunparTest, RefusedRangesMarkExactlyTheirField) {
     SCOPED_TRACE(std::string(c.init) + " .. " + c.last + " by " + c.step);
     Family([&](platform::Dialog dialog) {
       EnterRange(dialog, "p*x^2", c.init, c.last, c.step, c.automatic);
-      PressExpectingWarning(dialog, ctl::ParameterReady, [&] {
+      PressExpectingWarning(dialog, controls::ParameterReady, [&] {
         EXPECT_EQ(interpreter::ProgramStatus, c.status);
-        EXPECT_EQ(Text(dialog, ctl::ParameterLine), "Correct, please...");
-        EXPECT_TRUE(Visible(dialog, ctl::ParameterLine));
+        EXPECT_EQ(Text(dialog, controls::ParameterLine), "Correct, please...");
+        EXPECT_TRUE(Visible(dialog, controls::ParameterLine));
         EXPECT_EQ(dialogs::stageLines.parameter, dialogs::LineState::Rejected);
-        EXPECT_FALSE(Visible(dialog, ctl::SetDelay));
-        EXPECT_FALSE(Visible(dialog, ctl::ParameterDetails));
+        EXPECT_FALSE(Visible(dialog, controls::SetDelay));
+        EXPECT_FALSE(Visible(dialog, controls::ParameterDetails));
       });
-      EXPECT_EQ(Text(dialog, ctl::PInitField), c.status == 1 ? "???????" : c.init);
-      EXPECT_EQ(Text(dialog, ctl::PLastField), c.status == 2 ? "???????" : c.last);
-      EXPECT_EQ(Text(dialog, ctl::PStepField), c.status >= 3 ? "???????" : c.step);
+      EXPECT_EQ(Text(dialog, controls::PInitField), c.status == 1 ? "???????" : c.init);
+      EXPECT_EQ(Text(dialog, controls::PLastField), c.status == 2 ? "???????" : c.last);
+      EXPECT_EQ(Text(dialog, controls::PStepField), c.status >= 3 ? "???????" : c.step);
       EXPECT_TRUE(ParameterMarkerShows(dialog, dialogs::MarkerImage::Rejected));
       // The stage is open again, with the delay button back in automatic mode.
-      for (std::int32_t field : {ctl::PInitField, ctl::PLastField, ctl::PStepField}) {
+      for (std::int32_t field :
+           {controls::PInitField, controls::PLastField, controls::PStepField}) {
         EXPECT_FALSE(dialog.Control(field).IsReadOnly()) << field;
       }
-      EXPECT_FALSE(Visible(dialog, ctl::ParameterLine));
-      EXPECT_TRUE(Visible(dialog, ctl::ParameterDetails));
-      EXPECT_EQ(Visible(dialog, ctl::SetDelay), c.automatic);
-      EXPECT_TRUE(Enabled(dialog, ctl::AutomaticRefresh));
-      EXPECT_TRUE(Enabled(dialog, ctl::StepByStep));
-      EXPECT_TRUE(Enabled(dialog, ctl::ParameterReady));
-      EXPECT_EQ(dialog.Control(ctl::AutomaticRefresh).IsChecked(), c.automatic);
-      EXPECT_FALSE(Visible(dialog, ctl::OrdinateGroup));
-      EXPECT_FALSE(Visible(dialog, ctl::Draw));
+      EXPECT_FALSE(Visible(dialog, controls::ParameterLine));
+      EXPECT_TRUE(Visible(dialog, controls::ParameterDetails));
+      EXPECT_EQ(Visible(dialog, controls::SetDelay), c.automatic);
+      EXPECT_TRUE(Enabled(dialog, controls::AutomaticRefresh));
+      EXPECT_TRUE(Enabled(dialog, controls::StepByStep));
+      EXPECT_TRUE(Enabled(dialog, controls::ParameterReady));
+      EXPECT_EQ(dialog.Control(controls::AutomaticRefresh).IsChecked(), c.automatic);
+      EXPECT_FALSE(Visible(dialog, controls::OrdinateGroup));
+      EXPECT_FALSE(Visible(dialog, controls::Draw));
       // The earlier stages stay frozen.
-      EXPECT_TRUE(dialog.Control(ctl::LeftField).IsReadOnly());
-      EXPECT_FALSE(Enabled(dialog, ctl::AbscissaReady));
+      EXPECT_TRUE(dialog.Control(controls::LeftField).IsReadOnly());
+      EXPECT_FALSE(Enabled(dialog, controls::AbscissaReady));
     });
   }
 }
@@ -185,27 +186,29 @@ TEST_F(FunparTest, AcceptedRangesSignTheStepTowardsTheLastValueAndFreezeTheStage
     SCOPED_TRACE(std::string(c.init) + " .. " + c.last + " by " + c.step);
     Family([&](platform::Dialog dialog) {
       EnterRange(dialog, "p*x^2", c.init, c.last, c.step, c.automatic);
-      Click(dialog, ctl::ParameterReady);
+      Click(dialog, controls::ParameterReady);
       EXPECT_EQ(interpreter::ProgramStatus, 0);
-      EXPECT_EQ(Text(dialog, ctl::ParameterLine), kAccepted);
+      EXPECT_EQ(Text(dialog, controls::ParameterLine), kAccepted);
       const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
       EXPECT_EQ(inputs.p_init, c.pInit);
       EXPECT_EQ(inputs.p_last, c.pLast);
       EXPECT_EQ(inputs.p_step, c.pStep);
       EXPECT_EQ(inputs.pCurrent, c.pInit);
       EXPECT_TRUE(ParameterMarkerShows(dialog, dialogs::MarkerImage::Accepted));
-      for (std::int32_t field : {ctl::PInitField, ctl::PLastField, ctl::PStepField}) {
+      for (std::int32_t field :
+           {controls::PInitField, controls::PLastField, controls::PStepField}) {
         EXPECT_TRUE(dialog.Control(field).IsReadOnly()) << field;
       }
-      for (std::int32_t frozen : {ctl::ParameterReady, ctl::AutomaticRefresh, ctl::StepByStep}) {
+      for (std::int32_t frozen :
+           {controls::ParameterReady, controls::AutomaticRefresh, controls::StepByStep}) {
         EXPECT_FALSE(Enabled(dialog, frozen)) << frozen;
       }
-      EXPECT_FALSE(Visible(dialog, ctl::SetDelay));  // whatever the mode
-      EXPECT_FALSE(Visible(dialog, ctl::ParameterDetails));
-      EXPECT_TRUE(Visible(dialog, ctl::OrdinateGroup));
-      EXPECT_TRUE(Visible(dialog, ctl::Draw));
-      EXPECT_TRUE(Enabled(dialog, ctl::Draw));
-      EXPECT_EQ(Text(dialog, ctl::Draw), "Draw");
+      EXPECT_FALSE(Visible(dialog, controls::SetDelay));  // whatever the mode
+      EXPECT_FALSE(Visible(dialog, controls::ParameterDetails));
+      EXPECT_TRUE(Visible(dialog, controls::OrdinateGroup));
+      EXPECT_TRUE(Visible(dialog, controls::Draw));
+      EXPECT_TRUE(Enabled(dialog, controls::Draw));
+      EXPECT_EQ(Text(dialog, controls::Draw), "Draw");
     });
   }
 }
@@ -213,22 +216,23 @@ TEST_F(FunparTest, AcceptedRangesSignTheStepTowardsTheLastValueAndFreezeTheStage
 TEST_F(FunparTest, SetDelayFollowsTheSweepModeUntilTheRangeIsAccepted) {
   Family([&](platform::Dialog dialog) {
     OpenParameterStage(dialog);
-    EXPECT_TRUE(dialog.Control(ctl::StepByStep).IsChecked());
-    EXPECT_FALSE(Visible(dialog, ctl::SetDelay));
+    EXPECT_TRUE(dialog.Control(controls::StepByStep).IsChecked());
+    EXPECT_FALSE(Visible(dialog, controls::SetDelay));
     struct Press {
       std::int32_t button;
       bool automatic;
     };
-    for (const Press& press : {Press{ctl::AutomaticRefresh, true}, Press{ctl::StepByStep, false},
-                               Press{ctl::StepByStep, false}, Press{ctl::AutomaticRefresh, true}}) {
+    for (const Press& press :
+         {Press{controls::AutomaticRefresh, true}, Press{controls::StepByStep, false},
+          Press{controls::StepByStep, false}, Press{controls::AutomaticRefresh, true}}) {
       Click(dialog, press.button);
       EXPECT_EQ(graph::GraphState.autoRefresh, press.automatic);
-      EXPECT_EQ(dialog.Control(ctl::AutomaticRefresh).IsChecked(), press.automatic);
-      EXPECT_EQ(dialog.Control(ctl::StepByStep).IsChecked(), !press.automatic);
-      EXPECT_EQ(Visible(dialog, ctl::SetDelay), press.automatic) << press.button;
+      EXPECT_EQ(dialog.Control(controls::AutomaticRefresh).IsChecked(), press.automatic);
+      EXPECT_EQ(dialog.Control(controls::StepByStep).IsChecked(), !press.automatic);
+      EXPECT_EQ(Visible(dialog, controls::SetDelay), press.automatic) << press.button;
     }
-    Click(dialog, ctl::ParameterReady);
-    EXPECT_FALSE(Visible(dialog, ctl::SetDelay));
+    Click(dialog, controls::ParameterReady);
+    EXPECT_FALSE(Visible(dialog, controls::SetDelay));
     EXPECT_TRUE(graph::GraphState.autoRefresh);
   });
 }
@@ -257,25 +261,25 @@ TEST_F(FunparTest, PrevAndNextWalkTheRangeEitherWayAndStopAtItsEnds) {
       const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
       EXPECT_EQ(inputs.pCurrent, inputs.p_init);
       EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(inputs.p_init));
-      EXPECT_FALSE(Enabled(dialog, ctl::Prev));
-      EXPECT_EQ(Enabled(dialog, ctl::Next), inputs.p_init != inputs.p_last);
+      EXPECT_FALSE(Enabled(dialog, controls::Prev));
+      EXPECT_EQ(Enabled(dialog, controls::Next), inputs.p_init != inputs.p_last);
       const auto press = [&](std::int32_t button, double p) {
         SCOPED_TRACE(p);
         Click(dialog, button);
         DeliverEvents();
         EXPECT_DOUBLE_EQ(inputs.pCurrent, p);
         EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(p));
-        EXPECT_EQ(Enabled(dialog, ctl::Prev), p != inputs.p_init);
-        EXPECT_EQ(Enabled(dialog, ctl::Next), p != inputs.p_last);
-        EXPECT_EQ(Text(dialog, ctl::MessageLine1), kStepDone);
+        EXPECT_EQ(Enabled(dialog, controls::Prev), p != inputs.p_init);
+        EXPECT_EQ(Enabled(dialog, controls::Next), p != inputs.p_last);
+        EXPECT_EQ(Text(dialog, controls::MessageLine1), kStepDone);
         EXPECT_TRUE(WindowShowsBitmap());
       };
-      for (double p : c.next) press(ctl::Next, p);
-      for (double p : c.prev) press(ctl::Prev, p);
+      for (double p : c.next) press(controls::Next, p);
+      for (double p : c.prev) press(controls::Prev, p);
       // At an end the disabled button's command, should it come, changes nothing.
       const double end = inputs.pCurrent;
-      if (!Enabled(dialog, ctl::Next)) dialogs::StepForward();
-      if (!Enabled(dialog, ctl::Prev)) dialogs::StepBack();
+      if (!Enabled(dialog, controls::Next)) dialogs::StepForward();
+      if (!Enabled(dialog, controls::Prev)) dialogs::StepBack();
       DeliverEvents();
       EXPECT_EQ(inputs.pCurrent, end);
       EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(end));
@@ -290,10 +294,10 @@ TEST_F(FunparTest, SteppedPicturesChangeWithTheParameter) {
   Family([&](platform::Dialog dialog) {
     DrawFamily(dialog, "p*sin(x*p)", "0", "2", "0.5");
     ASSERT_NE(graph::CurrentGraphWindow(), nullptr);
-    EXPECT_EQ(Text(dialog, ctl::MessageLine1), kStepDone);
+    EXPECT_EQ(Text(dialog, controls::MessageLine1), kStepDone);
     platform::Surface before = WindowPixels();
     for (double p : {0.5, 1.0, 1.5, 2.0}) {
-      Click(dialog, ctl::Next);
+      Click(dialog, controls::Next);
       DeliverEvents();
       EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(p));
       EXPECT_FALSE(WindowPixels() == before) << p;
@@ -302,7 +306,7 @@ TEST_F(FunparTest, SteppedPicturesChangeWithTheParameter) {
     }
     // The last member reaches +-2: the automatic range holds it.
     EXPECT_NEAR(plot::AnalysisInputs.ymax, 2.02, 0.01);
-    EXPECT_EQ(Text(dialog, ctl::RangeHigh),
+    EXPECT_EQ(Text(dialog, controls::RangeHigh),
               analysis::RangeReadoutText(true, plot::AnalysisInputs.ymax));
   });
 }
@@ -312,9 +316,9 @@ TEST_F(FunparTest, FormulaWithoutTheParameterDrawsTheSameCurveForEveryValue) {
   Family([&](platform::Dialog dialog) {
     DrawFamily(dialog, "sin(3.14*x)", "0", "10", "1");
     ASSERT_NE(graph::CurrentGraphWindow(), nullptr);
-    EXPECT_EQ(Text(dialog, ctl::MessageLine1), kStepDone);
+    EXPECT_EQ(Text(dialog, controls::MessageLine1), kStepDone);
     const platform::Surface first = WindowPixels();
-    Click(dialog, ctl::Next);
+    Click(dialog, controls::Next);
     DeliverEvents();
     EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(1));
     EXPECT_TRUE(WindowPixels() == first);
@@ -354,12 +358,12 @@ TEST_F(FunparTest, SweepDrawsEveryValueWalkedEitherWayWithoutDelay) {
       EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(c.drawn.back()));
       EXPECT_FALSE(WindowPixels() == watch.seen.back().pixels);
       EXPECT_EQ(plot::AnalysisInputs.pCurrent, plot::AnalysisInputs.p_last);
-      EXPECT_EQ(Text(dialog, ctl::MessageLine1), "Drawing is complete.");
-      EXPECT_EQ(Text(dialog, ctl::MessageLine2), "   ");
-      EXPECT_TRUE(Enabled(dialog, ctl::Draw));
-      EXPECT_TRUE(Enabled(dialog, ctl::NewFunction));
-      EXPECT_FALSE(Visible(dialog, ctl::Prev));
-      EXPECT_FALSE(Visible(dialog, ctl::Next));
+      EXPECT_EQ(Text(dialog, controls::MessageLine1), "Drawing is complete.");
+      EXPECT_EQ(Text(dialog, controls::MessageLine2), "   ");
+      EXPECT_TRUE(Enabled(dialog, controls::Draw));
+      EXPECT_TRUE(Enabled(dialog, controls::NewFunction));
+      EXPECT_FALSE(Visible(dialog, controls::Prev));
+      EXPECT_FALSE(Visible(dialog, controls::Next));
     });
     graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);
   }
@@ -388,14 +392,14 @@ TEST_F(FunparTest, EscapeEndsTheSweepAfterThePictureInProgress) {
     EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(2));
     EXPECT_EQ(plot::AnalysisInputs.pCurrent, 2.0);  // the parameter of the picture on screen
     EXPECT_TRUE(WindowShowsBitmap());
-    EXPECT_EQ(Text(dialog, ctl::MessageLine1), "Drawing is complete.");
-    EXPECT_EQ(Text(dialog, ctl::MessageLine2), "   ");
-    EXPECT_TRUE(Enabled(dialog, ctl::Draw));
-    EXPECT_TRUE(Enabled(dialog, ctl::NewFunction));
+    EXPECT_EQ(Text(dialog, controls::MessageLine1), "Drawing is complete.");
+    EXPECT_EQ(Text(dialog, controls::MessageLine2), "   ");
+    EXPECT_TRUE(Enabled(dialog, controls::Draw));
+    EXPECT_TRUE(Enabled(dialog, controls::NewFunction));
     DeliverEvents();
-    ASSERT_TRUE(Visible(dialog, ctl::Draw)) << "Escape closed the dialog";
+    ASSERT_TRUE(Visible(dialog, controls::Draw)) << "Escape closed the dialog";
     // The family can still be drawn in one picture.
-    Click(dialog, ctl::Draw);
+    Click(dialog, controls::Draw);
     DeliverEvents();
     EXPECT_EQ(FamilyBlues(WindowPixels()).size(), 11u);
   });
@@ -405,24 +409,25 @@ TEST_F(FunparTest, EscapeEndsTheSweepAfterThePictureInProgress) {
 TEST_F(FunparTest, AllInOneDisablesTheButtonsUntilItsPictureIsDone) {
   Family([&](platform::Dialog dialog) {
     DrawFamily(dialog, "p*x^2", "0", "10", "3");
-    Click(dialog, ctl::Next);
+    Click(dialog, controls::Next);
     DeliverEvents();
-    ASSERT_TRUE(Enabled(dialog, ctl::Prev));
-    ASSERT_EQ(Text(dialog, ctl::Draw), "All in one...");
-    Click(dialog, ctl::Draw);
+    ASSERT_TRUE(Enabled(dialog, controls::Prev));
+    ASSERT_EQ(Text(dialog, controls::Draw), "All in one...");
+    Click(dialog, controls::Draw);
     EXPECT_TRUE(graph::GraphState.familyDrawRequested);
-    for (std::int32_t control : {ctl::Prev, ctl::Next, ctl::Draw, ctl::NewFunction}) {
+    for (std::int32_t control :
+         {controls::Prev, controls::Next, controls::Draw, controls::NewFunction}) {
       EXPECT_FALSE(Enabled(dialog, control)) << control;
     }
     DeliverEvents();
     EXPECT_FALSE(graph::GraphState.familyDrawRequested);
-    EXPECT_TRUE(Enabled(dialog, ctl::Prev));
-    EXPECT_FALSE(Enabled(dialog, ctl::Next));
-    EXPECT_TRUE(Enabled(dialog, ctl::Draw));
-    EXPECT_TRUE(Enabled(dialog, ctl::NewFunction));
+    EXPECT_TRUE(Enabled(dialog, controls::Prev));
+    EXPECT_FALSE(Enabled(dialog, controls::Next));
+    EXPECT_TRUE(Enabled(dialog, controls::Draw));
+    EXPECT_TRUE(Enabled(dialog, controls::NewFunction));
     EXPECT_EQ(plot::AnalysisInputs.pCurrent, 10);
     EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(10));
-    EXPECT_EQ(Text(dialog, ctl::MessageLine1), "Drawing is complete...");
+    EXPECT_EQ(Text(dialog, controls::MessageLine1), "Drawing is complete...");
     EXPECT_EQ(FamilyBlues(WindowPixels()), (std::set<int>{0, 15, 30, 45, 60}));
   });
 }
@@ -444,18 +449,18 @@ TEST_F(FunparTest, AllInOneDrawsEveryMemberInItsColourOverTheCommonRange) {
     SCOPED_TRACE(c.formula);
     Family([&](platform::Dialog dialog) {
       DrawFamily(dialog, c.formula, c.init, c.last, c.step, c.automatic);
-      Click(dialog, ctl::Draw);
+      Click(dialog, controls::Draw);
       DeliverEvents();
       const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
       EXPECT_EQ(FamilyBlues(WindowPixels()), (std::set<int>{0, 15, 30, 45, 60}));
       EXPECT_TRUE(WindowShowsBitmap());
       EXPECT_NEAR(inputs.ymax, c.ymax, 0.01 * c.ymax);
-      EXPECT_EQ(Text(dialog, ctl::RangeLow), analysis::RangeReadoutText(false, inputs.ymin));
-      EXPECT_EQ(Text(dialog, ctl::RangeHigh), analysis::RangeReadoutText(true, inputs.ymax));
+      EXPECT_EQ(Text(dialog, controls::RangeLow), analysis::RangeReadoutText(false, inputs.ymin));
+      EXPECT_EQ(Text(dialog, controls::RangeHigh), analysis::RangeReadoutText(true, inputs.ymax));
       EXPECT_EQ(inputs.pCurrent, inputs.p_last);
       EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(inputs.p_last));
       if (c.automatic) return;
-      Click(dialog, ctl::Prev);
+      Click(dialog, controls::Prev);
       DeliverEvents();
       EXPECT_EQ(inputs.pCurrent, c.afterPrev);
       EXPECT_TRUE(FamilyBlues(WindowPixels()).empty());  // a single member's picture again
@@ -469,45 +474,48 @@ TEST_F(FunparTest, NewFunctionKeepsTheModeAndTextsAndReopensTheParameterStage) {
     SCOPED_TRACE(automatic ? "automatic" : "step by step");
     Family([&](platform::Dialog dialog) {
       AcceptFormulaAndInterval(dialog, "p*x", "-3", "3");
-      if (automatic) Click(dialog, ctl::AutomaticRefresh);
+      if (automatic) Click(dialog, controls::AutomaticRefresh);
       TypeRange(dialog, "1", "4", "0.5");
-      Click(dialog, ctl::ParameterReady);
+      Click(dialog, controls::ParameterReady);
       Draw(dialog);
-      EXPECT_TRUE(Visible(dialog, ctl::Parameter));
-      EXPECT_EQ(Visible(dialog, ctl::Next), !automatic);
+      EXPECT_TRUE(Visible(dialog, controls::Parameter));
+      EXPECT_EQ(Visible(dialog, controls::Next), !automatic);
       // A step picture leaves "New function/data" disabled; all in one enables it.
-      EXPECT_EQ(Enabled(dialog, ctl::NewFunction), automatic);
+      EXPECT_EQ(Enabled(dialog, controls::NewFunction), automatic);
       if (!automatic) {
-        Click(dialog, ctl::Draw);
+        Click(dialog, controls::Draw);
         DeliverEvents();
       }
-      ASSERT_TRUE(Enabled(dialog, ctl::NewFunction));
+      ASSERT_TRUE(Enabled(dialog, controls::NewFunction));
 
-      Click(dialog, ctl::NewFunction);
+      Click(dialog, controls::NewFunction);
       EXPECT_EQ(graph::CurrentGraphWindow(), nullptr);
       EXPECT_EQ(graph::GraphState.autoRefresh, automatic);
       const std::pair<std::int32_t, const char*> texts[] = {
-          {ctl::ExpressionField, "p*x"}, {ctl::LeftField, "-3"}, {ctl::RightField, "3"},
-          {ctl::PInitField, "1"},        {ctl::PLastField, "4"}, {ctl::PStepField, "0.5"}};
+          {controls::ExpressionField, "p*x"}, {controls::LeftField, "-3"},
+          {controls::RightField, "3"},        {controls::PInitField, "1"},
+          {controls::PLastField, "4"},        {controls::PStepField, "0.5"}};
       for (const auto& [field, text] : texts) EXPECT_EQ(Text(dialog, field), text) << field;
-      for (std::int32_t hidden : {ctl::Prev, ctl::Next, ctl::Parameter, ctl::ParameterGroup,
-                                  ctl::SetDelay, ctl::ParameterLine, ctl::NewFunction}) {
+      for (std::int32_t hidden :
+           {controls::Prev, controls::Next, controls::Parameter, controls::ParameterGroup,
+            controls::SetDelay, controls::ParameterLine, controls::NewFunction}) {
         EXPECT_FALSE(Visible(dialog, hidden)) << hidden;
       }
       EXPECT_TRUE(ParameterMarkerShows(dialog, dialogs::MarkerImage::Pending));
 
       // The stages again from the kept texts: the parameter group opens in the kept mode.
-      Click(dialog, ctl::ExpressionReady);
-      Click(dialog, ctl::AbscissaReady);
-      EXPECT_TRUE(Visible(dialog, ctl::ParameterGroup));
-      EXPECT_EQ(dialog.Control(ctl::AutomaticRefresh).IsChecked(), automatic);
-      EXPECT_EQ(Visible(dialog, ctl::SetDelay), automatic);
-      EXPECT_FALSE(dialog.Control(ctl::PStepField).IsReadOnly());
-      for (std::int32_t thawed : {ctl::ParameterReady, ctl::AutomaticRefresh, ctl::StepByStep}) {
+      Click(dialog, controls::ExpressionReady);
+      Click(dialog, controls::AbscissaReady);
+      EXPECT_TRUE(Visible(dialog, controls::ParameterGroup));
+      EXPECT_EQ(dialog.Control(controls::AutomaticRefresh).IsChecked(), automatic);
+      EXPECT_EQ(Visible(dialog, controls::SetDelay), automatic);
+      EXPECT_FALSE(dialog.Control(controls::PStepField).IsReadOnly());
+      for (std::int32_t thawed :
+           {controls::ParameterReady, controls::AutomaticRefresh, controls::StepByStep}) {
         EXPECT_TRUE(Enabled(dialog, thawed)) << thawed;
       }
-      Click(dialog, ctl::ParameterReady);
-      EXPECT_EQ(Text(dialog, ctl::ParameterLine), kAccepted);
+      Click(dialog, controls::ParameterReady);
+      EXPECT_EQ(Text(dialog, controls::ParameterLine), kAccepted);
       Draw(dialog);
       EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(automatic ? 4 : 1));
     });

@@ -54,20 +54,20 @@ TEST_F(JourneyTest, RefusedFormulasSayWhyAndLeaveTheFieldEditable) {
   for (const Case& c : all) {
     SCOPED_TRACE(c.typed.substr(0, 20));
     Journey([&](platform::Dialog dialog) {
-      TypeText(dialog, ctl::ExpressionField, c.typed.c_str());
-      EXPECT_LE(Text(dialog, ctl::ExpressionField).size(), 259u);
-      PressExpectingWarning(dialog, ctl::ExpressionReady, [&] {
-        EXPECT_EQ(Text(dialog, ctl::ExpressionLine), c.line);
-        EXPECT_TRUE(Visible(dialog, ctl::ExpressionLine));
-        EXPECT_FALSE(Visible(dialog, ctl::ExpressionDetails));
-        EXPECT_FALSE(dialog.Control(ctl::ExpressionField).IsReadOnly());
+      TypeText(dialog, controls::ExpressionField, c.typed.c_str());
+      EXPECT_LE(Text(dialog, controls::ExpressionField).size(), 259u);
+      PressExpectingWarning(dialog, controls::ExpressionReady, [&] {
+        EXPECT_EQ(Text(dialog, controls::ExpressionLine), c.line);
+        EXPECT_TRUE(Visible(dialog, controls::ExpressionLine));
+        EXPECT_FALSE(Visible(dialog, controls::ExpressionDetails));
+        EXPECT_FALSE(dialog.Control(controls::ExpressionField).IsReadOnly());
       });
-      EXPECT_TRUE(BitmapShows(dialog, ctl::ExpressionMarker,
-                              Marker(ctl::ExpressionMarker, MarkerImage::Rejected)));
-      EXPECT_TRUE(Visible(dialog, ctl::ExpressionDetails));
-      EXPECT_FALSE(Visible(dialog, ctl::ExpressionLine));
-      EXPECT_FALSE(Visible(dialog, ctl::AbscissaGroup));
-      EXPECT_TRUE(dialog.Control(ctl::ExpressionReady).IsEnabled());
+      EXPECT_TRUE(BitmapShows(dialog, controls::ExpressionMarker,
+                              Marker(controls::ExpressionMarker, MarkerImage::Rejected)));
+      EXPECT_TRUE(Visible(dialog, controls::ExpressionDetails));
+      EXPECT_FALSE(Visible(dialog, controls::ExpressionLine));
+      EXPECT_FALSE(Visible(dialog, controls::AbscissaGroup));
+      EXPECT_TRUE(dialog.Control(controls::ExpressionReady).IsEnabled());
       EXPECT_EQ(dialogs::stageLines.expression, dialogs::LineState::Working);
     });
   }
@@ -87,28 +87,28 @@ TEST_F(JourneyTest, RefusedIntervalsMarkExactlyTheirFields) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.left) + " .. " + c.right);
     Journey([&](platform::Dialog dialog) {
-      Click(dialog, ctl::ExpressionReady);
-      TypeText(dialog, ctl::LeftField, c.left);
-      TypeText(dialog, ctl::RightField, c.right);
-      PressExpectingWarning(dialog, ctl::AbscissaReady, [&] {
-        EXPECT_EQ(Text(dialog, ctl::AbscissaLine), "Correct, please...");
+      Click(dialog, controls::ExpressionReady);
+      TypeText(dialog, controls::LeftField, c.left);
+      TypeText(dialog, controls::RightField, c.right);
+      PressExpectingWarning(dialog, controls::AbscissaReady, [&] {
+        EXPECT_EQ(Text(dialog, controls::AbscissaLine), "Correct, please...");
         EXPECT_EQ(interpreter::ProgramStatus, c.status);
         EXPECT_EQ(dialogs::stageLines.abscissa, dialogs::LineState::Rejected);
       });
       const bool leftRefused = c.status == 1 || c.status == 3;
       const bool rightRefused = c.status == 2 || c.status == 3;
-      EXPECT_EQ(Text(dialog, ctl::LeftField), leftRefused ? "???????" : c.left);
-      EXPECT_EQ(Text(dialog, ctl::RightField), rightRefused ? "???????" : c.right);
-      EXPECT_TRUE(BitmapShows(dialog, ctl::AbscissaMarker,
-                              Marker(ctl::AbscissaMarker, MarkerImage::Rejected)));
-      EXPECT_FALSE(dialog.Control(ctl::LeftField).IsReadOnly());
-      EXPECT_TRUE(Visible(dialog, ctl::AbscissaDetails));
-      EXPECT_FALSE(Visible(dialog, ctl::AbscissaLine));
-      EXPECT_FALSE(Visible(dialog, ctl::OrdinateGroup));
+      EXPECT_EQ(Text(dialog, controls::LeftField), leftRefused ? "???????" : c.left);
+      EXPECT_EQ(Text(dialog, controls::RightField), rightRefused ? "???????" : c.right);
+      EXPECT_TRUE(BitmapShows(dialog, controls::AbscissaMarker,
+                              Marker(controls::AbscissaMarker, MarkerImage::Rejected)));
+      EXPECT_FALSE(dialog.Control(controls::LeftField).IsReadOnly());
+      EXPECT_TRUE(Visible(dialog, controls::AbscissaDetails));
+      EXPECT_FALSE(Visible(dialog, controls::AbscissaLine));
+      EXPECT_FALSE(Visible(dialog, controls::OrdinateGroup));
       // The accepted expression stage stays as it was: frozen, its text unchanged.
-      EXPECT_TRUE(dialog.Control(ctl::ExpressionField).IsReadOnly());
-      EXPECT_EQ(Text(dialog, ctl::ExpressionField), "sin(3.14*x)");
-      EXPECT_FALSE(dialog.Control(ctl::ExpressionReady).IsEnabled());
+      EXPECT_TRUE(dialog.Control(controls::ExpressionField).IsReadOnly());
+      EXPECT_EQ(Text(dialog, controls::ExpressionField), "sin(3.14*x)");
+      EXPECT_FALSE(dialog.Control(controls::ExpressionReady).IsEnabled());
     });
   }
 }
@@ -131,27 +131,28 @@ TEST_F(JourneyTest, RefusedManualLimitsThawTheOrdinateStage) {
     SCOPED_TRACE(std::string(c.ymin) + " .. " + c.ymax);
     Journey([&](platform::Dialog dialog) {
       AcceptFormulaAndInterval(dialog, "sin(3.14*x)", "-2", "2");
-      TypeText(dialog, ctl::YminField, c.ymin);
-      TypeText(dialog, ctl::YmaxField, c.ymax);
-      PressExpectingWarning(dialog, ctl::Draw, [&] {
-        EXPECT_EQ(Text(dialog, ctl::OrdinateLine), "Correct...");
+      TypeText(dialog, controls::YminField, c.ymin);
+      TypeText(dialog, controls::YmaxField, c.ymax);
+      PressExpectingWarning(dialog, controls::Draw, [&] {
+        EXPECT_EQ(Text(dialog, controls::OrdinateLine), "Correct...");
         EXPECT_EQ(interpreter::ProgramStatus, c.status);
       });
-      EXPECT_EQ(Text(dialog, ctl::YminField), c.status != 3 ? "???????" : c.ymin);
-      EXPECT_EQ(Text(dialog, ctl::YmaxField), c.status != 2 ? "???????" : c.ymax);
-      EXPECT_TRUE(BitmapShows(dialog, ctl::OrdinateMarker,
-                              Marker(ctl::OrdinateMarker, MarkerImage::Rejected)));
-      EXPECT_TRUE(Visible(dialog, ctl::OrdinateLine));  // red on black while the code stands
-      EXPECT_EQ(dialog_driver::ColoursOf(dialog, ctl::OrdinateLine).text,
+      EXPECT_EQ(Text(dialog, controls::YminField), c.status != 3 ? "???????" : c.ymin);
+      EXPECT_EQ(Text(dialog, controls::YmaxField), c.status != 2 ? "???????" : c.ymax);
+      EXPECT_TRUE(BitmapShows(dialog, controls::OrdinateMarker,
+                              Marker(controls::OrdinateMarker, MarkerImage::Rejected)));
+      EXPECT_TRUE(Visible(dialog, controls::OrdinateLine));  // red on black while the code stands
+      EXPECT_EQ(dialog_driver::ColoursOf(dialog, controls::OrdinateLine).text,
                 (platform::Colour{255, 0, 0}));
-      for (std::int32_t thawed : {ctl::Integral, ctl::Zero, ctl::Manual, ctl::AutoDetection,
-                                  ctl::OrdinateDetails, ctl::Draw}) {
+      for (std::int32_t thawed :
+           {controls::Integral, controls::Zero, controls::Manual, controls::AutoDetection,
+            controls::OrdinateDetails, controls::Draw}) {
         EXPECT_TRUE(dialog.Control(thawed).IsEnabled()) << thawed;
       }
-      EXPECT_FALSE(dialog.Control(ctl::YminField).IsReadOnly());
+      EXPECT_FALSE(dialog.Control(controls::YminField).IsReadOnly());
       EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Entering);
       EXPECT_EQ(graph::CurrentGraphWindow(), nullptr);
-      EXPECT_EQ(Text(dialog, ctl::LeftField), "-2");
+      EXPECT_EQ(Text(dialog, controls::LeftField), "-2");
     });
   }
 }
@@ -162,18 +163,18 @@ TEST_F(JourneyTest, IntegralAndZeroAreAPairOfWhichAtMostOneIsChecked) {
     bool integral, zero;
   };
   const Case cases[] = {
-      {{ctl::Integral}, true, false},
-      {{ctl::Integral, ctl::Integral}, false, false},
-      {{ctl::Zero, ctl::Integral}, true, false},
-      {{ctl::Integral, ctl::Zero}, false, true},
-      {{ctl::Zero, ctl::Zero, ctl::Zero}, false, true},
+      {{controls::Integral}, true, false},
+      {{controls::Integral, controls::Integral}, false, false},
+      {{controls::Zero, controls::Integral}, true, false},
+      {{controls::Integral, controls::Zero}, false, true},
+      {{controls::Zero, controls::Zero, controls::Zero}, false, true},
   };
   for (const Case& c : cases) {
     Journey([&](platform::Dialog dialog) {
       AcceptFormulaAndInterval(dialog, "x", "0", "1");
       for (std::int32_t press : c.presses) Click(dialog, press);
-      EXPECT_EQ(dialog.Control(ctl::Integral).IsChecked(), c.integral);
-      EXPECT_EQ(dialog.Control(ctl::Zero).IsChecked(), c.zero);
+      EXPECT_EQ(dialog.Control(controls::Integral).IsChecked(), c.integral);
+      EXPECT_EQ(dialog.Control(controls::Zero).IsChecked(), c.zero);
       EXPECT_EQ(plot::AnalysisInputs.integralChecked, c.integral ? 1 : 0);
       EXPECT_EQ(plot::AnalysisInputs.zeroChecked, c.zero ? 1 : 0);
     });
@@ -183,19 +184,21 @@ TEST_F(JourneyTest, IntegralAndZeroAreAPairOfWhichAtMostOneIsChecked) {
 TEST_F(JourneyTest, ScalingButtonsActOnlyOnAChange) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "x", "0", "1");
-    Click(dialog, ctl::Manual);  // already manual
-    EXPECT_TRUE(dialog.Control(ctl::Manual).IsChecked());
-    EXPECT_TRUE(Visible(dialog, ctl::YminField));
-    Click(dialog, ctl::AutoDetection);
-    Click(dialog, ctl::AutoDetection);  // already selected
+    Click(dialog, controls::Manual);  // already manual
+    EXPECT_TRUE(dialog.Control(controls::Manual).IsChecked());
+    EXPECT_TRUE(Visible(dialog, controls::YminField));
+    Click(dialog, controls::AutoDetection);
+    Click(dialog, controls::AutoDetection);  // already selected
     EXPECT_FALSE(plot::AnalysisInputs.manualYScale);
-    EXPECT_TRUE(dialog.Control(ctl::AutoDetection).IsChecked());
-    EXPECT_FALSE(dialog.Control(ctl::Manual).IsChecked());
-    for (std::int32_t limit : {ctl::YminLabel, ctl::YminField, ctl::YmaxLabel, ctl::YmaxField}) {
+    EXPECT_TRUE(dialog.Control(controls::AutoDetection).IsChecked());
+    EXPECT_FALSE(dialog.Control(controls::Manual).IsChecked());
+    for (std::int32_t limit :
+         {controls::YminLabel, controls::YminField, controls::YmaxLabel, controls::YmaxField}) {
       EXPECT_FALSE(Visible(dialog, limit)) << limit;
     }
-    Click(dialog, ctl::Manual);
-    for (std::int32_t limit : {ctl::YminLabel, ctl::YminField, ctl::YmaxLabel, ctl::YmaxField}) {
+    Click(dialog, controls::Manual);
+    for (std::int32_t limit :
+         {controls::YminLabel, controls::YminField, controls::YmaxLabel, controls::YmaxField}) {
       EXPECT_TRUE(Visible(dialog, limit)) << limit;
     }
   });
@@ -210,41 +213,41 @@ TEST_F(JourneyTest, ButtonsFollowTheStages) {
   };
   const auto check = [](platform::Dialog dialog, const Expected& e, const char* stage) {
     SCOPED_TRACE(stage);
-    EXPECT_EQ(Visible(dialog, ctl::Draw), e.drawShown);
+    EXPECT_EQ(Visible(dialog, controls::Draw), e.drawShown);
     if (e.drawShown) {
-      EXPECT_EQ(dialog.Control(ctl::Draw).IsEnabled(), e.drawEnabled);
-      EXPECT_EQ(Text(dialog, ctl::Draw), e.drawCaption);
+      EXPECT_EQ(dialog.Control(controls::Draw).IsEnabled(), e.drawEnabled);
+      EXPECT_EQ(Text(dialog, controls::Draw), e.drawCaption);
     }
-    EXPECT_EQ(Visible(dialog, ctl::NewFunction), e.newShown);
+    EXPECT_EQ(Visible(dialog, controls::NewFunction), e.newShown);
     if (e.newShown) {
-      EXPECT_EQ(dialog.Control(ctl::NewFunction).IsEnabled(), e.newEnabled);
+      EXPECT_EQ(dialog.Control(controls::NewFunction).IsEnabled(), e.newEnabled);
     }
-    EXPECT_TRUE(Visible(dialog, ctl::Exit));
-    EXPECT_TRUE(dialog.Control(ctl::Exit).IsEnabled());
+    EXPECT_TRUE(Visible(dialog, controls::Exit));
+    EXPECT_TRUE(dialog.Control(controls::Exit).IsEnabled());
   };
   Journey([&](platform::Dialog dialog) {
     check(dialog, {false, false, "", false, false}, "opened");
-    Click(dialog, ctl::ExpressionReady);
+    Click(dialog, controls::ExpressionReady);
     check(dialog, {false, false, "", false, false}, "expression accepted");
-    Click(dialog, ctl::AbscissaReady);
+    Click(dialog, controls::AbscissaReady);
     check(dialog, {true, true, "Draw", false, false}, "interval accepted");
-    Click(dialog, ctl::Zero);
-    Click(dialog, ctl::Draw);
+    Click(dialog, controls::Zero);
+    Click(dialog, controls::Draw);
     // The picture paints on the next delivery of events: until then the stage is Drawing.
     EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawing);
     check(dialog, {true, false, "Select method", true, false}, "drawing");
     DeliverEvents();
     EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawn);
     check(dialog, {true, true, "Select method", true, true}, "drawn");
-    Click(dialog, ctl::Draw);
+    Click(dialog, controls::Draw);
     EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::MethodChoice);
     check(dialog, {true, false, "Select method", true, false}, "method choice");
-    Click(dialog, ctl::MethodAbort);
+    Click(dialog, controls::MethodAbort);
     check(dialog, {true, true, "Select method", true, true}, "back to the picture");
-    Click(dialog, ctl::NewFunction);
+    Click(dialog, controls::NewFunction);
     check(dialog, {false, false, "", false, false}, "new function");
-    EXPECT_EQ(Text(dialog, ctl::Draw), "Draw");
-    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+    EXPECT_EQ(Text(dialog, controls::Draw), "Draw");
+    EXPECT_TRUE(dialog.Control(controls::Draw).IsEnabled());
   });
 }
 
@@ -266,15 +269,16 @@ TEST_F(JourneyTest, LogarithmWithAutoDetectionShowsItsGrayBandAndTheRange) {
       }
     }
     EXPECT_GT(red, area.right - area.left);
-    EXPECT_EQ(Text(dialog, ctl::RangeLow),
+    EXPECT_EQ(Text(dialog, controls::RangeLow),
               analysis::RangeReadoutText(false, plot::AnalysisInputs.ymin));
-    EXPECT_EQ(Text(dialog, ctl::RangeHigh),
+    EXPECT_EQ(Text(dialog, controls::RangeHigh),
               analysis::RangeReadoutText(true, plot::AnalysisInputs.ymax));
     EXPECT_LT(plot::AnalysisInputs.ymin, plot::AnalysisInputs.ymax);
     // Neither Integral nor Zero: the picture can only be explored.
-    EXPECT_FALSE(dialog.Control(ctl::Draw).IsEnabled());
-    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
-    EXPECT_EQ(Text(dialog, ctl::MessageLine1), "Drawing is complete. Select the method you want,");
+    EXPECT_FALSE(dialog.Control(controls::Draw).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::NewFunction).IsEnabled());
+    EXPECT_EQ(Text(dialog, controls::MessageLine1),
+              "Drawing is complete. Select the method you want,");
   });
 }
 
@@ -284,86 +288,86 @@ TEST_F(JourneyTest, GraphWindowFillsThePictureFrame) {
     Draw(dialog, "-2", "2");
     ASSERT_NE(graph::CurrentGraphWindow(), nullptr);
     const platform::Window window = graph::CurrentGraphWindow()->Handle();
-    const platform::Rect frame = dialog.Control(ctl::PictureFrame).ClientRect();
+    const platform::Rect frame = dialog.Control(controls::PictureFrame).ClientRect();
     const platform::Rect client = window.ClientRect();
     const platform::Rect place = window.WindowRect();
-    const platform::Rect frameScreen = dialog.Control(ctl::PictureFrame).WindowRect();
+    const platform::Rect frameScreen = dialog.Control(controls::PictureFrame).WindowRect();
     // Its outer size is the frame's client area plus one each way, at the frame's corner.
     EXPECT_EQ(place.Width(), frame.Width() + 1);
     EXPECT_EQ(place.Height(), frame.Height() + 1);
     EXPECT_GE(place.left, frameScreen.left);
     EXPECT_GE(place.top, frameScreen.top);
     EXPECT_LT(client.Width(), place.Width());  // bordered
-    EXPECT_TRUE(Visible(dialog, ctl::PictureFrame));
-    EXPECT_EQ(Text(dialog, ctl::OrdinateLine), "OK...");
+    EXPECT_TRUE(Visible(dialog, controls::PictureFrame));
+    EXPECT_EQ(Text(dialog, controls::OrdinateLine), "OK...");
   });
 }
 
 TEST_F(JourneyTest, ZeroJourneyToTheMethodGroupAndBackKeepsEverything) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "sin(3.14*x)", "0", "2");
-    Click(dialog, ctl::Zero);
+    Click(dialog, controls::Zero);
     Draw(dialog, "-1.2", "1.2");
     EXPECT_EQ(plot::AnalysisInputs.ymin, -1.2);
-    EXPECT_EQ(Text(dialog, ctl::RangeLow), analysis::RangeReadoutText(false, -1.2));
-    ASSERT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+    EXPECT_EQ(Text(dialog, controls::RangeLow), analysis::RangeReadoutText(false, -1.2));
+    ASSERT_TRUE(dialog.Control(controls::Draw).IsEnabled());
 
-    Click(dialog, ctl::Draw);  // "Select method"
-    const platform::Window list = dialog.Control(ctl::MethodList);
+    Click(dialog, controls::Draw);  // "Select method"
+    const platform::Window list = dialog.Control(controls::MethodList);
     ASSERT_EQ(list.ItemCount(), 2);
     EXPECT_EQ(list.ItemText(0), "DZBREN");
     EXPECT_EQ(list.ItemText(1), "DZREAL");
     EXPECT_EQ(list.CurrentSelection(), 0);
     EXPECT_TRUE(list.HasFocus());
-    EXPECT_EQ(Text(dialog, ctl::MethodDescription), dialogs::MethodDescription(true, 1));
-    EXPECT_FALSE(Visible(dialog, ctl::AbscissaGroup));
-    dialog_driver::SelectListEntry(dialog, ctl::MethodList, 1);
+    EXPECT_EQ(Text(dialog, controls::MethodDescription), dialogs::MethodDescription(true, 1));
+    EXPECT_FALSE(Visible(dialog, controls::AbscissaGroup));
+    dialog_driver::SelectListEntry(dialog, controls::MethodList, 1);
     EXPECT_EQ(plot::AnalysisInputs.method, 2);
-    EXPECT_EQ(Text(dialog, ctl::MethodDescription), dialogs::MethodDescription(true, 2));
+    EXPECT_EQ(Text(dialog, controls::MethodDescription), dialogs::MethodDescription(true, 2));
 
     // Abort and "Select method" again: the list is not filled twice, the first entry selected.
-    Click(dialog, ctl::MethodAbort);
-    EXPECT_TRUE(Visible(dialog, ctl::AbscissaGroup));
-    EXPECT_FALSE(Visible(dialog, ctl::AbscissaMarker));  // markers stay away
-    EXPECT_FALSE(Visible(dialog, ctl::AbscissaDetails));
-    Click(dialog, ctl::Draw);
+    Click(dialog, controls::MethodAbort);
+    EXPECT_TRUE(Visible(dialog, controls::AbscissaGroup));
+    EXPECT_FALSE(Visible(dialog, controls::AbscissaMarker));  // markers stay away
+    EXPECT_FALSE(Visible(dialog, controls::AbscissaDetails));
+    Click(dialog, controls::Draw);
     EXPECT_EQ(list.ItemCount(), 2);
     EXPECT_EQ(list.CurrentSelection(), 0);
     EXPECT_EQ(plot::AnalysisInputs.method, 1);
 
-    Click(dialog, ctl::MethodReady);
-    EXPECT_TRUE(Visible(dialog, ctl::ZeroGroup));
-    EXPECT_EQ(Text(dialog, ctl::ZeroGroup), "DZBREN");
-    EXPECT_EQ(Text(dialog, ctl::ZeroLeftLabel), "Left point =");
-    EXPECT_TRUE(Visible(dialog, ctl::ZeroRight));
+    Click(dialog, controls::MethodReady);
+    EXPECT_TRUE(Visible(dialog, controls::ZeroGroup));
+    EXPECT_EQ(Text(dialog, controls::ZeroGroup), "DZBREN");
+    EXPECT_EQ(Text(dialog, controls::ZeroLeftLabel), "Left point =");
+    EXPECT_TRUE(Visible(dialog, controls::ZeroRight));
 
     // Cancel brings the bare picture back.
-    Click(dialog, ctl::ZeroCancel);
+    Click(dialog, controls::ZeroCancel);
     EXPECT_TRUE(WindowShowsBitmap());
-    EXPECT_FALSE(Visible(dialog, ctl::ZeroGroup));
+    EXPECT_FALSE(Visible(dialog, controls::ZeroGroup));
     EXPECT_EQ(interpreter::ProgramStatus, 0);
     EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawn);
 
     // New function/data keeps every text, check mark and the scaling choice.
-    Click(dialog, ctl::NewFunction);
+    Click(dialog, controls::NewFunction);
     EXPECT_EQ(graph::CurrentGraphWindow(), nullptr);
     EXPECT_EQ(list.ItemCount(), 0);
     EXPECT_FALSE(dialogs::methodListFilled);
-    EXPECT_EQ(Text(dialog, ctl::ExpressionField), "sin(3.14*x)");
-    EXPECT_EQ(Text(dialog, ctl::LeftField), "0");
-    EXPECT_EQ(Text(dialog, ctl::YminField), "-1.2");
-    EXPECT_TRUE(dialog.Control(ctl::Zero).IsChecked());
-    EXPECT_TRUE(dialog.Control(ctl::Manual).IsChecked());
-    EXPECT_FALSE(dialog.Control(ctl::ExpressionField).IsReadOnly());
-    EXPECT_FALSE(Visible(dialog, ctl::AbscissaGroup));
-    EXPECT_TRUE(BitmapShows(dialog, ctl::ExpressionMarker,
-                            Marker(ctl::ExpressionMarker, MarkerImage::Pending)));
-    EXPECT_TRUE(BitmapShows(dialog, ctl::AbscissaMarker,
-                            Marker(ctl::AbscissaMarker, MarkerImage::Pending)));
+    EXPECT_EQ(Text(dialog, controls::ExpressionField), "sin(3.14*x)");
+    EXPECT_EQ(Text(dialog, controls::LeftField), "0");
+    EXPECT_EQ(Text(dialog, controls::YminField), "-1.2");
+    EXPECT_TRUE(dialog.Control(controls::Zero).IsChecked());
+    EXPECT_TRUE(dialog.Control(controls::Manual).IsChecked());
+    EXPECT_FALSE(dialog.Control(controls::ExpressionField).IsReadOnly());
+    EXPECT_FALSE(Visible(dialog, controls::AbscissaGroup));
+    EXPECT_TRUE(BitmapShows(dialog, controls::ExpressionMarker,
+                            Marker(controls::ExpressionMarker, MarkerImage::Pending)));
+    EXPECT_TRUE(BitmapShows(dialog, controls::AbscissaMarker,
+                            Marker(controls::AbscissaMarker, MarkerImage::Pending)));
     // The stages run again from the kept texts.
-    Click(dialog, ctl::ExpressionReady);
-    Click(dialog, ctl::AbscissaReady);
-    Click(dialog, ctl::Draw);
+    Click(dialog, controls::ExpressionReady);
+    Click(dialog, controls::AbscissaReady);
+    Click(dialog, controls::Draw);
     DeliverEvents();
     EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawn);
   });
@@ -378,33 +382,33 @@ TEST_F(JourneyTest, SecondMethodsOpenTheirGroupsWithTheRightControls) {
     std::vector<std::int32_t> shown;
   };
   const Case cases[] = {
-      {ctl::Zero,
-       ctl::ZeroGroup,
+      {controls::Zero,
+       controls::ZeroGroup,
        "DZREAL",
-       {ctl::ZeroRightLabel, ctl::ZeroRight, ctl::ZeroRightValue},
-       {ctl::ZeroLeft}},
-      {ctl::Integral,
-       ctl::IntegralGroup,
+       {controls::ZeroRightLabel, controls::ZeroRight, controls::ZeroRightValue},
+       {controls::ZeroLeft}},
+      {controls::Integral,
+       controls::IntegralGroup,
        "DQDAGP",
-       {ctl::IruleLabel, ctl::Irule},
-       {ctl::SingularityProperties, ctl::IntegralLeft}},
+       {controls::IruleLabel, controls::Irule},
+       {controls::SingularityProperties, controls::IntegralLeft}},
   };
   for (const Case& c : cases) {
     Journey([&](platform::Dialog dialog) {
       AcceptFormulaAndInterval(dialog, "x", "-1", "1");
       Click(dialog, c.kind);
       Draw(dialog, "-1", "1");
-      Click(dialog, ctl::Draw);
-      dialog_driver::SelectListEntry(dialog, ctl::MethodList, 1);
-      Click(dialog, ctl::MethodReady);
+      Click(dialog, controls::Draw);
+      dialog_driver::SelectListEntry(dialog, controls::MethodList, 1);
+      Click(dialog, controls::MethodReady);
       EXPECT_EQ(Text(dialog, c.group), c.caption);
-      if (c.kind == ctl::Zero) {
-        EXPECT_EQ(Text(dialog, ctl::ZeroLeftLabel), "Init point =");
+      if (c.kind == controls::Zero) {
+        EXPECT_EQ(Text(dialog, controls::ZeroLeftLabel), "Init point =");
       }
       for (std::int32_t control : c.hidden) EXPECT_FALSE(Visible(dialog, control)) << control;
       for (std::int32_t control : c.shown) EXPECT_TRUE(Visible(dialog, control)) << control;
-      Click(dialog, c.kind == ctl::Zero ? ctl::ZeroCancel : ctl::IntegralCancel);
-      EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
+      Click(dialog, c.kind == controls::Zero ? controls::ZeroCancel : controls::IntegralCancel);
+      EXPECT_TRUE(dialog.Control(controls::Draw).IsEnabled());
     });
   }
 }
@@ -421,9 +425,9 @@ TEST_F(JourneyTest, FieldsTakeNoMoreThanTheirReadingUses) {
     std::size_t limit;
   };
   const Case cases[] = {
-      {ctl::LeftField, 24},         {ctl::YmaxField, 24}, {ctl::ZeroErrAbs, 24},
-      {ctl::ZeroLimit, 14},         {ctl::Irule, 14},     {ctl::SingularCount, 14},
-      {ctl::FirstSingularField, 24}};
+      {controls::LeftField, 24},         {controls::YmaxField, 24}, {controls::ZeroErrAbs, 24},
+      {controls::ZeroLimit, 14},         {controls::Irule, 14},     {controls::SingularCount, 14},
+      {controls::FirstSingularField, 24}};
   Journey([&](platform::Dialog dialog) {
     for (const Case& c : cases) {
       dialog.Control(c.field).SetText(digits);

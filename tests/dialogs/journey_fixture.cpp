@@ -38,7 +38,7 @@ void JourneyTest::Journey(const std::function<void(platform::Dialog)>& journey,
   OnNextDialog([&](platform::Dialog dialog) {
     ran = true;
     journey(dialog);
-    Click(dialog, ctl::Exit);
+    Click(dialog, controls::Exit);
   });
   EXPECT_EQ(dialogs::RunAnalysisDialog(kind, {}), 1);
   EXPECT_TRUE(ran);
@@ -60,24 +60,25 @@ void JourneyTest::PressExpectingWarning(platform::Dialog dialog, std::int32_t co
 
 void JourneyTest::AcceptFormulaAndInterval(platform::Dialog dialog, const char* formula,
                                            const char* left, const char* right) {
-  dialog_driver::TypeText(dialog, ctl::ExpressionField, formula);
-  Click(dialog, ctl::ExpressionReady);
-  ASSERT_EQ(Text(dialog, ctl::ExpressionLine), "OK. Your expression is accepted...") << formula;
-  dialog_driver::TypeText(dialog, ctl::LeftField, left);
-  dialog_driver::TypeText(dialog, ctl::RightField, right);
-  Click(dialog, ctl::AbscissaReady);
-  ASSERT_EQ(Text(dialog, ctl::AbscissaLine), "OK. Your input values are accepted...");
+  dialog_driver::TypeText(dialog, controls::ExpressionField, formula);
+  Click(dialog, controls::ExpressionReady);
+  ASSERT_EQ(Text(dialog, controls::ExpressionLine), "OK. Your expression is accepted...")
+      << formula;
+  dialog_driver::TypeText(dialog, controls::LeftField, left);
+  dialog_driver::TypeText(dialog, controls::RightField, right);
+  Click(dialog, controls::AbscissaReady);
+  ASSERT_EQ(Text(dialog, controls::AbscissaLine), "OK. Your input values are accepted...");
 }
 
 void JourneyTest::Draw(platform::Dialog dialog, const char* ymin, const char* ymax) {
   if (ymin == nullptr) {
-    Click(dialog, ctl::AutoDetection);
+    Click(dialog, controls::AutoDetection);
   } else {
-    Click(dialog, ctl::Manual);
-    dialog_driver::TypeText(dialog, ctl::YminField, ymin);
-    dialog_driver::TypeText(dialog, ctl::YmaxField, ymax);
+    Click(dialog, controls::Manual);
+    dialog_driver::TypeText(dialog, controls::YminField, ymin);
+    dialog_driver::TypeText(dialog, controls::YmaxField, ymax);
   }
-  Click(dialog, ctl::Draw);
+  Click(dialog, controls::Draw);
   DeliverEvents();
 }
 

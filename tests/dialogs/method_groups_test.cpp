@@ -31,9 +31,9 @@ class MethodGroupTest : public JourneyTest {
     AcceptFormulaAndInterval(dialog, formula, left, right);
     Click(dialog, kind);
     Draw(dialog, "-2", "2");
-    Click(dialog, ctl::Draw);  // "Select method"
-    if (method == 2) dialog_driver::SelectListEntry(dialog, ctl::MethodList, 1);
-    Click(dialog, ctl::MethodReady);
+    Click(dialog, controls::Draw);  // "Select method"
+    if (method == 2) dialog_driver::SelectListEntry(dialog, controls::MethodList, 1);
+    Click(dialog, controls::MethodReady);
   }
 
   // Pixels and columns of the window that differ from the backing bitmap: what the marks put
@@ -59,15 +59,15 @@ TEST_F(MethodGroupTest, ZeroParametersAreCheckedInOrder) {
   };
   const char* correct = "Correct,please...";
   const Case cases[] = {
-      {"x-0.3", 1, "1", "500", "0", "1", 1, ctl::ZeroErrAbs, correct},
-      {"x-0.3", 1, "0", "500", "0", "1", 1, ctl::ZeroErrAbs, correct},
-      {"x-0.3", 1, "1,5", "500", "0", "1", 1, ctl::ZeroErrAbs, correct},  // reads as 1
-      {"x-0.3", 1, "0.0001", "0", "0", "1", 3, ctl::ZeroLimit, correct},
-      {"x-0.3", 1, "0.0001", "500", "abc", "1", 4, ctl::ZeroLeft, correct},
-      {"x-0.3", 1, "0.0001", "500", "0", "", 5, ctl::ZeroRight, correct},
-      {"ln(x)", 1, "0.0001", "500", "-1", "1", 6, ctl::ZeroLeftValue,
+      {"x-0.3", 1, "1", "500", "0", "1", 1, controls::ZeroErrAbs, correct},
+      {"x-0.3", 1, "0", "500", "0", "1", 1, controls::ZeroErrAbs, correct},
+      {"x-0.3", 1, "1,5", "500", "0", "1", 1, controls::ZeroErrAbs, correct},  // reads as 1
+      {"x-0.3", 1, "0.0001", "0", "0", "1", 3, controls::ZeroLimit, correct},
+      {"x-0.3", 1, "0.0001", "500", "abc", "1", 4, controls::ZeroLeft, correct},
+      {"x-0.3", 1, "0.0001", "500", "0", "", 5, controls::ZeroRight, correct},
+      {"ln(x)", 1, "0.0001", "500", "-1", "1", 6, controls::ZeroLeftValue,
        "Problem with function evaluation..."},
-      {"ln(x)", 1, "0.0001", "500", "1", "-1", 7, ctl::ZeroRightValue,
+      {"ln(x)", 1, "0.0001", "500", "1", "-1", 7, controls::ZeroRightValue,
        "Problem with function evaluation..."},
       {"x", 1, "0.0001", "500", "0", "1", 8, 0,
        "The sign(F(left point))==sign(F(right point)) !!!"},
@@ -75,21 +75,21 @@ TEST_F(MethodGroupTest, ZeroParametersAreCheckedInOrder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.formula) + " code " + std::to_string(c.code));
     Journey([&](platform::Dialog dialog) {
-      OpenGroup(dialog, c.formula, "-2", "2", ctl::Zero, c.method);
-      TypeText(dialog, ctl::ZeroErrAbs, c.errAbs);
-      TypeText(dialog, ctl::ZeroLimit, c.limit);
-      TypeText(dialog, ctl::ZeroLeft, c.left);
-      TypeText(dialog, ctl::ZeroRight, c.right);
-      PressExpectingWarning(dialog, ctl::ZeroStart, [&] {
+      OpenGroup(dialog, c.formula, "-2", "2", controls::Zero, c.method);
+      TypeText(dialog, controls::ZeroErrAbs, c.errAbs);
+      TypeText(dialog, controls::ZeroLimit, c.limit);
+      TypeText(dialog, controls::ZeroLeft, c.left);
+      TypeText(dialog, controls::ZeroRight, c.right);
+      PressExpectingWarning(dialog, controls::ZeroStart, [&] {
         EXPECT_EQ(interpreter::ProgramStatus, c.code);
-        EXPECT_EQ(Text(dialog, ctl::ZeroLine1), c.line1);
-        EXPECT_EQ(Text(dialog, ctl::ZeroLine2), "   ");
+        EXPECT_EQ(Text(dialog, controls::ZeroLine1), c.line1);
+        EXPECT_EQ(Text(dialog, controls::ZeroLine2), "   ");
       });
       if (c.refusedField != 0) {
         EXPECT_EQ(Text(dialog, c.refusedField), "???????");
       }
       // The result lines are red on black while the code stands.
-      EXPECT_EQ(dialog_driver::ColoursOf(dialog, ctl::ZeroLine1).text,
+      EXPECT_EQ(dialog_driver::ColoursOf(dialog, controls::ZeroLine1).text,
                 (platform::Colour{255, 0, 0}));
     });
   }
@@ -112,25 +112,25 @@ TEST_F(MethodGroupTest, ZerosAreFoundAndMarked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.formula) + " " + c.left);
     Journey([&](platform::Dialog dialog) {
-      OpenGroup(dialog, c.formula, "-2", "2", ctl::Zero, c.method);
-      TypeText(dialog, ctl::ZeroLimit, c.limit);
-      TypeText(dialog, ctl::ZeroLeft, c.left);
-      if (c.method == 1) TypeText(dialog, ctl::ZeroRight, c.right);
+      OpenGroup(dialog, c.formula, "-2", "2", controls::Zero, c.method);
+      TypeText(dialog, controls::ZeroLimit, c.limit);
+      TypeText(dialog, controls::ZeroLeft, c.left);
+      if (c.method == 1) TypeText(dialog, controls::ZeroRight, c.right);
       const int marksBefore = MarkedPixels();
-      Click(dialog, ctl::ZeroStart);
+      Click(dialog, controls::ZeroStart);
       if (c.countLine == nullptr) {
         // One evaluation is too few: the run is the library's failure, with its lines.
         EXPECT_EQ(interpreter::ProgramStatus, 23);
-        EXPECT_EQ(Text(dialog, ctl::ZeroLine1), "Problem in function evaluation");
-        EXPECT_EQ(Text(dialog, ctl::ZeroLine2), "Failure to converge within ITMAX iterations");
+        EXPECT_EQ(Text(dialog, controls::ZeroLine1), "Problem in function evaluation");
+        EXPECT_EQ(Text(dialog, controls::ZeroLine2), "Failure to converge within ITMAX iterations");
         return;
       }
-      ASSERT_EQ(interpreter::ProgramStatus, 0) << Text(dialog, ctl::ZeroLine1);
+      ASSERT_EQ(interpreter::ProgramStatus, 0) << Text(dialog, controls::ZeroLine1);
       EXPECT_NEAR(analysis::MethodResults.zero, c.zero, 1e-4);
-      EXPECT_EQ(Text(dialog, ctl::ZeroLine1).rfind(c.countLine, 0), 0u);
-      EXPECT_EQ(Text(dialog, ctl::ZeroLine2).rfind("Xzero = ", 0), 0u);
-      EXPECT_NE(Text(dialog, ctl::ZeroLine2).find(" Y(Xzero) = "), std::string::npos);
-      EXPECT_EQ(Text(dialog, ctl::ZeroLine2).size(), 50u);
+      EXPECT_EQ(Text(dialog, controls::ZeroLine1).rfind(c.countLine, 0), 0u);
+      EXPECT_EQ(Text(dialog, controls::ZeroLine2).rfind("Xzero = ", 0), 0u);
+      EXPECT_NE(Text(dialog, controls::ZeroLine2).find(" Y(Xzero) = "), std::string::npos);
+      EXPECT_EQ(Text(dialog, controls::ZeroLine2).size(), 50u);
       // The zero's mark: the blue circle at the zero on the window.
       EXPECT_GT(MarkedPixels(), marksBefore);
       const plot::DevicePoint at = plot::WorldToDevice(analysis::MethodResults.zero, 0, 1);
@@ -147,12 +147,12 @@ TEST_F(MethodGroupTest, ZerosAreFoundAndMarked) {
 
 TEST_F(MethodGroupTest, AFaultNearTheZeroSaysSo) {
   Journey([&](platform::Dialog dialog) {
-    OpenGroup(dialog, "sqrt(x)", "-1", "1", ctl::Zero, 2);
-    TypeText(dialog, ctl::ZeroLeft, "0");
-    Click(dialog, ctl::ZeroStart);
+    OpenGroup(dialog, "sqrt(x)", "-1", "1", controls::Zero, 2);
+    TypeText(dialog, controls::ZeroLeft, "0");
+    Click(dialog, controls::ZeroStart);
     EXPECT_LT(interpreter::ProgramStatus, 0);
-    EXPECT_EQ(Text(dialog, ctl::ZeroLine1), "Math Exception - argument domain error...");
-    EXPECT_EQ(Text(dialog, ctl::ZeroLine2), "Select other initial point(s), please... ");
+    EXPECT_EQ(Text(dialog, controls::ZeroLine1), "Math Exception - argument domain error...");
+    EXPECT_EQ(Text(dialog, controls::ZeroLine2), "Select other initial point(s), please... ");
   });
 }
 
@@ -160,15 +160,15 @@ TEST_F(MethodGroupTest, AFaultNearTheZeroSaysSo) {
 // converge; the dialog stays open.
 TEST_F(MethodGroupTest, EscapeEndsALongRun) {
   Journey([&](platform::Dialog dialog) {
-    OpenGroup(dialog, "abs(x)+1", "-2", "2", ctl::Zero, 2);
-    TypeText(dialog, ctl::ZeroLimit, "2147483647");
-    TypeText(dialog, ctl::ZeroLeft, "1");
+    OpenGroup(dialog, "abs(x)+1", "-2", "2", controls::Zero, 2);
+    TypeText(dialog, controls::ZeroLimit, "2147483647");
+    TypeText(dialog, controls::ZeroLeft, "1");
     QTimer::singleShot(100, [dialog] { dialog_driver::PressKey(dialog, Qt::Key_Escape); });
-    Click(dialog, ctl::ZeroStart);
+    Click(dialog, controls::ZeroStart);
     EXPECT_EQ(interpreter::ProgramStatus, 23);
-    EXPECT_EQ(Text(dialog, ctl::ZeroLine1), "Problem in function evaluation");
-    EXPECT_EQ(Text(dialog, ctl::ZeroLine2), "Failure to converge within ITMAX iterations");
-    EXPECT_TRUE(Visible(dialog, ctl::ZeroGroup));
+    EXPECT_EQ(Text(dialog, controls::ZeroLine1), "Problem in function evaluation");
+    EXPECT_EQ(Text(dialog, controls::ZeroLine2), "Failure to converge within ITMAX iterations");
+    EXPECT_TRUE(Visible(dialog, controls::ZeroGroup));
   });
 }
 
@@ -179,23 +179,23 @@ TEST_F(MethodGroupTest, IntegralParametersAreCheckedInOrder) {
     std::vector<std::int32_t> refused;
   };
   const Case cases[] = {
-      {"1", "2", "0", "1", 2, {ctl::IntegralErrRel}},
-      {"0.0001", "7", "0", "1", 3, {ctl::Irule}},
-      {"0.0001", "2", "", "1", 4, {ctl::IntegralLeft}},
-      {"0.0001", "2", "0", "x", 5, {ctl::IntegralRight}},
-      {"0.0001", "2", "1", "1", 6, {ctl::IntegralLeft, ctl::IntegralRight}},
+      {"1", "2", "0", "1", 2, {controls::IntegralErrRel}},
+      {"0.0001", "7", "0", "1", 3, {controls::Irule}},
+      {"0.0001", "2", "", "1", 4, {controls::IntegralLeft}},
+      {"0.0001", "2", "0", "x", 5, {controls::IntegralRight}},
+      {"0.0001", "2", "1", "1", 6, {controls::IntegralLeft, controls::IntegralRight}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
     Journey([&](platform::Dialog dialog) {
-      OpenGroup(dialog, "exp(x)", "-2", "2", ctl::Integral, 1);
-      TypeText(dialog, ctl::IntegralErrRel, c.errRel);
-      TypeText(dialog, ctl::Irule, c.irule);
-      TypeText(dialog, ctl::IntegralLeft, c.left);
-      TypeText(dialog, ctl::IntegralRight, c.right);
-      PressExpectingWarning(dialog, ctl::IntegralStart, [&] {
+      OpenGroup(dialog, "exp(x)", "-2", "2", controls::Integral, 1);
+      TypeText(dialog, controls::IntegralErrRel, c.errRel);
+      TypeText(dialog, controls::Irule, c.irule);
+      TypeText(dialog, controls::IntegralLeft, c.left);
+      TypeText(dialog, controls::IntegralRight, c.right);
+      PressExpectingWarning(dialog, controls::IntegralStart, [&] {
         EXPECT_EQ(interpreter::ProgramStatus, c.code);
-        EXPECT_EQ(Text(dialog, ctl::IntegralLine2), "Correct,please...");
+        EXPECT_EQ(Text(dialog, controls::IntegralLine2), "Correct,please...");
       });
       for (std::int32_t field : c.refused) EXPECT_EQ(Text(dialog, field), "???????") << field;
     });
@@ -222,29 +222,29 @@ TEST_F(MethodGroupTest, IntegralsAgainstKnownValuesAndLibraryFailures) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
     Journey([&](platform::Dialog dialog) {
-      OpenGroup(dialog, c.formula, "-2", "4", ctl::Integral, c.method);
-      if (c.irule != nullptr) TypeText(dialog, ctl::Irule, c.irule);
+      OpenGroup(dialog, c.formula, "-2", "4", controls::Integral, c.method);
+      if (c.irule != nullptr) TypeText(dialog, controls::Irule, c.irule);
       if (c.point != nullptr) {
-        Click(dialog, ctl::SingularityProperties);
-        TypeText(dialog, ctl::SingularCount, "1");
-        TypeText(dialog, ctl::FirstSingularField, c.point);
-        Click(dialog, ctl::SingularityOk);
-        ASSERT_TRUE(Visible(dialog, ctl::IntegralGroup));
+        Click(dialog, controls::SingularityProperties);
+        TypeText(dialog, controls::SingularCount, "1");
+        TypeText(dialog, controls::FirstSingularField, c.point);
+        Click(dialog, controls::SingularityOk);
+        ASSERT_TRUE(Visible(dialog, controls::IntegralGroup));
       }
-      TypeText(dialog, ctl::IntegralLeft, c.left);
-      TypeText(dialog, ctl::IntegralRight, c.right);
-      Click(dialog, ctl::IntegralStart);
-      EXPECT_EQ(Text(dialog, ctl::IntegralLine1), c.line1);
+      TypeText(dialog, controls::IntegralLeft, c.left);
+      TypeText(dialog, controls::IntegralRight, c.right);
+      Click(dialog, controls::IntegralStart);
+      EXPECT_EQ(Text(dialog, controls::IntegralLine1), c.line1);
       if (c.line2 != nullptr) {
-        EXPECT_EQ(Text(dialog, ctl::IntegralLine2), c.line2);
+        EXPECT_EQ(Text(dialog, controls::IntegralLine2), c.line2);
       } else {
-        EXPECT_EQ(Text(dialog, ctl::IntegralLine2).rfind("Error estimation = ", 0), 0u);
-        EXPECT_EQ(Text(dialog, ctl::IntegralLine2).size(), 34u);
+        EXPECT_EQ(Text(dialog, controls::IntegralLine2).rfind("Error estimation = ", 0), 0u);
+        EXPECT_EQ(Text(dialog, controls::IntegralLine2).size(), 34u);
       }
       // "Start" again re-reads everything and gives the same lines.
-      const std::string first = Text(dialog, ctl::IntegralLine1);
-      Click(dialog, ctl::IntegralStart);
-      EXPECT_EQ(Text(dialog, ctl::IntegralLine1), first);
+      const std::string first = Text(dialog, controls::IntegralLine1);
+      Click(dialog, controls::IntegralStart);
+      EXPECT_EQ(Text(dialog, controls::IntegralLine1), first);
     });
   }
 }
@@ -253,88 +253,88 @@ TEST_F(MethodGroupTest, IntegralsAgainstKnownValuesAndLibraryFailures) {
 // over both lines, leaving the run's records alone, and gone once the next Start is refused.
 TEST_F(MethodGroupTest, ResultLinesShowTheReceiptWhenThePointerRests) {
   Journey([&](platform::Dialog dialog) {
-    OpenGroup(dialog, "tan(x)", "0.5", "2.5", ctl::Zero, 1);
-    TypeText(dialog, ctl::ZeroLeft, "1");
-    TypeText(dialog, ctl::ZeroRight, "2");
-    Click(dialog, ctl::ZeroStart);
-    ASSERT_EQ(interpreter::ProgramStatus, 0);                 // Brent "converges" on the pole
-    EXPECT_EQ(dialog.Control(ctl::ZeroLine1).ToolTip(), "");  // nothing made before a rest
+    OpenGroup(dialog, "tan(x)", "0.5", "2.5", controls::Zero, 1);
+    TypeText(dialog, controls::ZeroLeft, "1");
+    TypeText(dialog, controls::ZeroRight, "2");
+    Click(dialog, controls::ZeroStart);
+    ASSERT_EQ(interpreter::ProgramStatus, 0);                      // Brent "converges" on the pole
+    EXPECT_EQ(dialog.Control(controls::ZeroLine1).ToolTip(), "");  // nothing made before a rest
     const analysis::MethodResultsRecord results = analysis::MethodResults;
-    const std::string receipt = dialog_driver::RestPointerOver(dialog, ctl::ZeroLine2);
+    const std::string receipt = dialog_driver::RestPointerOver(dialog, controls::ZeroLine2);
     EXPECT_EQ(receipt.rfind("Verdict: pole, not a zero\nevaluations: ", 0), 0u) << receipt;
-    EXPECT_EQ(dialog_driver::RestPointerOver(dialog, ctl::ZeroLine1), receipt);
+    EXPECT_EQ(dialog_driver::RestPointerOver(dialog, controls::ZeroLine1), receipt);
     EXPECT_EQ(analysis::MethodResults.zero, results.zero);
     EXPECT_EQ(analysis::MethodResults.evaluations, results.evaluations);
     EXPECT_EQ(interpreter::ProgramStatus, 0);
 
-    TypeText(dialog, ctl::ZeroErrAbs, "1");
-    PressExpectingWarning(dialog, ctl::ZeroStart, [] {});
-    EXPECT_EQ(dialog_driver::RestPointerOver(dialog, ctl::ZeroLine2), "");
+    TypeText(dialog, controls::ZeroErrAbs, "1");
+    PressExpectingWarning(dialog, controls::ZeroStart, [] {});
+    EXPECT_EQ(dialog_driver::RestPointerOver(dialog, controls::ZeroLine2), "");
   });
   Journey([&](platform::Dialog dialog) {
-    OpenGroup(dialog, "exp(x)", "-2", "4", ctl::Integral, 1);
-    TypeText(dialog, ctl::IntegralLeft, "0");
-    TypeText(dialog, ctl::IntegralRight, "1");
-    Click(dialog, ctl::IntegralStart);
-    const std::string receipt = dialog_driver::RestPointerOver(dialog, ctl::IntegralLine1);
+    OpenGroup(dialog, "exp(x)", "-2", "4", controls::Integral, 1);
+    TypeText(dialog, controls::IntegralLeft, "0");
+    TypeText(dialog, controls::IntegralRight, "1");
+    Click(dialog, controls::IntegralStart);
+    const std::string receipt = dialog_driver::RestPointerOver(dialog, controls::IntegralLine1);
     EXPECT_EQ(receipt.rfind("Verdict: agrees\nevaluations: 21\n", 0), 0u) << receipt;
   });
 }
 
 TEST_F(MethodGroupTest, SingularPointGroup) {
   Journey([&](platform::Dialog dialog) {
-    OpenGroup(dialog, "ln(abs(x-1))", "0", "3", ctl::Integral, 2);
+    OpenGroup(dialog, "ln(abs(x-1))", "0", "3", controls::Integral, 2);
     // No singular point declared: the run does not start.
-    PressExpectingWarning(dialog, ctl::IntegralStart, [&] {
-      EXPECT_EQ(Text(dialog, ctl::IntegralLine1), "Singular properties are not defined...");
-      EXPECT_EQ(Text(dialog, ctl::IntegralLine2), "Correct,please...");
+    PressExpectingWarning(dialog, controls::IntegralStart, [&] {
+      EXPECT_EQ(Text(dialog, controls::IntegralLine1), "Singular properties are not defined...");
+      EXPECT_EQ(Text(dialog, controls::IntegralLine2), "Correct,please...");
     });
     EXPECT_EQ(interpreter::ProgramStatus, 0);
 
-    Click(dialog, ctl::SingularityProperties);
-    EXPECT_TRUE(Visible(dialog, ctl::SingularityGroup));
-    EXPECT_FALSE(dialog.Control(ctl::SingularityOk).IsEnabled());
-    const std::int32_t third = ctl::FirstSingularField + 4;
-    TypeText(dialog, ctl::SingularCount, "3");
-    EXPECT_TRUE(Visible(dialog, ctl::InsertValues));
-    EXPECT_TRUE(dialog.Control(ctl::SingularityOk).IsEnabled());
+    Click(dialog, controls::SingularityProperties);
+    EXPECT_TRUE(Visible(dialog, controls::SingularityGroup));
+    EXPECT_FALSE(dialog.Control(controls::SingularityOk).IsEnabled());
+    const std::int32_t third = controls::FirstSingularField + 4;
+    TypeText(dialog, controls::SingularCount, "3");
+    EXPECT_TRUE(Visible(dialog, controls::InsertValues));
+    EXPECT_TRUE(dialog.Control(controls::SingularityOk).IsEnabled());
     EXPECT_TRUE(dialog.Control(third).IsEnabled());
     EXPECT_FALSE(dialog.Control(third + 2).IsEnabled());
     TypeText(dialog, third, "2");
     // 11 behaves as none: everything closed and cleared.
-    TypeText(dialog, ctl::SingularCount, "11");
-    EXPECT_FALSE(Visible(dialog, ctl::InsertValues));
-    EXPECT_FALSE(dialog.Control(ctl::SingularityOk).IsEnabled());
-    EXPECT_FALSE(dialog.Control(ctl::FirstSingularField).IsEnabled());
+    TypeText(dialog, controls::SingularCount, "11");
+    EXPECT_FALSE(Visible(dialog, controls::InsertValues));
+    EXPECT_FALSE(dialog.Control(controls::SingularityOk).IsEnabled());
+    EXPECT_FALSE(dialog.Control(controls::FirstSingularField).IsEnabled());
     EXPECT_EQ(Text(dialog, third), "");
     EXPECT_EQ(analysis::MethodParameters.singularCount, 0);
 
     // Every unreadable point is marked before one warning; the group stays.
-    TypeText(dialog, ctl::SingularCount, "2");
-    TypeText(dialog, ctl::FirstSingularField, "abc");
-    TypeText(dialog, ctl::FirstSingularField + 2, "");
-    PressExpectingWarning(dialog, ctl::SingularityOk);
-    EXPECT_EQ(Text(dialog, ctl::FirstSingularField), "????????");
-    EXPECT_EQ(Text(dialog, ctl::FirstSingularField + 2), "????????");
-    EXPECT_TRUE(Visible(dialog, ctl::SingularityGroup));
+    TypeText(dialog, controls::SingularCount, "2");
+    TypeText(dialog, controls::FirstSingularField, "abc");
+    TypeText(dialog, controls::FirstSingularField + 2, "");
+    PressExpectingWarning(dialog, controls::SingularityOk);
+    EXPECT_EQ(Text(dialog, controls::FirstSingularField), "????????");
+    EXPECT_EQ(Text(dialog, controls::FirstSingularField + 2), "????????");
+    EXPECT_TRUE(Visible(dialog, controls::SingularityGroup));
 
-    TypeText(dialog, ctl::FirstSingularField, "1");
-    TypeText(dialog, ctl::FirstSingularField + 2, "2");
-    Click(dialog, ctl::SingularityOk);
-    EXPECT_FALSE(Visible(dialog, ctl::SingularityGroup));
-    EXPECT_TRUE(Visible(dialog, ctl::IntegralGroup));
-    EXPECT_EQ(Text(dialog, ctl::IntegralGroup), "DQDAGP");
-    EXPECT_FALSE(Visible(dialog, ctl::Irule));
-    EXPECT_EQ(Text(dialog, ctl::IntegralLeft), "");
+    TypeText(dialog, controls::FirstSingularField, "1");
+    TypeText(dialog, controls::FirstSingularField + 2, "2");
+    Click(dialog, controls::SingularityOk);
+    EXPECT_FALSE(Visible(dialog, controls::SingularityGroup));
+    EXPECT_TRUE(Visible(dialog, controls::IntegralGroup));
+    EXPECT_EQ(Text(dialog, controls::IntegralGroup), "DQDAGP");
+    EXPECT_FALSE(Visible(dialog, controls::Irule));
+    EXPECT_EQ(Text(dialog, controls::IntegralLeft), "");
     EXPECT_EQ(analysis::MethodParameters.singularCount, 2);
     EXPECT_EQ(analysis::MethodParameters.singularPoints[1], 2.0);
     EXPECT_TRUE(WindowShowsBitmap());
 
     // Cancel drops the points.
-    Click(dialog, ctl::SingularityProperties);
-    Click(dialog, ctl::SingularityCancel);
+    Click(dialog, controls::SingularityProperties);
+    Click(dialog, controls::SingularityCancel);
     EXPECT_EQ(analysis::MethodParameters.singularCount, 0);
-    EXPECT_TRUE(Visible(dialog, ctl::IntegralGroup));
+    EXPECT_TRUE(Visible(dialog, controls::IntegralGroup));
   });
 }
 
@@ -342,9 +342,9 @@ TEST_F(MethodGroupTest, SingularPointGroup) {
 // and none left once the group is left.
 TEST_F(MethodGroupTest, LiveMarksFollowTheTyping) {
   Journey([&](platform::Dialog dialog) {
-    OpenGroup(dialog, "sin(3.14*x)", "-2", "2", ctl::Zero, 1);
+    OpenGroup(dialog, "sin(3.14*x)", "-2", "2", controls::Zero, 1);
     EXPECT_EQ(MarkedPixels(), 0);
-    TypeText(dialog, ctl::ZeroLeft, "0.5");
+    TypeText(dialog, controls::ZeroLeft, "0.5");
     const plot::DevicePoint at = plot::WorldToDevice(0.5, std::sin(3.14 * 0.5), 1);
     EXPECT_EQ(dialogs::pointMarks.crosses[0], (platform::Point{at.x, at.y}));
     // One cross of 15 x 29 pixels (its centre counted once), nowhere else.
@@ -352,40 +352,40 @@ TEST_F(MethodGroupTest, LiveMarksFollowTheTyping) {
     ASSERT_FALSE(columns.empty());
     EXPECT_EQ(columns.front(), at.x - 7);
     EXPECT_EQ(columns.back(), at.x + 7);
-    EXPECT_EQ(Text(dialog, ctl::ZeroLeftValue).rfind("f= ", 0), 0u);
-    EXPECT_EQ(Text(dialog, ctl::ZeroLine1), "    ");
+    EXPECT_EQ(Text(dialog, controls::ZeroLeftValue).rfind("f= ", 0), 0u);
+    EXPECT_EQ(Text(dialog, controls::ZeroLine1), "    ");
 
-    TypeText(dialog, ctl::ZeroRight, "1.5");
+    TypeText(dialog, controls::ZeroRight, "1.5");
     const int twoCrosses = MarkedPixels();
-    TypeText(dialog, ctl::ZeroRight, "");  // unreadable: its mark goes
+    TypeText(dialog, controls::ZeroRight, "");  // unreadable: its mark goes
     EXPECT_LT(MarkedPixels(), twoCrosses);
     EXPECT_EQ(dialogs::pointMarks.crosses[1], (platform::Point{-1, -1}));
-    TypeText(dialog, ctl::ZeroLeft, "");
+    TypeText(dialog, controls::ZeroLeft, "");
     EXPECT_EQ(MarkedPixels(), 0);
-    TypeText(dialog, ctl::ZeroLeft, "0.5");
-    TypeText(dialog, ctl::ZeroRight, "1.5");
+    TypeText(dialog, controls::ZeroLeft, "0.5");
+    TypeText(dialog, controls::ZeroRight, "1.5");
     EXPECT_EQ(MarkedPixels(), twoCrosses);
 
-    Click(dialog, ctl::ZeroCancel);
+    Click(dialog, controls::ZeroCancel);
     EXPECT_TRUE(WindowShowsBitmap());
 
     // The integration group's limit lines, and a limit where F faults.
-    Click(dialog, ctl::Draw);
-    dialog_driver::SelectListEntry(dialog, ctl::MethodList, 0);
-    Click(dialog, ctl::MethodReady);
+    Click(dialog, controls::Draw);
+    dialog_driver::SelectListEntry(dialog, controls::MethodList, 0);
+    Click(dialog, controls::MethodReady);
     EXPECT_EQ(MarkedPixels(), 0);
   });
   Journey([&](platform::Dialog dialog) {
-    OpenGroup(dialog, "ln(x)", "-2", "2", ctl::Integral, 1);
-    TypeText(dialog, ctl::IntegralLeft, "1");
+    OpenGroup(dialog, "ln(x)", "-2", "2", controls::Integral, 1);
+    TypeText(dialog, controls::IntegralLeft, "1");
     const std::int32_t column = plot::WorldToDevice(1, 0, 1).x;
     // A line two pixels wide, ending on the limit's column.
     EXPECT_EQ(MarkedColumns(), (std::vector<std::int32_t>{column - 1, column}));
-    EXPECT_EQ(Text(dialog, ctl::IntegralLine1), "    ");
-    TypeText(dialog, ctl::IntegralRight, "-1");  // drawn, but F faults there
+    EXPECT_EQ(Text(dialog, controls::IntegralLine1), "    ");
+    TypeText(dialog, controls::IntegralRight, "-1");  // drawn, but F faults there
     EXPECT_EQ(MarkedColumns().size(), 4u);
-    EXPECT_EQ(Text(dialog, ctl::IntegralLine1), "Math Exception - argument domain error...");
-    Click(dialog, ctl::IntegralCancel);
+    EXPECT_EQ(Text(dialog, controls::IntegralLine1), "Math Exception - argument domain error...");
+    Click(dialog, controls::IntegralCancel);
     EXPECT_TRUE(WindowShowsBitmap());
   });
 }

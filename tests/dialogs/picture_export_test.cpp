@@ -45,12 +45,12 @@ class PictureExportTest : public JourneyTest {
   // sin over -3 .. 3 drawn, the Brent group open and its two points marked on the window.
   static void DrawWithMarks(platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "sin(x)", "-3", "3");
-    Click(dialog, ctl::Zero);
+    Click(dialog, controls::Zero);
     Draw(dialog, "-2", "2");
-    Click(dialog, ctl::Draw);  // "Select method"
-    Click(dialog, ctl::MethodReady);
-    TypeText(dialog, ctl::ZeroLeft, "-1");
-    TypeText(dialog, ctl::ZeroRight, "1");
+    Click(dialog, controls::Draw);  // "Select method"
+    Click(dialog, controls::MethodReady);
+    TypeText(dialog, controls::ZeroLeft, "-1");
+    TypeText(dialog, controls::ZeroRight, "1");
   }
 
   // A right click on the graph window; `onMenu` runs with the menu open and answers it.
@@ -101,7 +101,7 @@ TEST_F(PictureExportTest, CtrlCCopiesThePictureWithItsMarksUnlessAFieldHoldsASel
     const std::vector<std::int32_t> marked = testsupport::ColumnsThatDiffer(copied, Bitmap());
     EXPECT_EQ(std::count(marked.begin(), marked.end(), kCursorColumn), 0);
 
-    dialog.Control(ctl::ZeroLeft).SetFocus();
+    dialog.Control(controls::ZeroLeft).SetFocus();
     qobject_cast<QLineEdit*>(QApplication::focusWidget())->selectAll();
     PressKey(dialog, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "-1");
@@ -162,12 +162,12 @@ TEST_F(PictureExportTest, TheMenuCopiesTheFamilyPicture) {
   Journey(
       [&](platform::Dialog dialog) {
         AcceptFormulaAndInterval(dialog, "p*x^2", "-2", "2");
-        TypeText(dialog, ctl::PInitField, "0");
-        TypeText(dialog, ctl::PLastField, "10");
-        TypeText(dialog, ctl::PStepField, "3");
-        Click(dialog, ctl::ParameterReady);
+        TypeText(dialog, controls::PInitField, "0");
+        TypeText(dialog, controls::PLastField, "10");
+        TypeText(dialog, controls::PStepField, "3");
+        Click(dialog, controls::ParameterReady);
         Draw(dialog);
-        Click(dialog, ctl::Draw);  // all in one
+        Click(dialog, controls::Draw);  // all in one
         DeliverEvents();
         RightClickGraphWindow([](QWidget* menu) {
           EXPECT_EQ(

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "analysis/stage_rules.h"
+#include "dialogs/colour_request.h"
 #include "dialogs/control_groups.h"
 #include "dialogs/help_tables.h"
-#include "dialogs/colour_request.h"
 #include "dialogs/static_text_colours.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/compiler.h"
@@ -123,10 +123,10 @@ TEST(ControlGroups, EveryControlIsShownByTheGroupsOrOnItsOwn) {
   // Status lines when their stage has something to say, the pointer readouts with the picture,
   // Draw and Exit with each layout, Prev and Next in step mode, Set Delay in automatic mode,
   // "Insert values" once there is a count of singular points.
-  const std::set<int> onTheirOwn = {ctl::AbscissaLine, ctl::OrdinateLine, ctl::ParameterLine,
-                                    ctl::CursorX,      ctl::CursorY,      ctl::Draw,
-                                    ctl::Exit,         ctl::Prev,         ctl::Next,
-                                    ctl::SetDelay,     ctl::InsertValues};
+  const std::set<int> onTheirOwn = {
+      controls::AbscissaLine, controls::OrdinateLine, controls::ParameterLine, controls::CursorX,
+      controls::CursorY,      controls::Draw,         controls::Exit,          controls::Prev,
+      controls::Next,         controls::SetDelay,     controls::InsertValues};
   for (const AnalysisDialog dialog : kDialogs) {
     const DialogTemplate& dialogTemplate = TemplateOf(dialog);
     SCOPED_TRACE(dialogTemplate.name);
@@ -137,10 +137,11 @@ TEST(ControlGroups, EveryControlIsShownByTheGroupsOrOnItsOwn) {
       }
     }
     const ControlTemplate* expression =
-        resources::FindControl(dialogTemplate, ctl::ExpressionGroup);
+        resources::FindControl(dialogTemplate, controls::ExpressionGroup);
     ASSERT_NE(expression, nullptr);
     for (const ControlTemplate& control : dialogTemplate.controls) {
-      const bool alone = onTheirOwn.contains(control.id) || control.id == ctl::ExpressionMarker ||
+      const bool alone = onTheirOwn.contains(control.id) ||
+                         control.id == controls::ExpressionMarker ||
                          Inside(PlaceOf(control), PlaceOf(*expression));
       const bool inGroup = grouped.contains(control.id);
       EXPECT_NE(inGroup, alone) << control.id << " \"" << control.text << "\" is "
@@ -163,7 +164,7 @@ TEST(ControlGroups, MembersLieInTheirGroupsFrame) {
       }
       if (boxes.empty()) {
         const auto frame = std::find_if(members.begin(), members.end(), [](const auto& m) {
-          return m.member.control == ctl::PictureFrame;
+          return m.member.control == controls::PictureFrame;
         });
         ASSERT_NE(frame, members.end()) << "neither a group box nor the picture frame";
         const Place column = PlaceOf(*frame->control);
@@ -304,8 +305,8 @@ TEST(StatusColours, GoToStaticTextsOfTheAnalysisDialogs) {
     }
   }
   const std::set<int> coloured = ColouredControls();
-  for (const int stageLine :
-       {ctl::ExpressionLine, ctl::AbscissaLine, ctl::ParameterLine, ctl::OrdinateLine}) {
+  for (const int stageLine : {controls::ExpressionLine, controls::AbscissaLine,
+                              controls::ParameterLine, controls::OrdinateLine}) {
     EXPECT_TRUE(coloured.contains(stageLine)) << "status line " << stageLine;
   }
   for (const int control : coloured) {
@@ -361,12 +362,15 @@ TEST(StatusColours, StageLinesShowTheirOwnStateAlike) {
     LineState StageLines::*state;
     bool mayReject;  // the expression line keeps its working look while it says why
   };
-  const Line lines[] = {{ctl::ExpressionLine, &StageLines::expression, false},
-                        {ctl::AbscissaLine, &StageLines::abscissa, true},
-                        {ctl::ParameterLine, &StageLines::parameter, true}};
-  const auto working = dialogs::StatusColours(ctl::AbscissaLine, AllLines(LineState::Working), 0);
-  const auto accepted = dialogs::StatusColours(ctl::AbscissaLine, AllLines(LineState::Accepted), 0);
-  const auto rejected = dialogs::StatusColours(ctl::AbscissaLine, AllLines(LineState::Rejected), 0);
+  const Line lines[] = {{controls::ExpressionLine, &StageLines::expression, false},
+                        {controls::AbscissaLine, &StageLines::abscissa, true},
+                        {controls::ParameterLine, &StageLines::parameter, true}};
+  const auto working =
+      dialogs::StatusColours(controls::AbscissaLine, AllLines(LineState::Working), 0);
+  const auto accepted =
+      dialogs::StatusColours(controls::AbscissaLine, AllLines(LineState::Accepted), 0);
+  const auto rejected =
+      dialogs::StatusColours(controls::AbscissaLine, AllLines(LineState::Rejected), 0);
   ASSERT_TRUE(working && accepted && rejected);
   EXPECT_FALSE(Same(working, accepted));
   EXPECT_FALSE(Same(working, rejected));
@@ -408,8 +412,8 @@ TEST(StatusColours, StageLinesShowTheirOwnStateAlike) {
                            {2.0, -2.0},          {1.0, 1.0}};
   for (const Limits& range : limits) {
     const std::int32_t code = analysis::AcceptOrdinateLimits(range.low, range.high);
-    EXPECT_TRUE(
-        Same(dialogs::StatusColours(ctl::OrdinateLine, {}, code), code == 0 ? accepted : rejected))
+    EXPECT_TRUE(Same(dialogs::StatusColours(controls::OrdinateLine, {}, code),
+                     code == 0 ? accepted : rejected))
         << "ordinate code " << code;
   }
   plot::ResetAnalysisInputs();
@@ -419,9 +423,10 @@ TEST(StatusColours, StageLinesShowTheirOwnStateAlike) {
 // ProgramStatus show a failure as a rejected stage line looks and never at status 0. A failed
 // run says so on the zero's first line and on both of the integral's.
 TEST(StatusColours, AFailureLooksLikeARejectedStage) {
-  const auto rejected = dialogs::StatusColours(ctl::AbscissaLine, AllLines(LineState::Rejected), 0);
+  const auto rejected =
+      dialogs::StatusColours(controls::AbscissaLine, AllLines(LineState::Rejected), 0);
   ASSERT_TRUE(rejected);
-  for (const int line : {ctl::ZeroLine1, ctl::IntegralLine1, ctl::IntegralLine2}) {
+  for (const int line : {controls::ZeroLine1, controls::IntegralLine1, controls::IntegralLine2}) {
     for (const std::int32_t failure :
          {interpreter::status::kLibraryFailure, interpreter::status::kMathDomain}) {
       EXPECT_TRUE(Same(dialogs::StatusColours(line, {}, failure), rejected))
@@ -429,8 +434,8 @@ TEST(StatusColours, AFailureLooksLikeARejectedStage) {
     }
   }
   for (const int control : ColouredControls()) {
-    if (control == ctl::ExpressionLine || control == ctl::AbscissaLine ||
-        control == ctl::ParameterLine) {
+    if (control == controls::ExpressionLine || control == controls::AbscissaLine ||
+        control == controls::ParameterLine) {
       continue;
     }
     SCOPED_TRACE(control);

@@ -36,11 +36,11 @@ platform::Dialog pausingDialog;
 
 void RecordPause(std::int64_t ms) {
   const platform::Window window = graph::CurrentGraphWindow()->Handle();
-  pauses.push_back({TextOf(pausingDialog, ctl::Parameter), plot::AnalysisInputs.pCurrent, ms,
+  pauses.push_back({TextOf(pausingDialog, controls::Parameter), plot::AnalysisInputs.pCurrent, ms,
                     ScreenShowsBitmap(window),
                     ShowsPicture(window, graph::graphResources.noFunctionPicture, 0, 10),
-                    TextOf(pausingDialog, ctl::MessageLine1),
-                    TextOf(pausingDialog, ctl::MessageLine2)});
+                    TextOf(pausingDialog, controls::MessageLine1),
+                    TextOf(pausingDialog, controls::MessageLine2)});
 }
 
 // Records each pause instead of waiting it.
@@ -64,7 +64,7 @@ class FamilyRunTest : public GraphWindowTest {
   // The state the family dialog leaves before it creates the window.
   static void StartDrawing(platform::Dialog dialog, double pInit, double pLast, double pStep) {
     SetFamilyInputs(pInit, pLast, pStep);
-    for (int control : {ctl::Draw, ctl::NewFunction, ctl::Prev, ctl::Next}) {
+    for (int control : {controls::Draw, controls::NewFunction, controls::Prev, controls::Next}) {
       dialog.Control(control).Enable(false);
     }
   }
@@ -84,20 +84,21 @@ TEST_F(FamilyRunTest, StepPictureWithOneValueLeavesPrevAndNextDisabled) {
   UseFormula("p*x", "xp");
   InDialog(2, [&](platform::Dialog dialog) {
     StartDrawing(dialog, 2, 2, 1);
-    dialog.Control(ctl::Next).Enable(true);  // as showing the picture area leaves it
+    dialog.Control(controls::Next).Enable(true);  // as showing the picture area leaves it
     const platform::Window window = CreateGraphWindow();
     ProcessEvents();
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete. Experiment with mouse,");
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "or click PREV/NEXT to continue...");
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine1),
+              "Drawing is complete. Experiment with mouse,");
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine2), "or click PREV/NEXT to continue...");
     EXPECT_TRUE(graph::GraphState.pictureReady);
     EXPECT_TRUE(graph::GraphState.readoutsEnabled);
     EXPECT_TRUE(graph::GraphState.waitPictureShown);
-    EXPECT_TRUE(dialog.Control(ctl::CursorX).IsShown());
-    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
-    EXPECT_FALSE(dialog.Control(ctl::Prev).IsEnabled());
-    EXPECT_FALSE(dialog.Control(ctl::Next).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::CursorX).IsShown());
+    EXPECT_TRUE(dialog.Control(controls::Draw).IsEnabled());
+    EXPECT_FALSE(dialog.Control(controls::Prev).IsEnabled());
+    EXPECT_FALSE(dialog.Control(controls::Next).IsEnabled());
     // A successful step picture leaves "New function/data" as the dialog had it.
-    EXPECT_FALSE(dialog.Control(ctl::NewFunction).IsEnabled());
+    EXPECT_FALSE(dialog.Control(controls::NewFunction).IsEnabled());
     // y = 2x over -1 .. 1, widened by half a percent each way.
     EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymin, -2.02);
     EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymax, 2.02);
@@ -144,8 +145,8 @@ TEST_F(FamilyRunTest, StepPictureEnablesPrevAndNextInsideTheRange) {
     plot::AnalysisInputs.pCurrent = 6;
     CreateGraphWindow();
     ProcessEvents();
-    EXPECT_TRUE(dialog.Control(ctl::Prev).IsEnabled());
-    EXPECT_TRUE(dialog.Control(ctl::Next).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::Prev).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::Next).IsEnabled());
 
     // The next value, as Next asks for it: the picture is drawn again for it.
     plot::AnalysisInputs.pCurrent = 10;
@@ -153,8 +154,8 @@ TEST_F(FamilyRunTest, StepPictureEnablesPrevAndNextInsideTheRange) {
     graph::RequestGraphRepaint();
     ProcessEvents();
     EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymax, 10.1);
-    EXPECT_TRUE(dialog.Control(ctl::Prev).IsEnabled());
-    EXPECT_FALSE(dialog.Control(ctl::Next).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::Prev).IsEnabled());
+    EXPECT_FALSE(dialog.Control(controls::Next).IsEnabled());
   });
 }
 
@@ -167,10 +168,10 @@ TEST_F(FamilyRunTest, StepPictureWithoutDrawablePointShowsNoFunctionAndEnablesNe
     EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 0, 10));
     EXPECT_FALSE(graph::GraphState.pictureReady);
     EXPECT_FALSE(graph::GraphState.readoutsEnabled);
-    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
-    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Wait please...");
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "    ");
+    EXPECT_TRUE(dialog.Control(controls::NewFunction).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::Draw).IsEnabled());
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine1), "Wait please...");
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine2), "    ");
   });
 }
 
@@ -202,14 +203,14 @@ TEST_F(FamilyRunTest, SweepDrawsEveryStepAndEndsExactlyOnTheLastValue) {
         EXPECT_EQ(pauses[i].line2, "Next picture is preparing now...");
       }
       EXPECT_EQ(plot::AnalysisInputs.pCurrent, c.pLast);
-      EXPECT_EQ(TextOf(dialog, ctl::Parameter), analysis::ParameterReadoutText(c.pLast));
-      EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete.");
-      EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "   ");
-      EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
-      EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+      EXPECT_EQ(TextOf(dialog, controls::Parameter), analysis::ParameterReadoutText(c.pLast));
+      EXPECT_EQ(TextOf(dialog, controls::MessageLine1), "Drawing is complete.");
+      EXPECT_EQ(TextOf(dialog, controls::MessageLine2), "   ");
+      EXPECT_TRUE(dialog.Control(controls::Draw).IsEnabled());
+      EXPECT_TRUE(dialog.Control(controls::NewFunction).IsEnabled());
       EXPECT_FALSE(graph::GraphState.pictureReady);
       EXPECT_FALSE(graph::GraphState.readoutsEnabled);
-      EXPECT_FALSE(dialog.Control(ctl::CursorX).IsShown());
+      EXPECT_FALSE(dialog.Control(controls::CursorX).IsShown());
       // The last picture is the one for pLast: its range is that of y = pLast x.
       EXPECT_DOUBLE_EQ(plot::AnalysisInputs.ymax, c.pLast * 1.01);
       if (c.pStep == 0.3) SaveGrabs(dialog, graph::CurrentGraphWindow()->Handle(), "sweep_last");
@@ -235,10 +236,10 @@ TEST_F(FamilyRunTest, SweepShowsNoFunctionForAMemberWithoutDrawablePointAndGoesO
     EXPECT_EQ(plot::AnalysisInputs.pCurrent, 1);
     EXPECT_TRUE(ShowsPicture(graph::CurrentGraphWindow()->Handle(),
                              graph::graphResources.noFunctionPicture, 0, 10));
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete.");
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), "   ");
-    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
-    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine1), "Drawing is complete.");
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine2), "   ");
+    EXPECT_TRUE(dialog.Control(controls::Draw).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::NewFunction).IsEnabled());
   });
 }
 
@@ -296,20 +297,20 @@ TEST_F(FamilyRunTest, AllInOneOverAnUndefinedFamilyShowsNoFunction) {
     const platform::Window window = CreateGraphWindow();
     ProcessEvents();
     graph::GraphState.familyDrawRequested = true;  // "All in one..."
-    dialog.Control(ctl::Next).Enable(true);
-    dialog.Control(ctl::Prev).Enable(false);
+    dialog.Control(controls::Next).Enable(true);
+    dialog.Control(controls::Prev).Enable(false);
     graph::RequestGraphRepaint();
     ProcessEvents();
     EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 0, 10));
     EXPECT_EQ(plot::AnalysisInputs.pCurrent, 1);
-    EXPECT_TRUE(dialog.Control(ctl::Prev).IsEnabled());
-    EXPECT_FALSE(dialog.Control(ctl::Next).IsEnabled());
-    EXPECT_TRUE(dialog.Control(ctl::Draw).IsEnabled());
-    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::Prev).IsEnabled());
+    EXPECT_FALSE(dialog.Control(controls::Next).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::Draw).IsEnabled());
+    EXPECT_TRUE(dialog.Control(controls::NewFunction).IsEnabled());
     EXPECT_FALSE(graph::GraphState.familyDrawRequested);
     EXPECT_FALSE(graph::GraphState.readoutsEnabled);
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Drawing is complete...");
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine2), " ");
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine1), "Drawing is complete...");
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine2), " ");
   });
 }
 
@@ -341,9 +342,9 @@ TEST_F(FamilyRunTest, AllInOneGivesEachCurveItsColourAndRestoresPaletteAndManual
       blue = blue + 15 >= 250 ? 2 : blue + 15;
     }
     // Each flat member is widened on its own: p = 0 to (-0.1, 0.1), p = 19 to (18.05, 19.95).
-    EXPECT_EQ(TextOf(dialog, ctl::RangeLow), analysis::RangeReadoutText(false, -0.1));
-    EXPECT_EQ(TextOf(dialog, ctl::RangeHigh), analysis::RangeReadoutText(true, 19.95));
-    EXPECT_EQ(TextOf(dialog, ctl::Parameter), analysis::ParameterReadoutText(19));
+    EXPECT_EQ(TextOf(dialog, controls::RangeLow), analysis::RangeReadoutText(false, -0.1));
+    EXPECT_EQ(TextOf(dialog, controls::RangeHigh), analysis::RangeReadoutText(true, 19.95));
+    EXPECT_EQ(TextOf(dialog, controls::Parameter), analysis::ParameterReadoutText(19));
     EXPECT_TRUE(ScreenShowsBitmap(window));
 
     EXPECT_EQ(plot::palette[1], plot::PackRgb(0, 0, 0));

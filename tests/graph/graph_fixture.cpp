@@ -31,10 +31,11 @@ namespace {
 
 // The controls the runs write, hidden in the templates until the dialog shows its results
 // group and picture area.
-constexpr int shownControls[] = {ctl::Draw,         ctl::NewFunction,  ctl::RangeLow,
-                                 ctl::RangeHigh,    ctl::CursorX,      ctl::CursorY,
-                                 ctl::MessageLine1, ctl::MessageLine2, ctl::PictureFrame};
-constexpr int familyControls[] = {ctl::Parameter, ctl::Prev, ctl::Next};
+constexpr int shownControls[] = {
+    controls::Draw,         controls::NewFunction,  controls::RangeLow,
+    controls::RangeHigh,    controls::CursorX,      controls::CursorY,
+    controls::MessageLine1, controls::MessageLine2, controls::PictureFrame};
+constexpr int familyControls[] = {controls::Parameter, controls::Prev, controls::Next};
 // The stage markers, which the full layout of a drawing dialog hides.
 constexpr int stageMarkers[] = {1012, 1019, 1027, 1047, 8};
 
@@ -104,7 +105,7 @@ void GraphWindowTest::InDialog(int mode, const std::function<void(platform::Dial
 
 platform::Window CreateGraphWindow() {
   return graph::CreateGraphWindow(
-      dialogs::CurrentAnalysisDialogWindow().Control(ctl::PictureFrame));
+      dialogs::CurrentAnalysisDialogWindow().Control(controls::PictureFrame));
 }
 
 void ProcessEvents() {

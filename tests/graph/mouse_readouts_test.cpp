@@ -62,9 +62,10 @@ TEST_F(MouseReadoutTest, InsideShowsXAndFOfXWithTheCursorLineOutsideRestores) {
 
     MoveMouse(window, right, row);
     const plot::WorldPoint world = plot::DeviceToWorld(right, row, 1);
-    EXPECT_EQ(TextOf(dialog, ctl::CursorX), analysis::CursorReadoutText('x', world.x));
+    EXPECT_EQ(TextOf(dialog, controls::CursorX), analysis::CursorReadoutText('x', world.x));
     // The readout is f(x), not the pointer's height.
-    EXPECT_EQ(TextOf(dialog, ctl::CursorY), analysis::CursorReadoutText('y', std::log(world.x)));
+    EXPECT_EQ(TextOf(dialog, controls::CursorY),
+              analysis::CursorReadoutText('y', std::log(world.x)));
     EXPECT_TRUE(graph::GraphState.cursorInPlot);
     EXPECT_EQ(graph::GraphState.cursorLineX, right);
     // A two-pixel line at the pointer's column.
@@ -74,20 +75,20 @@ TEST_F(MouseReadoutTest, InsideShowsXAndFOfXWithTheCursorLineOutsideRestores) {
     // Left of 0 ln fails: both fields empty, the line still follows.
     const std::int32_t left = Area().left + 20;
     MoveMouse(window, left, row);
-    EXPECT_EQ(TextOf(dialog, ctl::CursorX), "");
-    EXPECT_EQ(TextOf(dialog, ctl::CursorY), "");
+    EXPECT_EQ(TextOf(dialog, controls::CursorX), "");
+    EXPECT_EQ(TextOf(dialog, controls::CursorY), "");
     EXPECT_EQ(ColumnsOffBitmap(window), (std::vector<std::int32_t>{left - 1, left}));
 
     // On the border counts as outside: the bitmap comes back, the readouts go.
     MoveMouse(window, right, row);
-    ASSERT_FALSE(TextOf(dialog, ctl::CursorX).empty());
+    ASSERT_FALSE(TextOf(dialog, controls::CursorX).empty());
     MoveMouse(window, Area().left, row);
     EXPECT_TRUE(ScreenShowsBitmap(window));
     EXPECT_TRUE(marksWiped);
     EXPECT_FALSE(graph::GraphState.cursorInPlot);
     EXPECT_EQ(graph::GraphState.cursorLineX, -1);
-    EXPECT_EQ(TextOf(dialog, ctl::CursorX), "");
-    EXPECT_EQ(TextOf(dialog, ctl::CursorY), "");
+    EXPECT_EQ(TextOf(dialog, controls::CursorX), "");
+    EXPECT_EQ(TextOf(dialog, controls::CursorY), "");
     graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);  // the watch ends with this scope
   });
 }
@@ -116,12 +117,12 @@ TEST_F(MouseReadoutTest, NothingHappensWhileReadoutsAreDisabled) {
   UseFormula("x", "x");
   OnPicture(1, 0, 1, [&](platform::Dialog dialog, platform::Window window) {
     graph::GraphState.readoutsEnabled = false;
-    dialog.SetControlText(ctl::CursorX, "kept");
+    dialog.SetControlText(controls::CursorX, "kept");
     const std::int32_t midY = (Area().top + Area().bottom) / 2;
     MoveMouse(window, Area().left + 10, midY);
     EXPECT_FALSE(graph::GraphState.cursorInPlot);
     EXPECT_TRUE(ScreenShowsBitmap(window));
-    EXPECT_EQ(TextOf(dialog, ctl::CursorX), "kept");
+    EXPECT_EQ(TextOf(dialog, controls::CursorX), "kept");
   });
 }
 
@@ -167,7 +168,7 @@ TEST_F(MouseReadoutTest, FamilyReadoutUsesTheCurrentParameter) {
     const std::int32_t row = Area().top + 10;
     MoveMouse(window, column, row);
     const double x = plot::DeviceToWorld(column, row, 1).x;
-    EXPECT_EQ(TextOf(dialog, ctl::CursorY), analysis::CursorReadoutText('y', 3 * x));
+    EXPECT_EQ(TextOf(dialog, controls::CursorY), analysis::CursorReadoutText('y', 3 * x));
   });
 }
 
@@ -180,9 +181,9 @@ TEST_F(MouseReadoutTest, ReadoutsWriteTheirPrefixAndOneFormattedField) {
     dialogs::ShowRangeReadout();
     dialogs::ShowParameterReadout(3);
     const std::pair<int, const char*> expected[] = {
-        {ctl::CursorX, "x = -2.500D+00"},           {ctl::CursorY, "y =  1.250D-01"},
-        {ctl::RangeLow, "Vmin=-1.798+308"},         {ctl::RangeHigh, "Vmax= 1.000-300"},
-        {ctl::Parameter, "parameter= 3.00000D+00"},
+        {controls::CursorX, "x = -2.500D+00"},           {controls::CursorY, "y =  1.250D-01"},
+        {controls::RangeLow, "Vmin=-1.798+308"},         {controls::RangeHigh, "Vmax= 1.000-300"},
+        {controls::Parameter, "parameter= 3.00000D+00"},
     };
     for (const auto& [control, text] : expected) EXPECT_EQ(TextOf(dialog, control), text);
   });

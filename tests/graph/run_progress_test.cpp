@@ -33,10 +33,10 @@ class RunProgressTest : public GraphWindowTest {
     if (!window) return views;
     TraceWatch watch([&] {
       const platform::Surface& wait = graph::graphResources.waitPicture;
-      views.push_back({ShowsPicture(window, wait, waitX, waitY),
-                       ShowsPicture(window, wait, waitY, waitX), TextOf(dialog, ctl::MessageLine1),
-                       TextOf(dialog, ctl::MessageLine2), TextOf(dialog, ctl::Parameter),
-                       dialog.Control(ctl::CursorX).IsShown()});
+      views.push_back(
+          {ShowsPicture(window, wait, waitX, waitY), ShowsPicture(window, wait, waitY, waitX),
+           TextOf(dialog, controls::MessageLine1), TextOf(dialog, controls::MessageLine2),
+           TextOf(dialog, controls::Parameter), dialog.Control(controls::CursorX).IsShown()});
     });
     graph::SetRunOutcomeReceiver(&watch);
     ProcessEvents();

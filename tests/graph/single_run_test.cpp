@@ -27,10 +27,10 @@ class SingleRunTest : public GraphWindowTest {
     plot::AnalysisInputs.x_right = xRight;
     plot::AnalysisInputs.manualYScale = false;
     dialogs::InputStage = dialogs::DialogStage::Drawing;
-    dialog.Control(ctl::Draw).Enable(false);
-    dialog.Control(ctl::NewFunction).Enable(false);
-    dialog.Control(ctl::CursorX).Show(false);
-    dialog.Control(ctl::CursorY).Show(false);
+    dialog.Control(controls::Draw).Enable(false);
+    dialog.Control(controls::NewFunction).Enable(false);
+    dialog.Control(controls::CursorX).Show(false);
+    dialog.Control(controls::CursorY).Show(false);
   }
 };
 
@@ -51,20 +51,20 @@ TEST_F(SingleRunTest, FinishedPictureSetsTextsStageReadoutsAndButtons) {
       ASSERT_TRUE(window);
       ProcessEvents();
 
-      EXPECT_EQ(TextOf(dialog, ctl::MessageLine1),
+      EXPECT_EQ(TextOf(dialog, controls::MessageLine1),
                 "Drawing is complete. Select the method you want,");
-      EXPECT_EQ(TextOf(dialog, ctl::MessageLine2),
+      EXPECT_EQ(TextOf(dialog, controls::MessageLine2),
                 "or experiment with mouse on graphical window...");
       EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawn);
       EXPECT_TRUE(graph::GraphState.pictureReady);
       EXPECT_TRUE(graph::GraphState.readoutsEnabled);
-      EXPECT_TRUE(dialog.Control(ctl::CursorX).IsShown());
-      EXPECT_TRUE(dialog.Control(ctl::CursorY).IsShown());
-      EXPECT_EQ(dialog.Control(ctl::Draw).IsEnabled(), c.selectMethodEnabled);
-      EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
+      EXPECT_TRUE(dialog.Control(controls::CursorX).IsShown());
+      EXPECT_TRUE(dialog.Control(controls::CursorY).IsShown());
+      EXPECT_EQ(dialog.Control(controls::Draw).IsEnabled(), c.selectMethodEnabled);
+      EXPECT_TRUE(dialog.Control(controls::NewFunction).IsEnabled());
       // The found range, as the trace reported it.
-      EXPECT_EQ(TextOf(dialog, ctl::RangeLow).substr(0, 5), "Vmin=");
-      EXPECT_EQ(TextOf(dialog, ctl::RangeLow).size(), 15u);
+      EXPECT_EQ(TextOf(dialog, controls::RangeLow).substr(0, 5), "Vmin=");
+      EXPECT_EQ(TextOf(dialog, controls::RangeLow).size(), 15u);
       EXPECT_LT(plot::AnalysisInputs.ymin, -0.99);
       EXPECT_GT(plot::AnalysisInputs.ymax, 0.99);
       EXPECT_TRUE(ScreenShowsBitmap(window));
@@ -85,8 +85,8 @@ TEST_F(SingleRunTest, SamplesFailingBesideValidOnesShowTheSingularityNotice) {
     std::string line1, line2;
     TraceWatch watch([&] {
       noticeShown = ShowsWholePicture(window, graph::graphResources.singularityPicture, 20, 0);
-      line1 = TextOf(dialog, ctl::MessageLine1);
-      line2 = TextOf(dialog, ctl::MessageLine2);
+      line1 = TextOf(dialog, controls::MessageLine1);
+      line2 = TextOf(dialog, controls::MessageLine2);
     });
     graph::SetRunOutcomeReceiver(&watch);
     ProcessEvents();
@@ -102,7 +102,7 @@ TEST_F(SingleRunTest, WindowIsOnePixelLargerThanTheFrameAndTheBitmapOneLargerSti
   UseFormula("x", "x");
   InDialog(1, [&](platform::Dialog dialog) {
     StartDrawing(dialog, 0, 1);
-    const platform::Rect frame = dialog.Control(ctl::PictureFrame).ClientRect();
+    const platform::Rect frame = dialog.Control(controls::PictureFrame).ClientRect();
     const platform::Window window = CreateGraphWindow();
     ASSERT_TRUE(window);
     // A one-pixel border on each side of the client area.
@@ -155,11 +155,11 @@ TEST_F(SingleRunTest, RepaintAfterAFinishedPictureOnlyCopiesTheBitmap) {
 
     // Every sample sets x; a repaint that sampled would overwrite these.
     interpreter::SetVariable('x', 12345.0);
-    dialog.SetControlText(ctl::MessageLine1, "untouched");
+    dialog.SetControlText(controls::MessageLine1, "untouched");
     graph::RequestGraphRepaint();  // erases the window first
     ProcessEvents();
     EXPECT_EQ(interpreter::CompiledFormula.variables['x' - 'a'], 12345.0);
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "untouched");
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine1), "untouched");
     EXPECT_TRUE(Screen(window) == picture);
   });
 }
@@ -168,16 +168,16 @@ TEST_F(SingleRunTest, FunctionWithoutDrawablePointShowsNoFunctionAndStaysUnfinis
   UseFormula("ln(-1-x*x)", "x");
   InDialog(1, [&](platform::Dialog dialog) {
     StartDrawing(dialog, -1, 1);
-    dialog.SetControlText(ctl::MessageLine1, "Analyse now...");
+    dialog.SetControlText(controls::MessageLine1, "Analyse now...");
     const platform::Window window = CreateGraphWindow();
     ProcessEvents();
     EXPECT_TRUE(ShowsPicture(window, graph::graphResources.noFunctionPicture, 20, 0));
     EXPECT_FALSE(graph::GraphState.pictureReady);
     EXPECT_FALSE(graph::GraphState.readoutsEnabled);
     EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawing);
-    EXPECT_TRUE(dialog.Control(ctl::NewFunction).IsEnabled());
-    EXPECT_FALSE(dialog.Control(ctl::Draw).IsEnabled());
-    EXPECT_EQ(TextOf(dialog, ctl::MessageLine1), "Analyse now...");
+    EXPECT_TRUE(dialog.Control(controls::NewFunction).IsEnabled());
+    EXPECT_FALSE(dialog.Control(controls::Draw).IsEnabled());
+    EXPECT_EQ(TextOf(dialog, controls::MessageLine1), "Analyse now...");
 
     // The next paint runs the whole run again.
     interpreter::SetVariable('x', 12345.0);
