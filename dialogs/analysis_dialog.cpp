@@ -5,6 +5,7 @@
 #include "dialogs/analysis_controls.h"
 #include "dialogs/colour_request.h"
 #include "dialogs/dialog_stage.h"
+#include "dialogs/enter_key.h"
 #include "dialogs/family_handlers.h"
 #include "dialogs/method_groups.h"
 #include "dialogs/method_selection.h"
@@ -171,6 +172,19 @@ bool FamilyCommand(platform::Dialog& dialog, std::int32_t control) {
   }
 }
 
+// Enter in a field presses its stage's or group's button when that button can be pressed; else
+// the dialog's default button takes it.
+bool PressButtonForEnter(AnalysisDialog kind, platform::Dialog& dialog, std::int32_t field) {
+  const std::optional<std::int32_t> button = ButtonForEnter(field);
+  if (!button) return false;
+  const platform::Window target = dialog.Control(*button);
+  if (!target.IsShown() || !target.IsEnabled()) return false;
+  platform::DialogMessage click;
+  click.kind = platform::DialogMessage::Kind::Command;
+  click.control = *button;
+  return AnalysisDialogProcedure(kind, dialog, click);
+}
+
 }  // namespace
 
 bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
@@ -187,6 +201,9 @@ bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
       return true;
     }
     case Kind::Command:
+      if (message.notification == platform::Notification::EnterPressed) {
+        return PressButtonForEnter(kind, dialog, message.control);
+      }
       // Buttons act on a click; edit fields and the list report through notifications too.
       if (SharedCommand(kind, dialog, message.control)) return true;
       if (kind == AnalysisDialog::Funsimp) return SingleFunctionCommand(dialog, message);

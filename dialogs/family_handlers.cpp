@@ -84,6 +84,7 @@ void AcceptParameters() {
         .SetText(analysis::TextOf(analysis::ProductText::InputValuesAccepted));
     FitDialogToGroup(controls::OrdinateGroup, controls::OrdinateMarker, true);
     ShowGroup(ControlGroup::Ordinate, true);
+    FocusOrdinateChoice();
     return;
   }
   stageLines.parameter = LineState::Rejected;
@@ -109,6 +110,7 @@ void DrawAllInOne() {
        {controls::Next, controls::Prev, controls::Draw, controls::NewFunction}) {
     Item(control).Enable(false);
   }
+  FocusButtonOneWhenEnabled();
   graph::RequestGraphRepaint();
 }
 

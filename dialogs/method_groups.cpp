@@ -163,6 +163,7 @@ void BackToIntegration() {
   Item(controls::Irule).Show(false);
   if (graph::GraphWindow* window = graph::CurrentGraphWindow()) window->CopyPictureToWindow();
   ForgetPointMarks();
+  Item(controls::IntegralErrAbs).SetFocus();
 }
 
 void OpenSingularityGroup() {
@@ -170,6 +171,7 @@ void OpenSingularityGroup() {
   Item(controls::IntegralLine2).SetText(analysis::TextOf(analysis::ProductText::OneBlank));
   ShowGroup(ControlGroup::Integration, false);
   ShowGroup(ControlGroup::Singularity, true);
+  Item(controls::SingularCount).SetFocus();
 }
 
 // Every notification of N: the fields 1 to N open, the others are cleared and closed.

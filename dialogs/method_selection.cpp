@@ -80,6 +80,7 @@ void OpenMethodGroup() {
         Item(control).Show(false);
       }
     }
+    Item(controls::ZeroErrAbs).SetFocus();
     return;
   }
   ShowGroup(ControlGroup::Integration, true);
@@ -90,6 +91,7 @@ void OpenMethodGroup() {
     Item(controls::IruleLabel).Show(false);
     Item(controls::Irule).Show(false);
   }
+  Item(controls::IntegralErrAbs).SetFocus();
 }
 
 void BackToPicture(ControlGroup leaving) {
@@ -110,6 +112,7 @@ void BackToPicture(ControlGroup leaving) {
   }
   Item(controls::Draw).Enable(true);
   Item(controls::NewFunction).Enable(true);
+  Item(controls::Draw).SetFocus();
   markersSuppressed = false;
   InputStage = DialogStage::Drawn;
   if (cancelled) interpreter::ProgramStatus = 0;

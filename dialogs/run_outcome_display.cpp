@@ -14,6 +14,8 @@ RunOutcomeDisplay runOutcomeDisplay;
 
 namespace {
 
+bool buttonOneFocusPending = false;
+
 std::int32_t ButtonControl(graph::RunButton button) {
   switch (button) {
     case graph::RunButton::Draw:
@@ -61,6 +63,10 @@ void ShowParameterReadout(double p) {
   analysisDialogWindows[2].SetControlText(controls::Parameter, analysis::ParameterReadoutText(p));
 }
 
+void FocusButtonOneWhenEnabled() {
+  buttonOneFocusPending = true;
+}
+
 void RunOutcomeDisplay::Report(const graph::RunOutcome& outcome) {
   platform::Dialog dialog = CurrentAnalysisDialogWindow();
   if (outcome.pictureDrawn) EndDrawingStage(dialog);
@@ -76,6 +82,11 @@ void RunOutcomeDisplay::Report(const graph::RunOutcome& outcome) {
   if (outcome.range) ShowRange(outcome.range->first, outcome.range->second);
   for (const graph::ButtonChange& change : outcome.buttons) {
     dialog.Control(ButtonControl(change.button)).Enable(change.enabled);
+  }
+  const platform::Window buttonOne = dialog.Control(controls::Draw);
+  if (buttonOneFocusPending && buttonOne.IsShown() && buttonOne.IsEnabled()) {
+    buttonOneFocusPending = false;
+    buttonOne.SetFocus();
   }
 }
 

@@ -21,6 +21,10 @@ platform::Dialog CurrentAnalysisDialogWindow();
 void ShowRangeReadout();
 void ShowParameterReadout(double p);
 
+// The next report that leaves button 1 enabled gives it the keyboard focus: after Draw and "All
+// in one...", Enter then presses "Select method" or "All in one..." once the picture is there.
+void FocusButtonOneWhenEnabled();
+
 class RunOutcomeDisplay : public graph::RunOutcomeReceiver {
  public:
   void Report(const graph::RunOutcome& outcome) override;

@@ -12,6 +12,7 @@
 #include "dialogs/field_reading.h"
 #include "dialogs/method_state.h"
 #include "dialogs/notices.h"
+#include "dialogs/run_outcome_display.h"
 #include "dialogs/static_text_colours.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
@@ -96,6 +97,10 @@ void TogglePair(std::int32_t& own, std::int32_t ownButton, std::int32_t& other,
 
 }  // namespace
 
+void FocusOrdinateChoice() {
+  Item(plot::AnalysisInputs.manualYScale ? controls::Manual : controls::AutoDetection).SetFocus();
+}
+
 void ShowWarning() {
   RunNotice("BECARE", Controls().dialog);
 }
@@ -118,6 +123,7 @@ void AcceptExpression() {
             analysis::TextOf(ProductText::ExpressionAccepted));
     FitDialogToGroup(controls::AbscissaGroup, controls::AbscissaMarker, false);
     ShowGroup(ControlGroup::Abscissa, true);
+    Item(controls::LeftField).SetFocus();
     return;
   }
   // The line keeps Working while it shows why.
@@ -148,10 +154,12 @@ void AcceptAbscissa() {
     if (IsFamily()) {
       FitDialogToGroup(controls::ParameterGroup, controls::ParameterMarker, false);
       ShowGroup(ControlGroup::Parameters, true);
+      Item(controls::PInitField).SetFocus();
     } else {
       FitDialogToGroup(controls::CheckGroup, controls::CheckMarker, true);
       ShowGroup(ControlGroup::Ordinate, true);
       ShowGroup(ControlGroup::Check, true);
+      FocusOrdinateChoice();
     }
     return;
   }
@@ -234,6 +242,7 @@ void StartDrawing() {
   Item(controls::MessageLine2).SetText(analysis::TextOf(ProductText::WaitComma));
   Item(controls::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsAccepted));
   if (IsFamily()) InputStage = DialogStage::Drawn;
+  FocusButtonOneWhenEnabled();
   graph::CreateGraphWindow(Item(controls::PictureFrame));
 }
 
@@ -268,6 +277,7 @@ void ResetForNewFunction() {
   draw.SetText(TemplateCaption(controls::Draw));
   draw.Enable(true);
   FitDialogToGroup(controls::ExpressionGroup, controls::ExpressionMarker, false);
+  Item(controls::ExpressionField).SetFocus();
 }
 
 void LimitFieldLengths() {

@@ -10,6 +10,8 @@ namespace dialogs {
 
 // The warning BECARE, modal over the open dialog.
 void ShowWarning();
+// The checked one of Manual and Auto-detection takes the focus, when the ordinate stage opens.
+void FocusOrdinateChoice();
 
 void AcceptExpression();
 void AcceptAbscissa();

@@ -81,6 +81,8 @@ class ProgramRadioButton : public QRadioButton {
 
  protected:
   void nextCheckState() override {}
+  // The whole rectangle is the button, not only its circle and text.
+  bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // Unsorted list; the user's selection changes are reported, the program's are not.

@@ -20,6 +20,8 @@ enum class Notification : std::uint8_t {
   FocusGained,       // edit field, list box
   FocusLost,         // edit field, list box
   SelectionChanged,  // list box, by the user only
+  EnterPressed,      // edit field or list box holding the focus; the handler returns true when
+                     // it acted, and otherwise Enter presses the dialog's default button
 };
 
 // The answer to a colour request of a static text: filled in by the handler, which then returns

@@ -258,14 +258,14 @@ bool DialogWidget::Deliver(const DialogMessage& message) {
   return handler(dialog, message);
 }
 
-void DialogWidget::SendCommand(std::int32_t id, Notification notification) {
-  if (Paused() || ended) return;
-  if (!Deliverable(controls.value(id))) return;
+bool DialogWidget::SendCommand(std::int32_t id, Notification notification) {
+  if (Paused() || ended) return false;
+  if (!Deliverable(controls.value(id))) return false;
   DialogMessage message;
   message.kind = DialogMessage::Kind::Command;
   message.control = id;
   message.notification = notification;
-  Deliver(message);
+  return Deliver(message);
 }
 
 bool DialogWidget::RequestColours(std::int32_t id, StaticTextColours& colours) {
@@ -289,12 +289,20 @@ void DialogWidget::SendCancel() {
   Deliver(message);
 }
 
-// Enter: the focused push button, or else the dialog's default button (the first default push
-// button of the template, the one drawn as the default). Another default push button never
-// stands in for a hidden or disabled one: in the analysis dialogs that would be Exit.
+// Enter: the focused push button; a focused field or list first asks the handler; or else the
+// dialog's default button (the first default push button of the template, the one drawn as the
+// default). Another default push button never stands in for a hidden or disabled one: in the
+// analysis dialogs that would be Exit.
 void DialogWidget::PressDefaultButton() {
-  if (auto* focused = qobject_cast<PushButton*>(focusWidget()); focused && Deliverable(focused)) {
-    SendCommand(HandleOf(focused).ControlId(), Notification::Clicked);
+  if (Paused() || ended) return;
+  QWidget* focused = focusWidget();
+  if (auto* button = qobject_cast<PushButton*>(focused); button && Deliverable(button)) {
+    SendCommand(HandleOf(button).ControlId(), Notification::Clicked);
+    return;
+  }
+  if ((qobject_cast<EditField*>(focused) != nullptr ||
+       qobject_cast<ListBox*>(focused) != nullptr) &&
+      SendCommand(HandleOf(focused).ControlId(), Notification::EnterPressed)) {
     return;
   }
   for (const ControlTemplate& control : templateControls) {

@@ -34,7 +34,8 @@ class DialogWidget : public QDialog {
 
   void End(std::int32_t value);
   // Sends a control's command unless the control is hidden or disabled, or input is held back.
-  void SendCommand(std::int32_t id, Notification notification);
+  // Whether the handler acted on it.
+  bool SendCommand(std::int32_t id, Notification notification);
   bool RequestColours(std::int32_t id, StaticTextColours& colours);
 
   // Moves and sizes the whole window, frame included.

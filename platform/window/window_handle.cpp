@@ -99,8 +99,27 @@ std::int32_t Window::ControlId() const {
   return record != nullptr ? record->id : 0;
 }
 
+namespace {
+
+// A control the program hides or disables while it holds the focus leaves the focus with its
+// dialog, as the dialogs expect: the toolkit would pass it on to the next control, and the next
+// Enter or Space would press that one (Exit, after a stage's Ready).
+void KeepFocusOffNextControl(QWidget* widget) {
+  QWidget* top = widget->window();
+  if (top == widget) return;
+  const QWidget* focused = top->focusWidget();
+  if (focused != nullptr && (focused == widget || widget->isAncestorOf(focused))) {
+    top->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+}  // namespace
+
 void Window::Show(bool visible) const {
-  if (QWidget* widget = WidgetOf(*this)) widget->setVisible(visible);
+  QWidget* widget = WidgetOf(*this);
+  if (widget == nullptr) return;
+  if (!visible) KeepFocusOffNextControl(widget);
+  widget->setVisible(visible);
 }
 
 bool Window::IsShown() const {
@@ -109,7 +128,10 @@ bool Window::IsShown() const {
 }
 
 void Window::Enable(bool enabled) const {
-  if (QWidget* widget = WidgetOf(*this)) widget->setEnabled(enabled);
+  QWidget* widget = WidgetOf(*this);
+  if (widget == nullptr) return;
+  if (!enabled) KeepFocusOffNextControl(widget);
+  widget->setEnabled(enabled);
 }
 
 bool Window::IsEnabled() const {

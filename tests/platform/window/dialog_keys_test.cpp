@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -71,6 +73,69 @@ TEST_F(DialogKeysTest, EnterPressesTheDefaultButtonOrTheFocusedOne) {
     dialog.end(0);
   });
   EXPECT_THAT(ClicksOnly(recorder.commands), ElementsAre("command 1 clicked", "command 2 clicked"));
+}
+
+// A field asks the handler first; only when it does not act does Enter press the default.
+TEST_F(DialogKeysTest, EnterInAFieldIsOfferedToTheHandlerFirst) {
+  std::vector<std::string> commands;
+  auto handler = [&](Dialog&, const DialogMessage& message) {
+    if (message.kind == DialogMessage::Kind::Command) commands.push_back(Describe(message));
+    // The plain field's Enter is taken; the lower-case field's is not.
+    return message.kind == DialogMessage::Kind::Init ||
+           (message.kind == DialogMessage::Kind::Command &&
+            message.notification == platform::Notification::EnterPressed &&
+            message.control == plainEdit);
+  };
+  RunScripted(everyKind, handler, [&](Dialog dialog) {
+    auto* plain = As<QLineEdit>(dialog.Control(plainEdit));
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_Return);
+    auto* lower = As<QLineEdit>(dialog.Control(lowerCaseEdit));
+    lower->setFocus();
+    QTest::keyClick(lower, Qt::Key_Return);
+    dialog.end(0);
+  });
+  EXPECT_THAT(commands, Contains("command 105 enter"));
+  EXPECT_THAT(ClicksOnly(commands), ElementsAre("command 1 clicked"))
+      << "only the field that was not taken falls through to the default button";
+}
+
+// A focused control that the program hides or disables leaves the focus with the dialog, so the
+// next Enter or Space cannot press the next control in the chain (Exit).
+TEST_F(DialogKeysTest, AControlHiddenOrDisabledWithTheFocusLeavesItWithTheDialog) {
+  Recorder recorder;
+  RunScripted(everyKind, recorder.Handler(), [&](Dialog dialog) {
+    QWidget* widget = WidgetOf(dialog);
+    for (const bool hide : {true, false}) {
+      auto* draw = As<QPushButton>(dialog.Control(okButton));
+      draw->setFocus();
+      if (hide) {
+        dialog.Control(okButton).Show(false);
+      } else {
+        dialog.Control(okButton).Enable(false);
+      }
+      EXPECT_EQ(widget->focusWidget(), widget) << (hide ? "hidden" : "disabled");
+      QTest::keyClick(widget, Qt::Key_Space);
+      QTest::keyClick(widget, Qt::Key_Return);
+      dialog.Control(okButton).Show(true);
+      dialog.Control(okButton).Enable(true);
+    }
+    dialog.end(0);
+  });
+  EXPECT_THAT(ClicksOnly(recorder.commands), IsEmpty())
+      << "neither Space nor Enter reached Exit, and the default button was away";
+}
+
+// A radio button takes a click anywhere in its rectangle, also right of its text.
+TEST_F(DialogKeysTest, ARadioButtonReactsToAClickAnywhereInItsRectangle) {
+  Recorder recorder;
+  RunScripted(everyKind, recorder.Handler(), [&](Dialog dialog) {
+    QWidget* radio = WidgetOf(dialog.Control(manualRadio));
+    QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(radio->width() - 2, radio->height() / 2));
+    dialog.end(0);
+  });
+  EXPECT_THAT(ClicksOnly(recorder.commands), ElementsAre("command 107 clicked"));
 }
 
 TEST_F(DialogKeysTest, WithoutControlTwoEscapeStillSendsCommandTwo) {

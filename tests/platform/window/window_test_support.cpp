@@ -52,7 +52,7 @@ std::string Describe(const platform::DialogMessage& message) {
     case Kind::Command:
       break;
   }
-  const char* names[] = {"clicked", "text", "focus-in", "focus-out", "selection"};
+  const char* names[] = {"clicked", "text", "focus-in", "focus-out", "selection", "enter"};
   return "command " + std::to_string(message.control) + " " +
          names[static_cast<int>(message.notification)];
 }
