@@ -1,6 +1,7 @@
 // The product's texts and the result lines and readouts built from them.
 #include "analysis/result_texts.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "analysis/method_checks.h"
@@ -32,6 +33,7 @@ constexpr const char* kTexts[] = {
     "or click PREV/NEXT to continue...",
     "Drawing is complete.",
     "Next picture is preparing now...",
+    "Stopped at p = ",
     "Drawing is complete...",
     " ",
     "Y-scale limits are searching now...",
@@ -196,6 +198,12 @@ std::string ParameterReadoutText(double p) {
 
 std::string ParameterNowLine(double p) {
   return Text(ProductText::ParameterNow) + FormatNumber(p, interpreter::GEN18_10);
+}
+
+std::string SweepStoppedLine(double p) {
+  const std::string number = FormatNumber(p, interpreter::SCI12_5);
+  return Text(ProductText::SweepStoppedAt) +
+         number.substr(std::min(number.find_first_not_of(' '), number.size()));
 }
 
 std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code) {

@@ -31,6 +31,7 @@ enum class ProductText {
   StepDrawnPrevNext,   //
   SweepDrawn,          // one picture of the sweep; also the sweep's end
   SweepNextPreparing,  //
+  SweepStoppedAt,      // followed by the parameter of the picture on screen
   AllInOneDrawn,       // the whole family in one picture
   OneBlank,            //
   SearchingLimits,     // the all-in-one run's range search
@@ -115,6 +116,9 @@ std::string RangeReadoutText(bool high, double limit);
 std::string ParameterReadoutText(double p);
 // The all-in-one run's second line: "parameter value now =" and p.
 std::string ParameterNowLine(double p);
+// The sweep's first line once Escape stopped it: "Stopped at p = " and p in SCI12_5, without
+// the blank kept for a plus sign.
+std::string SweepStoppedLine(double p);
 
 // What curvimo-cli prints for a refused input: the statement of the check that refused.
 std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code);

@@ -55,7 +55,12 @@ class EscapeStopsTheRun {
       return platform::EscapePressedMeanwhile();
     });
   }
-  ~EscapeStopsTheRun() { analysis::SetRunInterruption(nullptr); }
+  // An Escape pressed after the run's last look belongs to the run too: it is taken here, so
+  // that it cannot reach the dialog afterwards as its Exit.
+  ~EscapeStopsTheRun() {
+    analysis::SetRunInterruption(nullptr);
+    platform::EscapePressedMeanwhile();
+  }
   EscapeStopsTheRun(const EscapeStopsTheRun&) = delete;
   EscapeStopsTheRun& operator=(const EscapeStopsTheRun&) = delete;
 

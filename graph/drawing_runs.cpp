@@ -185,6 +185,7 @@ void runSweep(GraphWindow& window) {
   plot::AnalysisInputsRecord& inputs = Inputs();
   window.PutPicture(graphResources.waitPicture, 0, 10);
   const std::vector<double> members = Members();
+  bool stopped = false;
   for (std::size_t i = 0; i < members.size(); ++i) {
     inputs.pCurrent = members[i];
     Report({.lines = Lines(ProductText::WaitPlease, ProductText::FourBlanks),
@@ -200,10 +201,16 @@ void runSweep(GraphWindow& window) {
     // parameter stays that of the picture on screen.
     if (CurrentRunOutcomeReceiver().SweepPause(SweepPauseMs(GraphState.sweepDelayMs))) {
       inputs.pCurrent = members[i];
+      stopped = true;
       break;
     }
   }
-  Report({.lines = Lines(ProductText::SweepDrawn, ProductText::LineCleared),
+  // An Escape pressed while the last picture was drawn belongs to the sweep: taken here, it
+  // cannot reach the dialog afterwards as its Exit.
+  if (!stopped) CurrentRunOutcomeReceiver().EscapePressedMeanwhile();
+  MessageLines lines = Lines(ProductText::SweepDrawn, ProductText::LineCleared);
+  if (stopped) lines.first = analysis::SweepStoppedLine(inputs.pCurrent);
+  Report({.lines = std::move(lines),
           .buttons = {{RunButton::Draw, true}, {RunButton::NewFunction, true}}});
 }
 

@@ -19,8 +19,12 @@ bool RunOutcomeReceiver::SweepPause(std::int64_t ms) {
   constexpr std::int64_t slice = 100;
   for (std::int64_t left = ms; left > 0; left -= slice) {
     platform::sleepMs(static_cast<std::int32_t>(std::min(left, slice)));
-    if (platform::EscapePressedMeanwhile()) return true;
+    if (EscapePressedMeanwhile()) return true;
   }
+  return EscapePressedMeanwhile();
+}
+
+bool RunOutcomeReceiver::EscapePressedMeanwhile() {
   return platform::EscapePressedMeanwhile();
 }
 

@@ -52,6 +52,8 @@ class RunOutcomeReceiver {
   // pause, which keeps the finished pictures on screen and lets no input through, watching for
   // Escape. Returns true, at once, when the user pressed Escape to end the sweep.
   virtual bool SweepPause(std::int64_t ms);
+  // Takes the input that came since the last look, and tells whether Escape was among it.
+  virtual bool EscapePressedMeanwhile();
   // The dialog that holds the window: the owner of the picture's file dialog and warnings.
   virtual platform::Dialog Owner() const { return {}; }
 };

@@ -392,7 +392,7 @@ TEST_F(FunparTest, EscapeEndsTheSweepAfterThePictureInProgress) {
     EXPECT_EQ(Readout(dialog), analysis::ParameterReadoutText(2));
     EXPECT_EQ(plot::AnalysisInputs.pCurrent, 2.0);  // the parameter of the picture on screen
     EXPECT_TRUE(WindowShowsBitmap());
-    EXPECT_EQ(Text(dialog, controls::MessageLine1), "Drawing is complete.");
+    EXPECT_EQ(Text(dialog, controls::MessageLine1), "Stopped at p = 2.00000D+00");
     EXPECT_EQ(Text(dialog, controls::MessageLine2), "   ");
     EXPECT_TRUE(Enabled(dialog, controls::Draw));
     EXPECT_TRUE(Enabled(dialog, controls::NewFunction));

@@ -32,7 +32,7 @@ echo "sweep journey: pixels of NOFUN not on the screen as drawn: $differing"
 
 xdotool key Escape
 sleep 1
-expect_text 1017 "Drawing is complete." exact
+expect_text 1017 "Stopped at p = 0.00000D+00" exact
 expect_text 1018 "   " exact
 expect_text 1048 "parameter= 0.00000D+00" exact
 
