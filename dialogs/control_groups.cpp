@@ -109,15 +109,16 @@ constexpr std::array<GroupMember, 17> kIntegration{{{controls::IntegralGroup, P}
                                                     {controls::IntegralLine2, P},
                                                     {controls::IntegralCancel, P}}};
 
-// The integration group box and the singularity group's frame and texts, the singular points'
-// labels then their fields, and the buttons.
-constexpr std::size_t kSingularityMembers = 8 + 2 * analysis::kMaxSingularPoints;
+// The singularity group's frame and texts, the singular points' labels then their fields, and
+// the buttons. The integration group's box is not among them: its caption would stand over this
+// group's own.
+constexpr std::size_t kSingularityMembers = 7 + 2 * analysis::kMaxSingularPoints;
 constexpr std::array<GroupMember, kSingularityMembers> MakeSingularity() {
   std::array<GroupMember, kSingularityMembers> members{};
   std::size_t i = 0;
   for (int control :
-       {controls::IntegralGroup, controls::SingularityGroup, controls::SingularCountPrompt,
-        controls::SingularCountMaximum, controls::SingularCountLabel, controls::SingularCount}) {
+       {controls::SingularityGroup, controls::SingularCountPrompt, controls::SingularCountMaximum,
+        controls::SingularCountLabel, controls::SingularCount}) {
     members[i++] = {control, P};
   }
   for (int k = 1; k <= analysis::kMaxSingularPoints; ++k)

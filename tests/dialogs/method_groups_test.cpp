@@ -293,6 +293,8 @@ TEST_F(MethodGroupTest, SingularPointGroup) {
 
     Click(dialog, controls::SingularityProperties);
     EXPECT_TRUE(Visible(dialog, controls::SingularityGroup));
+    EXPECT_FALSE(Visible(dialog, controls::IntegralGroup)) << "its caption would cover the group's";
+    EXPECT_TRUE(dialog.Control(controls::SingularCount).HasFocus());
     EXPECT_FALSE(dialog.Control(controls::SingularityOk).IsEnabled());
     const std::int32_t third = controls::FirstSingularField + 4;
     TypeText(dialog, controls::SingularCount, "3");
