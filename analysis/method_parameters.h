@@ -38,8 +38,9 @@ struct MethodResultsRecord {
   std::int32_t countUsed = 0;  // evaluations (DZBREN) or iterations (DZREAL)
   double integral = 0.0;
   double errorEstimate = 0.0;
-  int failureNumber = -1;        // the library failure 0 to 5; -1 when the library did not fail
-  std::int64_t evaluations = 0;  // of F by the library routine itself (not by later checks)
+  int failureNumber = -1;         // the library failure 0 to 5; -1 when the library did not fail
+  std::int64_t evaluations = 0;   // of F by the library routine itself (not by later checks)
+  bool iterateNotFinite = false;  // DZREAL stopped on an iterate or F value that is not finite
 };
 extern MethodResultsRecord MethodResults;
 

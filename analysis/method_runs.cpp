@@ -55,6 +55,7 @@ void PrepareLibraryRun() {
   numerics::UMACH(-3, unit);
   numerics::ERSET(0, 1, 0);
   MethodResults.evaluations = 0;
+  MethodResults.iterateNotFinite = false;
   runStopped = false;
   interpreter::ProgramStatus = 0;
 }
@@ -172,6 +173,8 @@ std::int32_t RunZeroFinder(ZeroMethod method) {
                      &zeroRunRecord);
     MethodResults.zero = zero;
     MethodResults.countUsed = iterations;
+    // A stop by Escape also leaves a value that is not finite; it is not the cause then.
+    MethodResults.iterateNotFinite = zeroRunRecord.notFinite && !runStopped;
     FinishLibraryRun(numerics::Routine::DZREAL);
   }
   if (interpreter::ProgramStatus == 0) {

@@ -51,6 +51,7 @@ constexpr const char* kTexts[] = {
     "OK. Your input was accepted. Wait please...",
     "Problem in function evaluation",
     "Failure to converge within ITMAX iterations",
+    "The iterate or F at it is not finite",
     "Select other initial point(s), please... ",
     "   ",
     "???????",
@@ -150,7 +151,8 @@ ResultLines ZeroResultLines() {
   if (const char* message = FaultMessage(status)) {
     return {message, Text(ProductText::SelectOtherPoints)};
   }
-  return {Text(ProductText::RunProblem), Text(ProductText::NoConvergence)};
+  return {Text(ProductText::RunProblem),
+          Text(r.iterateNotFinite ? ProductText::IterateNotFinite : ProductText::NoConvergence)};
 }
 
 ResultLines IntegrationResultLines() {

@@ -51,6 +51,7 @@ enum class ProductText {
   InputAccepted,            // shown while the run works
   RunProblem,               // zero run failed; also a point fault without a message of its own
   NoConvergence,            // zero run failed, second line
+  IterateNotFinite,         // DZREAL failed on an iterate or F value that is not finite
   SelectOtherPoints,        // after a fault inside F during a zero run
   LineCleared,              // a result line emptied at the start of a run
   RefusedField,             // overwrites a refused parameter field

@@ -102,7 +102,10 @@ void DZREAL(const Function& F, double errAbs, double errRel, double tolerance, d
       used += found.iterations;
       zeros[r] = found.zero;
       counts[r] = used;
-      if (record != nullptr) *record = found.last;
+      if (record != nullptr) {
+        *record = found.last;
+        record->notFinite = found.notFinite;
+      }
       const bool again = found.converged && NearEarlierZero(found.zero, zeros, r, tolerance);
       if (!found.converged || (again && used >= itMax)) {
         RaiseError(

@@ -13,6 +13,7 @@ struct ZeroRunRecord {
   std::array<double, kCapacity> points{};
   std::array<double, kCapacity> values{};
   int count = 0;
+  bool notFinite = false;  // Muller stopped because F or the next iterate was not finite
 };
 
 struct Subinterval {

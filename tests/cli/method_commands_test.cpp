@@ -129,6 +129,10 @@ TEST(CliMethods, LibraryFailuresAndFaultsDuringARun) {
       {"zero muller 'x^2+1' --x0 0.3 --itmax 20",
        "Problem in function evaluation\nFailure to converge within ITMAX iterations\n",
        "DZREAL: error type 3, code 1: "},
+      // From 0 the parabola's vertex sends the next iterate off to infinity: that is the cause.
+      {"zero muller 'x^2+1' --x0 0",
+       "Problem in function evaluation\nThe iterate or F at it is not finite\n",
+       "DZREAL: error type 3, code 1: F or the iterate is not finite"},
       // Muller's steps dying out where F has no zero: no result; the check writes nothing.
       {"zero muller 'sin(x)+2' --x0 1",
        "Problem in function evaluation\nFailure to converge within ITMAX iterations\n", ""},
