@@ -1,7 +1,6 @@
 // The German locale of the locale tests: localedef into a folder of this process's own.
 #include "german_locale.h"
 
-#include <langinfo.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -45,14 +44,14 @@ MadeLocale::MadeLocale(const std::string& parent)
     return;
   }
   setenv("LOCPATH", folder.c_str(), 1);
-  const locale_t german = newlocale(LC_ALL_MASK, kGermanLocale, nullptr);
-  if (german == nullptr) {
+  // Tried with setlocale, not newlocale: glibc's newlocale leaks its copy of LOCPATH.
+  if (std::setlocale(LC_ALL, kGermanLocale) == nullptr) {
     failure = std::string(kGermanLocale) + " does not load from " + folder.string() +
               " after localedef said: " + run.out + hint;
     return;
   }
-  const std::string point = nl_langinfo_l(RADIXCHAR, german);
-  freelocale(german);
+  const std::string point = std::localeconv()->decimal_point;
+  std::setlocale(LC_ALL, "C");
   if (point != ",") failure = "the made locale's decimal point is '" + point + "', not ','";
 }
 
