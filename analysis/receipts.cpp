@@ -2,10 +2,10 @@
 #include "analysis/receipts.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "analysis/method_runs.h"
 #include "interpreter/compiled_formula.h"
+#include "interpreter/numeric_text.h"
 #include "interpreter/status_table.h"
 
 namespace analysis {
@@ -36,9 +36,7 @@ std::optional<double> Sample(double x) {
 }
 
 std::string Number(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.12g", value);
-  return text;
+  return interpreter::SignificantDigits(value, 12);
 }
 
 // Appended piece by piece: GCC 12's -Wrestrict misfires on the chained concatenation at -O3.

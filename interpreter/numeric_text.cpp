@@ -367,4 +367,11 @@ std::string FormatNumber(double value, DisplayFormat format) {
   return RightJustify(text, layout.width);
 }
 
+std::string SignificantDigits(double value, int digits) {
+  char text[32];
+  const auto result =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+  return std::string(text, result.ptr);
+}
+
 }  // namespace interpreter

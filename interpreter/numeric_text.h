@@ -51,4 +51,8 @@ int FormatWidth(DisplayFormat format);
 // whose shown digits are all zero carries no sign.
 std::string FormatNumber(double value, DisplayFormat format);
 
+// The value to `digits` significant digits (1 to 17) as C's "%.*g" writes it in the "C" locale,
+// whatever the process's locale: a decimal comma would change every printed number.
+std::string SignificantDigits(double value, int digits);
+
 }  // namespace interpreter

@@ -12,6 +12,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
   # cross-checks and comparisons (tests and benchmarks only)
   libgsl-dev libmuparser-dev
+  # localedef and the German locale's sources, for the tests of numbers in every locale
+  locales
   # real X server smoke tests and screenshots
   xvfb xauth xdotool x11-apps imagemagick
   # validators of the installed desktop entry, metadata and man pages

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -50,6 +51,9 @@ int main(int argc, char** argv) {
   char* toolkitArgv[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
   int toolkitArgc = 1;
   QApplication application(toolkitArgc, toolkitArgv);
+  // The application applied the environment's locale to the C library; numbers printed or read
+  // through it keep the point of the "C" locale.
+  std::setlocale(LC_NUMERIC, "C");
   // Only the start dialog's Exit ends the program, not the last window closing.
   QApplication::setQuitOnLastWindowClosed(false);
   // The desktop matches the windows to the installed entry by this name and shows its icon.

@@ -1,8 +1,7 @@
 // The --faults report of curvimo-cli plot, in lines and in JSON.
 #include "analysis/fault_report.h"
 
-#include <cstdio>
-
+#include "interpreter/numeric_text.h"
 #include "output.h"
 
 namespace cli {
@@ -10,10 +9,10 @@ namespace cli {
 std::string FaultBandLines(const std::vector<plot::FaultBand>& bands) {
   std::string lines;
   for (const plot::FaultBand& band : bands) {
-    char numbers[96];
-    std::snprintf(numbers, sizeof numbers, "fault = %.17g %.17g %lld %d ", band.xFirst, band.xLast,
-                  static_cast<long long>(band.samples), band.code);
-    lines += numbers + StatusMessage(band.code) + "\n";
+    lines += "fault = " + interpreter::SignificantDigits(band.xFirst, 17);
+    lines += " " + interpreter::SignificantDigits(band.xLast, 17);
+    lines += " " + std::to_string(band.samples) + " " + std::to_string(band.code);
+    lines += " " + StatusMessage(band.code) + "\n";
   }
   return lines;
 }

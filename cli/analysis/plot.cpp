@@ -15,6 +15,7 @@
 #include "analysis/result_texts.h"
 #include "analysis/stage_rules.h"
 #include "command_registry.h"
+#include "interpreter/numeric_text.h"
 #include "output.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/device_context.h"
@@ -112,8 +113,9 @@ int RunPlot(const cli::CommandLine& line) {
     return drawn ? 0 : 1;
   }
   if (drawn) {
-    std::fprintf(report, "ymin = %.17g\nymax = %.17g\n", plot::AnalysisInputs.ymin,
-                 plot::AnalysisInputs.ymax);
+    std::fprintf(report, "ymin = %s\nymax = %s\n",
+                 interpreter::SignificantDigits(plot::AnalysisInputs.ymin, 17).c_str(),
+                 interpreter::SignificantDigits(plot::AnalysisInputs.ymax, 17).c_str());
   }
   std::fprintf(report, "samples = %lld\nfailed = %lld\n", samples, failed);
   if (request.faults) std::fputs(cli::FaultBandLines(outcome.faultBands).c_str(), report);

@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <QString>
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <map>
 
@@ -83,6 +84,9 @@ void EnsureOffscreenGui() {
   // Lives until the process ends: text may be drawn at any time.
   static QGuiApplication* application = new QGuiApplication(argc, argv);
   (void)application;
+  // The application applied the environment's locale to the C library; numbers printed or read
+  // through it keep the point of the "C" locale.
+  std::setlocale(LC_NUMERIC, "C");
 }
 
 void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {

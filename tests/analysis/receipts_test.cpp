@@ -1,5 +1,5 @@
-// Receipts: the verdicts on zeros, poles and double roots, on the integral battery, and the
-// state that a receipt must leave as the run left it.
+// Receipts: the verdicts on zeros, poles and double roots, on the integral battery, the state
+// that a receipt must leave as the run left it, and their numbers in a German locale.
 #include "analysis/receipts.h"
 #include "analysis/result_texts.h"
 
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "analysis/method_checks.h"
 #include "analysis/method_runs.h"
 #include "analysis/zero_receipts.h"
+#include "german_locale.h"
 #include "integral_battery.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/status_table.h"
@@ -138,6 +140,47 @@ TEST_F(MethodTest, ReceiptsLeaveTheRunsStateAndLogAlone) {
   before = trace();
   analysis::IntegralReceipt(IntegrationMethod::DQDAG);
   EXPECT_TRUE(before == trace());
+}
+
+// In a German locale, as the toolkit leaves the C library when the desktop program starts from
+// a German environment, every item reads as in "C": results, intervals, iterates, estimates.
+TEST_F(MethodTest, ReceiptsReadTheSameInAGermanLocale) {
+  ASSERT_TRUE(testsupport::MakeGermanLocale(CURVIMO_TEST_OUTPUT));
+  const auto inBothLocales = [](const std::function<analysis::Receipt()>& receipt) {
+    const std::string inC = receipt().Text();
+    EXPECT_NE(inC.find('.'), std::string::npos) << "no fraction to show: " << inC;
+    testsupport::GermanLocaleScope german;
+    EXPECT_EQ(receipt().Text(), inC);
+  };
+  const ZeroCase zeros[] = {
+      {"cos(x)-x", ZeroMethod::DZBREN, 0, 1, ""},
+      {"cos(x)-x", ZeroMethod::DZREAL, 0.5, 0, ""},
+      {"tan(x)", ZeroMethod::DZBREN, 1, 2, ""},  // a pole: F beside it
+  };
+  for (const ZeroCase& c : zeros) {
+    SCOPED_TRACE(c.formula);
+    Compile(c.formula);
+    RunZero(c.method, c.a, c.b);
+    inBothLocales([&] { return analysis::ZeroReceipt(c.method); });
+  }
+  struct IntegralCase {
+    const char* formula;
+    IntegrationMethod method;
+    double a, b;
+    std::vector<double> points;
+  };
+  const IntegralCase integrals[] = {
+      {"exp(x)", IntegrationMethod::DQDAG, 0, 1, {}},
+      {"ln(abs(x-1))", IntegrationMethod::DQDAGP, 0, 3, {1}},
+      {"1/abs(x-1/3)", IntegrationMethod::DQDAG, 0, 1, {}},  // unbounded near 0.333...
+      {"ln(x-0.5)", IntegrationMethod::DQDAG, 0, 1, {}},     // F failed first at x
+  };
+  for (const IntegralCase& c : integrals) {
+    SCOPED_TRACE(c.formula);
+    Compile(c.formula);
+    RunIntegral(c.method, c.a, c.b, 2, c.points, 1e-4);
+    inBothLocales([&] { return analysis::IntegralReceipt(c.method); });
+  }
 }
 
 // A run in which F faulted: where F grows towards the fault it is a pole; where F fails on a

@@ -9,6 +9,7 @@
 #include "analysis/method_parameters.h"
 #include "dialog_driver.h"
 #include "dialogs/method_state.h"
+#include "german_locale.h"
 #include "graph/graph_window.h"
 #include "journey_fixture.h"
 #include "plot/palette.h"
@@ -279,6 +280,43 @@ TEST_F(MethodGroupTest, ResultLinesShowTheReceiptWhenThePointerRests) {
     const std::string receipt = dialog_driver::RestPointerOver(dialog, controls::IntegralLine1);
     EXPECT_EQ(receipt.rfind("Verdict: agrees\nevaluations: 21\n", 0), 0u) << receipt;
   });
+}
+
+// In a German locale, as the toolkit sets the C library from a German environment, the result
+// lines and the receipts show the same numbers as in "C".
+TEST_F(MethodGroupTest, ResultLinesAndReceiptsReadTheSameInAGermanLocale) {
+  ASSERT_TRUE(testsupport::MakeGermanLocale(CURVIMO_TEST_OUTPUT));
+  struct Run {
+    const char* formula;
+    std::int32_t kind, left, right, start, line1, line2;
+    const char *leftText, *rightText;
+  };
+  const Run runs[] = {
+      {"cos(x)-x", controls::Zero, controls::ZeroLeft, controls::ZeroRight, controls::ZeroStart,
+       controls::ZeroLine1, controls::ZeroLine2, "0", "1"},
+      {"exp(x)", controls::Integral, controls::IntegralLeft, controls::IntegralRight,
+       controls::IntegralStart, controls::IntegralLine1, controls::IntegralLine2, "0.5", "1.5"},
+  };
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    for (const Run& run : runs) {
+      Journey([&](platform::Dialog dialog) {
+        OpenGroup(dialog, run.formula, "-2", "4", run.kind, 1);
+        TypeText(dialog, run.left, run.leftText);
+        TypeText(dialog, run.right, run.rightText);
+        Click(dialog, run.start);
+        texts.push_back(Text(dialog, run.line1));
+        texts.push_back(Text(dialog, run.line2));
+        texts.push_back(dialog_driver::RestPointerOver(dialog, run.line1));
+      });
+    }
+    return texts;
+  };
+  const std::vector<std::string> inC = shown();
+  ASSERT_EQ(inC.size(), 6u);
+  EXPECT_NE(inC[2].find("last bracket: [0."), std::string::npos) << inC[2];
+  testsupport::GermanLocaleScope german;
+  EXPECT_EQ(shown(), inC);
 }
 
 TEST_F(MethodGroupTest, SingularPointGroup) {

@@ -1,11 +1,20 @@
-// Tests of the number reader, the field readers' buffer rules and the display formats.
+// Tests of the number reader, the field readers' buffer rules and the display formats, also in
+// a German locale.
 #include "interpreter/numeric_text.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "german_locale.h"
 
 namespace interpreter {
 namespace {
@@ -211,6 +220,79 @@ TEST(FormatNumber, EveryFieldHasItsWidth) {
           << v << " format " << f;
     }
   }
+}
+
+// Against its model, C's "%.*g" in the "C" locale the tests run in: the boundaries between the
+// fixed and the scientific form, subnormals, non-finite values and random bit patterns, at
+// every digit count.
+TEST(SignificantDigits, WritesWhatPrintfWritesInTheCLocale) {
+  ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                1.0,
+                                0.1,
+                                1e-4,
+                                9.99999999999995e-5,
+                                1e-5,
+                                1e16,
+                                1e17,
+                                -1e300,
+                                4.9e-324,
+                                2.2250738585072014e-308,
+                                0.5,
+                                2.5,
+                                -1.5,
+                                123456789012345678.0,
+                                0.739041058285,
+                                inf,
+                                -inf,
+                                std::nan(""),
+                                -std::nan("")};
+  std::mt19937_64 random(25);
+  for (int i = 0; i < 5000; ++i) {
+    const std::uint64_t bits = random();
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    values.push_back(value);
+    values.push_back(
+        std::ldexp(static_cast<double>(bits >> 11), static_cast<int>(bits % 120) - 90));
+  }
+  for (const double value : values) {
+    for (int digits = 1; digits <= 17; ++digits) {
+      char expected[40];
+      std::snprintf(expected, sizeof expected, "%.*g", digits, value);
+      ASSERT_EQ(SignificantDigits(value, digits), expected) << "digits " << digits;
+    }
+  }
+}
+
+// In a German locale, as the toolkit leaves the C library when started from a German
+// environment, the reader reads and every display form shows exactly what it does in "C".
+TEST(NumericText, TheSameInAGermanLocale) {
+  ASSERT_TRUE(testsupport::MakeGermanLocale(CURVIMO_TEST_OUTPUT));
+  const double values[] = {0.739041058285, -1.617457391499483, 3.5, 1e-5, 12345.678, -2.25e-200};
+  const char* const texts[] = {"1.5", "-2.5d-3", "0.739041058285", "1.5+3", "1,5", ".25E1"};
+  const auto everything = [&] {
+    std::string shown;
+    for (const double value : values) {
+      for (int f = SCI9_2; f <= GEN18_10; ++f) shown += FormatNumber(value, DisplayFormat(f)) + "|";
+      shown += SignificantDigits(value, 12) + "|" + SignificantDigits(value, 17) + "\n";
+    }
+    for (const char* text : texts) {
+      double read = -7, numeral = -7;
+      ReadNumber(text, read);
+      ReadNumeral(text, numeral);
+      shown += SignificantDigits(read, 17) + " " + SignificantDigits(numeral, 17) + "\n";
+    }
+    return shown;
+  };
+  const std::string inC = everything();
+  testsupport::GermanLocaleScope german;
+  char printed[8];
+  std::snprintf(printed, sizeof printed, "%.1f", 0.5);
+  ASSERT_STREQ(printed, "0,5") << "the German locale is not in effect";
+  EXPECT_EQ(everything(), inC);
 }
 
 }  // namespace
