@@ -2,6 +2,7 @@
 // stages, of the method choice and of Exit, and the picture's copy and save keys.
 #include "dialogs/analysis_dialog.h"
 
+#include "analysis/result_texts.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/colour_request.h"
 #include "dialogs/dialog_stage.h"
@@ -185,6 +186,15 @@ bool PressButtonForEnter(AnalysisDialog kind, platform::Dialog& dialog, std::int
   return AnalysisDialogProcedure(kind, dialog, click);
 }
 
+// A field that shows why it was refused ("???????") is typed over, not into.
+void SelectRefusalMark(const platform::Window& field) {
+  const std::string text = field.Text();
+  if (text == analysis::TextOf(analysis::ProductText::RefusedField) ||
+      text == analysis::TextOf(analysis::ProductText::RefusedSingularPoint)) {
+    field.SelectWholeText();
+  }
+}
+
 }  // namespace
 
 bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
@@ -203,6 +213,9 @@ bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
     case Kind::Command:
       if (message.notification == platform::Notification::EnterPressed) {
         return PressButtonForEnter(kind, dialog, message.control);
+      }
+      if (message.notification == platform::Notification::FocusGained) {
+        SelectRefusalMark(dialog.Control(message.control));
       }
       // Buttons act on a click; edit fields and the list report through notifications too.
       if (SharedCommand(kind, dialog, message.control)) return true;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHelpEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <utility>
@@ -262,6 +263,14 @@ void Window::SetReadOnly(bool readOnly) const {
 
 void Window::SetTextLimit(std::int32_t characters) const {
   if (auto* edit = As<detail::EditField>(*this)) edit->setMaxLength(characters);
+}
+
+void Window::SelectWholeText() const {
+  auto* edit = As<detail::EditField>(*this);
+  if (edit == nullptr) return;
+  edit->selectAll();
+  // A click that gave the focus moves the cursor once its press is handled; select again then.
+  QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
 }
 
 std::int32_t Window::TextLimit() const {

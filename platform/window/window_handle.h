@@ -70,6 +70,9 @@ class Window {
   // Edit fields: the most characters the field takes, typed or set (longer texts are cut).
   void SetTextLimit(std::int32_t characters) const;
   std::int32_t TextLimit() const;
+  // Edit fields: the whole text selected, so that typing replaces it; also when the focus came
+  // with a click, which would otherwise place the cursor after this.
+  void SelectWholeText() const;
 
   // Radio buttons: the check state changes only through these, never by a click.
   void SetCheck(bool checked) const;

@@ -1,6 +1,9 @@
 // The single-function dialog's stages driven with real clicks and typing: refusals with their
 // texts, markers and "???????" fields, the Integral/Zero pair, the buttons of each stage, and
 // journeys to a finished picture, the method list and back.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
 #include <string>
 #include <vector>
 
@@ -111,6 +114,31 @@ TEST_F(JourneyTest, RefusedIntervalsMarkExactlyTheirFields) {
       EXPECT_FALSE(dialog.Control(controls::ExpressionReady).IsEnabled());
     });
   }
+}
+
+// A refused field is typed over: the click that gives it the focus selects its "???????".
+TEST_F(JourneyTest, ARefusedFieldIsTypedOverWhenClicked) {
+  Journey([&](platform::Dialog dialog) {
+    Click(dialog, controls::ExpressionReady);
+    TypeText(dialog, controls::LeftField, "abc");
+    PressExpectingWarning(dialog, controls::AbscissaReady, [] {});
+    ASSERT_EQ(Text(dialog, controls::LeftField), "???????");
+    // Focus changes are told only in the active window.
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    Click(dialog, controls::LeftField);
+    QCoreApplication::processEvents();
+    dialog_driver::PressKey(dialog, Qt::Key_1);
+    EXPECT_EQ(Text(dialog, controls::LeftField), "1");
+    // A field with a number of the user's keeps the cursor where the click put it.
+    TypeText(dialog, controls::RightField, "25");
+    Click(dialog, controls::RightField);
+    QCoreApplication::processEvents();
+    dialog_driver::PressKey(dialog, Qt::Key_0);
+    EXPECT_NE(Text(dialog, controls::RightField), "0");
+  });
 }
 
 TEST_F(JourneyTest, RefusedManualLimitsThawTheOrdinateStage) {
