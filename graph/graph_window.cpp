@@ -64,6 +64,8 @@ GraphWindow::GraphWindow(platform::Window handle)
 
   GraphState.readoutsEnabled = false;
   GraphState.cursorLineX = -1;
+  // A new function's picture starts without the last one's readouts.
+  EmptyCursorReadouts();
 }
 
 GraphWindow::~GraphWindow() {
@@ -174,6 +176,11 @@ void GraphWindow::MouseMoved(platform::Point client) {
   windowDc.SetDrawMode(previousMode);
 }
 
+void GraphWindow::MouseLeft() {
+  window.SetToolTip("");
+  if (GraphState.cursorInPlot) RestoreFromBitmap();
+}
+
 void GraphWindow::RestoreFromBitmap() {
   clientRect = window.ClientRect();
   CopyBitmapToWindow();
@@ -214,6 +221,9 @@ bool RegisterGraphWindowClass() {
   };
   windowClass.onMouseMove = [](platform::Window, platform::Point client) {
     if (openWindow) openWindow->MouseMoved(client);
+  };
+  windowClass.onMouseLeave = [](platform::Window) {
+    if (openWindow) openWindow->MouseLeft();
   };
   windowClass.onDestroy = [](platform::Window) { openWindow.reset(); };
   windowClass.onContextMenu = [](platform::Window, platform::Point client) {

@@ -72,6 +72,8 @@ class GraphWindow {
   void Paint();
   bool SetCursorShape();
   void MouseMoved(platform::Point client);
+  // The pointer left the window: the cursor line and the readouts go with it.
+  void MouseLeft();
 
  private:
   void RestoreFromBitmap();

@@ -22,7 +22,8 @@ struct WindowClass {
   std::function<void(Window)> onPaint{};      // one queued paint; draws on ScreenSurface()
   std::function<bool(Window)> onSetCursor{};  // before each mouse move; true: it called SetCursor
   std::function<void(Window, Point client)> onMouseMove{};  // client pixels
-  std::function<void(Window)> onDestroy{};                  // the window is still valid here
+  std::function<void(Window)> onMouseLeave{};  // the pointer left the window, however fast
+  std::function<void(Window)> onDestroy{};     // the window is still valid here
   // A right click or the menu key: where a pop-up menu belongs (client pixels).
   std::function<void(Window, Point client)> onContextMenu{};
 };

@@ -151,6 +151,14 @@ void ClassWindowWidget::enterEvent(QEnterEvent* e) {
   if (!Paused()) AskForCursor();
 }
 
+void ClassWindowWidget::leaveEvent(QEvent* e) {
+  QWidget::leaveEvent(e);
+  if (Paused() || destroyed || !windowClass.onMouseLeave) return;
+  Busy busy(handlersRunning);
+  HandlerScope scope;
+  windowClass.onMouseLeave(HandleOf(this));
+}
+
 void ClassWindowWidget::mouseMoveEvent(QMouseEvent* e) {
   if (Paused() || destroyed) return;
   AskForCursor();

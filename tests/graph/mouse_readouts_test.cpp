@@ -1,5 +1,7 @@
 // Mouse movement over the graph window: the XOR cursor line, the x and f(x) readouts, the
 // restore from the bitmap when the pointer leaves the plot area, and the cursor shapes.
+#include <QCoreApplication>
+#include <QEvent>
 #include <QWidget>
 #include <cmath>
 #include <string>
@@ -90,6 +92,30 @@ TEST_F(MouseReadoutTest, InsideShowsXAndFOfXWithTheCursorLineOutsideRestores) {
     EXPECT_EQ(TextOf(dialog, controls::CursorX), "");
     EXPECT_EQ(TextOf(dialog, controls::CursorY), "");
     graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);  // the watch ends with this scope
+  });
+}
+
+// A pointer that leaves the window in one jump, from inside the plot area to the dialog, takes
+// the cursor line and the readouts with it; the next function's picture starts without them.
+TEST_F(MouseReadoutTest, LeavingTheWindowInOneJumpClearsTheLineAndTheReadouts) {
+  UseFormula("sin(x)", "x");
+  OnPicture(1, -3, 3, [&](platform::Dialog dialog, platform::Window window) {
+    const std::int32_t row = (Area().top + Area().bottom) / 2;
+    MoveMouse(window, Area().left + 40, row);
+    ASSERT_FALSE(TextOf(dialog, controls::CursorY).empty());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(WidgetOf(window), &leave);
+    EXPECT_TRUE(ScreenShowsBitmap(window));
+    EXPECT_EQ(graph::GraphState.cursorLineX, -1);
+    EXPECT_EQ(TextOf(dialog, controls::CursorX), "");
+    EXPECT_EQ(TextOf(dialog, controls::CursorY), "");
+
+    MoveMouse(window, Area().left + 40, row);
+    ASSERT_FALSE(TextOf(dialog, controls::CursorY).empty());
+    graph::DestroyGraphWindow();
+    UseFormula("x", "x");
+    ASSERT_TRUE(CreateGraphWindow());
+    EXPECT_EQ(TextOf(dialog, controls::CursorY), "") << "sin(x)'s readout beside y = x";
   });
 }
 
