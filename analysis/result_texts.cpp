@@ -34,6 +34,7 @@ constexpr const char* kTexts[] = {
     "Drawing is complete.",
     "Next picture is preparing now...",
     "Stopped at p = ",
+    "p = ",
     "Drawing is complete...",
     " ",
     "Y-scale limits are searching now...",
@@ -109,6 +110,12 @@ std::string CountText(std::int32_t count) {
 std::string ToleranceStatement(std::int32_t code) {
   return std::string(code == kZeroErrAbsRefused ? "ERRABS" : "ERRREL") +
          " must be a number greater than 0 and less than 1";
+}
+
+// p in SCI12_5 without the blank kept for a plus sign, which would stand doubled in a sentence.
+std::string ParameterInSentence(double p) {
+  const std::string number = FormatNumber(p, interpreter::SCI12_5);
+  return number.substr(std::min(number.find_first_not_of(' '), number.size()));
 }
 
 }  // namespace
@@ -203,9 +210,11 @@ std::string ParameterNowLine(double p) {
 }
 
 std::string SweepStoppedLine(double p) {
-  const std::string number = FormatNumber(p, interpreter::SCI12_5);
-  return Text(ProductText::SweepStoppedAt) +
-         number.substr(std::min(number.find_first_not_of(' '), number.size()));
+  return Text(ProductText::SweepStoppedAt) + ParameterInSentence(p);
+}
+
+std::string MemberToolTipText(double p) {
+  return Text(ProductText::MemberIs) + ParameterInSentence(p);
 }
 
 std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code) {

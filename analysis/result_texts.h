@@ -31,14 +31,16 @@ enum class ProductText {
   StepDrawnPrevNext,   //
   SweepDrawn,          // one picture of the sweep; also the sweep's end
   SweepNextPreparing,  //
-  SweepStoppedAt,      // followed by the parameter of the picture on screen
-  AllInOneDrawn,       // the whole family in one picture
-  OneBlank,            //
-  SearchingLimits,     // the all-in-one run's range search
-  DrawingNow,          // the all-in-one run's curves
-  ParameterNow,        // followed by the member's p
-  SingularityNotice,   // failed samples beside valid ones: the automatic search goes on
-  SingularityWait,     //
+  SweepStoppedAt,
+  MemberIs,  // "p = ", the tooltip over a member's curve      // followed by the parameter of the
+             // picture on screen
+  AllInOneDrawn,      // the whole family in one picture
+  OneBlank,           //
+  SearchingLimits,    // the all-in-one run's range search
+  DrawingNow,         // the all-in-one run's curves
+  ParameterNow,       // followed by the member's p
+  SingularityNotice,  // failed samples beside valid ones: the automatic search goes on
+  SingularityWait,    //
   // The buttons and labels that change with the stage.
   SelectMethod,  // button 1 of the single-function dialog once drawn
   AllInOne,      // button 1 of the family dialog once drawn
@@ -120,6 +122,8 @@ std::string ParameterNowLine(double p);
 // The sweep's first line once Escape stopped it: "Stopped at p = " and p in SCI12_5, without
 // the blank kept for a plus sign.
 std::string SweepStoppedLine(double p);
+// The all-in-one picture's tooltip over a member's curve: "p = " and p, written as above.
+std::string MemberToolTipText(double p);
 
 // What curvimo-cli prints for a refused input: the statement of the check that refused.
 std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code);

@@ -159,6 +159,7 @@ void runStepPicture(GraphWindow& window) {
   if (GraphState.pictureReady) {
     window.CopyBitmapToWindow();
   } else {
+    GraphState.allInOneShown = false;
     Report({.lines = Lines(ProductText::WaitPlease, ProductText::FourBlanks)});
     HideReadouts();
     if (!GraphState.waitPictureShown) {
@@ -181,6 +182,7 @@ void runStepPicture(GraphWindow& window) {
 
 void runSweep(GraphWindow& window) {
   GraphState.waitPictureShown = false;
+  GraphState.allInOneShown = false;
   HideReadouts();
   plot::AnalysisInputsRecord& inputs = Inputs();
   window.PutPicture(graphResources.waitPicture, 0, 10);
@@ -215,6 +217,7 @@ void runSweep(GraphWindow& window) {
 }
 
 void runAllInOne(GraphWindow& window) {
+  GraphState.allInOneShown = false;
   plot::AnalysisInputsRecord& inputs = Inputs();
   const bool manual = inputs.manualYScale;
   const double keptYmin = inputs.ymin;
@@ -237,6 +240,7 @@ void runAllInOne(GraphWindow& window) {
     plot::DrawZeroAxes(viewport);
     DrawFamilyCurves(window, samples);
     window.MarkPictureShown();
+    GraphState.allInOneShown = true;
     if (manual) {
       // The family picture always uses the searched range; later pictures the manual one.
       inputs.ymin = keptYmin;

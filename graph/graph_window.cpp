@@ -8,6 +8,7 @@
 #include "graph/drawing_runs.h"
 #include "graph/fault_tooltip.h"
 #include "graph/graph_state.h"
+#include "graph/member_tooltip.h"
 #include "graph/picture_export.h"
 #include "graph/run_outcome.h"
 #include "interpreter/evaluator.h"
@@ -63,6 +64,7 @@ GraphWindow::GraphWindow(platform::Window handle)
       drawDc, &windowDc, {clientRect.left, clientRect.top, clientRect.right, clientRect.bottom});
 
   GraphState.readoutsEnabled = false;
+  GraphState.allInOneShown = false;
   GraphState.cursorLineX = -1;
   // A new function's picture starts without the last one's readouts.
   EmptyCursorReadouts();
@@ -145,7 +147,9 @@ bool GraphWindow::SetCursorShape() {
 }
 
 void GraphWindow::MouseMoved(platform::Point client) {
-  window.SetToolTip(GraphState.readoutsEnabled ? FaultToolTipAt(viewport, client) : "");
+  window.SetToolTip(GraphState.readoutsEnabled ? FaultToolTipAt(viewport, client)
+                    : GraphState.allInOneShown ? MemberToolTipAt(viewport, client)
+                                               : "");
   if (!GraphState.readoutsEnabled) return;
   const plot::PixelRect& area = plot::PlotStateOf(viewport).plotRect;
   // Strictly inside: a pointer on the area's border counts as outside.

@@ -314,6 +314,32 @@ TEST_F(FamilyRunTest, AllInOneOverAnUndefinedFamilyShowsNoFunction) {
   });
 }
 
+// Over the all-in-one picture the curve under the pointer names its member, whose colour is
+// hard to tell from its neighbours'; away from every curve, and on a step picture, nothing.
+TEST_F(FamilyRunTest, AllInOneNamesTheMemberUnderThePointer) {
+  UseFormula("p+0*x", "xp");  // the lines y = p
+  InDialog(2, [&](platform::Dialog dialog) {
+    StartDrawing(dialog, 0, 4, 2);
+    const platform::Window window = CreateGraphWindow();
+    ProcessEvents();
+    const plot::PlotState& state = plot::PlotStateOf(1);
+    const std::int32_t column = (state.plotRect.left + state.plotRect.right) / 2;
+    MoveMouse(window, column, plot::WorldToDevice(0, 0, 1).y);
+    EXPECT_EQ(window.ToolTip(), "") << "a step picture has the readouts instead";
+
+    graph::GraphState.familyDrawRequested = true;
+    graph::RequestGraphRepaint();
+    ProcessEvents();
+    for (const double p : {0.0, 2.0, 4.0}) {
+      MoveMouse(window, column, plot::WorldToDevice(0, p, 1).y + 2);
+      EXPECT_EQ(window.ToolTip(), analysis::MemberToolTipText(p)) << p;
+    }
+    EXPECT_EQ(analysis::MemberToolTipText(2), "p = 2.00000D+00");
+    MoveMouse(window, column, plot::WorldToDevice(0, 1, 1).y);  // halfway between two lines
+    EXPECT_EQ(window.ToolTip(), "");
+  });
+}
+
 TEST_F(FamilyRunTest, AllInOneGivesEachCurveItsColourAndRestoresPaletteAndManualLimits) {
   // Horizontal lines y = p for p = 0 ... 19: twenty curves, more than one round of blues.
   UseFormula("p+0*x", "xp");
