@@ -192,6 +192,11 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   const QuietRun quiet;
   Receipt receipt;
   AddSubdivisionItems(receipt);
+  // A run the user stopped is judged no further: the checks would take as long again.
+  if (MethodResults.stoppedByUser) {
+    receipt.verdict = TextString(ProductText::VerdictStopped);
+    return receipt;
+  }
   const std::vector<double> ends = RunPieceEnds(method);
   const std::optional<double> spot = TroubleSpot(ends);
   if (spot) receipt.items.emplace_back("trouble spot", Number(*spot));

@@ -41,6 +41,7 @@ struct MethodResultsRecord {
   int failureNumber = -1;         // the library failure 0 to 5; -1 when the library did not fail
   std::int64_t evaluations = 0;   // of F by the library routine itself (not by later checks)
   bool iterateNotFinite = false;  // DZREAL stopped on an iterate or F value that is not finite
+  bool stoppedByUser = false;     // the user stopped the run (Escape)
 };
 extern MethodResultsRecord MethodResults;
 

@@ -44,6 +44,7 @@ double CountedFunction(double x) {
 
 void ReportLibraryFailure(int failureNumber) {
   MethodResults.failureNumber = failureNumber;
+  MethodResults.stoppedByUser = runStopped;
   interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
 }
 
@@ -56,6 +57,7 @@ void PrepareLibraryRun() {
   numerics::ERSET(0, 1, 0);
   MethodResults.evaluations = 0;
   MethodResults.iterateNotFinite = false;
+  MethodResults.stoppedByUser = false;
   runStopped = false;
   interpreter::ProgramStatus = 0;
 }

@@ -53,6 +53,9 @@ constexpr const char* kTexts[] = {
     "Problem in function evaluation",
     "Failure to converge within ITMAX iterations",
     "The iterate or F at it is not finite",
+    "Stopped at your request after ",
+    " iterations",
+    " evaluations",
     "Select other initial point(s), please... ",
     "   ",
     "???????",
@@ -73,6 +76,7 @@ constexpr const char* kTexts[] = {
     "estimate optimistic",
     "the integrand is unbounded near x = ",
     "probably divergent",
+    "stopped at your request",
     "the left point A is not a number",
     "the right point B is not a number",
     "the size leaves no room for a plot area",
@@ -147,9 +151,17 @@ ResultLines RunStartLines() {
   return {Text(ProductText::InputAccepted), Text(ProductText::LineCleared)};
 }
 
+ResultLines StoppedLines(std::int64_t count, ProductText unit) {
+  return {Text(ProductText::StoppedAfter) + std::to_string(count) + Text(unit),
+          Text(ProductText::LineCleared)};
+}
+
 ResultLines ZeroResultLines() {
   const MethodResultsRecord& r = MethodResults;
   const std::int32_t status = interpreter::ProgramStatus;
+  if (status == interpreter::status::kLibraryFailure && r.stoppedByUser) {
+    return StoppedLines(r.countUsed, ProductText::IterationsUnit);
+  }
   if (status == 0) {
     return {"Number of iterations used = " + CountText(r.countUsed),
             "Xzero = " + FormatNumber(r.zero, interpreter::SCI15_8) +
@@ -165,6 +177,9 @@ ResultLines ZeroResultLines() {
 ResultLines IntegrationResultLines() {
   const MethodResultsRecord& r = MethodResults;
   const std::int32_t status = interpreter::ProgramStatus;
+  if (status == interpreter::status::kLibraryFailure && r.stoppedByUser) {
+    return StoppedLines(r.evaluations, ProductText::EvaluationsUnit);
+  }
   if (status == 0) {
     return {"Integral = " + FormatNumber(r.integral, interpreter::SCI15_8),
             "Error estimation = " + FormatNumber(r.errorEstimate, interpreter::SCI15_8)};

@@ -54,6 +54,9 @@ enum class ProductText {
   RunProblem,               // zero run failed; also a point fault without a message of its own
   NoConvergence,            // zero run failed, second line
   IterateNotFinite,         // DZREAL failed on an iterate or F value that is not finite
+  StoppedAfter,             // a run the user stopped: followed by the count and its unit
+  IterationsUnit,           //
+  EvaluationsUnit,          //
   SelectOtherPoints,        // after a fault inside F during a zero run
   LineCleared,              // a result line emptied at the start of a run
   RefusedField,             // overwrites a refused parameter field
@@ -75,6 +78,7 @@ enum class ProductText {
   VerdictOptimistic,
   VerdictUnboundedNear,
   VerdictDivergent,
+  VerdictStopped,
   // What curvimo-cli says of a refused input or picture.
   LeftPointNotANumber,
   RightPointNotANumber,

@@ -136,7 +136,10 @@ Receipt MullerReceipt() {
 
 Receipt ZeroReceipt(ZeroMethod method) {
   const QuietRun quiet;
-  return method == ZeroMethod::DZBREN ? BrentReceipt() : MullerReceipt();
+  Receipt receipt = method == ZeroMethod::DZBREN ? BrentReceipt() : MullerReceipt();
+  // What the run reached when it was stopped judges nothing.
+  if (MethodResults.stoppedByUser) receipt.verdict = TextString(ProductText::VerdictStopped);
+  return receipt;
 }
 
 }  // namespace analysis

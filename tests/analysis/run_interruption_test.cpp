@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "analysis/integral_receipts.h"
 #include "analysis/method_checks.h"
 #include "analysis/result_texts.h"
+#include "analysis/zero_receipts.h"
 #include "method_fixture.h"
 
 namespace {
@@ -58,8 +60,17 @@ TEST_F(MethodTest, AStopRequestEndsTheRunAsNotConverged) {
       EXPECT_TRUE(logLines.empty()) << testing::PrintToString(logLines);
       const analysis::ResultLines lines =
           c.zero ? analysis::ZeroResultLines() : analysis::IntegrationResultLines();
-      EXPECT_EQ(lines.line1, c.zero ? "Problem in function evaluation"
-                                    : "The maximum number of subintervals allowed");
+      // Not the method's failure: the lines say who stopped it, and after how much work.
+      EXPECT_TRUE(MethodResults.stoppedByUser);
+      EXPECT_EQ(lines.line1,
+                "Stopped at your request after " +
+                    (c.zero ? std::to_string(MethodResults.countUsed) + " iterations"
+                            : std::to_string(MethodResults.evaluations) + " evaluations"));
+      EXPECT_EQ(lines.line2, "   ");
+      const analysis::Receipt receipt =
+          c.zero ? analysis::ZeroReceipt(static_cast<analysis::ZeroMethod>(c.method))
+                 : analysis::IntegralReceipt(static_cast<analysis::IntegrationMethod>(c.method));
+      EXPECT_EQ(receipt.verdict, "stopped at your request");
     }
   }
   // The next run starts afresh.

@@ -167,8 +167,15 @@ TEST_F(MethodGroupTest, EscapeEndsALongRun) {
     QTimer::singleShot(100, [dialog] { dialog_driver::PressKey(dialog, Qt::Key_Escape); });
     Click(dialog, controls::ZeroStart);
     EXPECT_EQ(interpreter::ProgramStatus, 23);
-    EXPECT_EQ(Text(dialog, controls::ZeroLine1), "Problem in function evaluation");
-    EXPECT_EQ(Text(dialog, controls::ZeroLine2), "Failure to converge within ITMAX iterations");
+    // Not a failure of the method: the lines and the receipt say who stopped it, and when.
+    const std::string line1 = Text(dialog, controls::ZeroLine1);
+    EXPECT_EQ(line1, "Stopped at your request after " +
+                         std::to_string(analysis::MethodResults.countUsed) + " iterations");
+    EXPECT_GT(analysis::MethodResults.countUsed, 0);
+    EXPECT_EQ(Text(dialog, controls::ZeroLine2), "   ");
+    EXPECT_NE(
+        dialog_driver::RestPointerOver(dialog, controls::ZeroLine1).find("stopped at your request"),
+        std::string::npos);
     EXPECT_TRUE(Visible(dialog, controls::ZeroGroup));
   });
 }
