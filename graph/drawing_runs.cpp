@@ -2,6 +2,8 @@
 #include "graph/drawing_runs.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "analysis/family_walk.h"
@@ -86,12 +88,34 @@ void HideReadouts() {
   Report({.cursorReadouts = false});
 }
 
+// Escape during a long run: asked of the window layer at most every 50 ms, so that a stop
+// comes within a fifth of a second and the asking costs nothing against the members' work; the
+// input taken meanwhile (the Escape among it) never reaches the dialog.
+class EscapeWatch {
+ public:
+  bool StopAsked() {
+    const Clock::time_point now = Clock::now();
+    if (now - last < std::chrono::milliseconds(50)) return false;
+    last = now;
+    return CurrentRunOutcomeReceiver().EscapePressedMeanwhile();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last = Clock::now();
+};
+
 // The range over every member of the family that has a drawable point; false when none has.
-// The members' samples are kept for their curves.
-bool SearchFamilyRange(double& yLow, double& yHigh, plot::FamilySampleStore& samples) {
+// The members' samples are kept for their curves. Escape stops it, `stoppedAt` the member then.
+bool SearchFamilyRange(double& yLow, double& yHigh, plot::FamilySampleStore& samples,
+                       EscapeWatch& escape, std::optional<double>& stoppedAt) {
   const std::string searching(analysis::TextOf(ProductText::SearchingLimits));
   bool found = false;
   for (const double p : Members()) {
+    if (escape.StopAsked()) {
+      stoppedAt = p;
+      return found;
+    }
     Inputs().pCurrent = p;
     State().noValidPoint = 0;
     Report({.lines = MessageLines{searching, analysis::ParameterNowLine(p)}});
@@ -108,8 +132,10 @@ bool SearchFamilyRange(double& yLow, double& yHigh, plot::FamilySampleStore& sam
 }
 
 // Every member into the bitmap in its own colour (150, 50, blue), the window following each:
-// the whole bitmap after the first member, then what each member's curve changed.
-void DrawFamilyCurves(GraphWindow& window, plot::FamilySampleStore& samples) {
+// the whole bitmap after the first member, then what each member's curve changed. Escape stops
+// it, `stoppedAt` the member then.
+void DrawFamilyCurves(GraphWindow& window, plot::FamilySampleStore& samples, EscapeWatch& escape,
+                      std::optional<double>& stoppedAt) {
   plot::PlotState& state = State();
   const std::int32_t keptTitleColour = state.titleSegmentColour[1];
   const std::uint32_t keptBlack = plot::palette[1];
@@ -118,6 +144,10 @@ void DrawFamilyCurves(GraphWindow& window, plot::FamilySampleStore& samples) {
   int blue = 0;
   bool first = true;
   for (const double p : Members()) {
+    if (escape.StopAsked()) {
+      stoppedAt = p;
+      break;
+    }
     Inputs().pCurrent = p;
     plot::palette[1] = plot::PackRgb(150, 50, blue);
     // The range readout shows the limits the member is traced in.
@@ -219,6 +249,7 @@ void runSweep(GraphWindow& window) {
 void runAllInOne(GraphWindow& window) {
   GraphState.allInOneShown = false;
   plot::AnalysisInputsRecord& inputs = Inputs();
+  const double shownMember = inputs.pCurrent;
   const bool manual = inputs.manualYScale;
   const double keptYmin = inputs.ymin;
   const double keptYmax = inputs.ymax;
@@ -233,32 +264,50 @@ void runAllInOne(GraphWindow& window) {
   double yLow = 0.0;
   double yHigh = 0.0;
   plot::FamilySampleStore samples;
-  if (SearchFamilyRange(yLow, yHigh, samples)) {
+  EscapeWatch escape;
+  std::optional<double> stoppedAt;
+  const bool found = SearchFamilyRange(yLow, yHigh, samples, escape, stoppedAt);
+  const bool drawn = found && !stoppedAt;  // stopped while drawing, the curves so far stay
+  if (drawn) {
     plot::SetYWindow(viewport, yLow, yHigh);
     plot::DrawYLabels(viewport);
     plot::ComputeMapping(viewport);
     plot::DrawZeroAxes(viewport);
-    DrawFamilyCurves(window, samples);
+    DrawFamilyCurves(window, samples, escape, stoppedAt);
     window.MarkPictureShown();
     GraphState.allInOneShown = true;
-    if (manual) {
-      // The family picture always uses the searched range; later pictures the manual one.
-      inputs.ymin = keptYmin;
-      inputs.ymax = keptYmax;
-      plot::SetYWindow(viewport, inputs.ymin, inputs.ymax);
-    }
-  } else {
+  } else if (!stoppedAt) {
     ShowNoFunction(window, 0, 10);
   }
-
+  if (manual) {
+    // The family picture always uses the searched range; later pictures the manual one.
+    inputs.ymin = keptYmin;
+    inputs.ymax = keptYmax;
+    if (drawn) plot::SetYWindow(viewport, inputs.ymin, inputs.ymax);
+  }
   GraphState.familyDrawRequested = false;
+  GraphState.readoutsEnabled = false;
+  if (stoppedAt) {
+    // Stopped: the member whose picture the window showed before stays the current one; a
+    // search stopped has drawn only a frame into the bitmap, so a repaint draws that member again.
+    inputs.pCurrent = shownMember;
+    if (!drawn) GraphState.pictureReady = false;
+    Report({.lines = MessageLines{analysis::SweepStoppedLine(*stoppedAt),
+                                  std::string(analysis::TextOf(ProductText::OneBlank))},
+            .buttons = {{RunButton::Next, inputs.pCurrent != inputs.p_last},
+                        {RunButton::Prev, inputs.pCurrent != inputs.p_init},
+                        {RunButton::Draw, true},
+                        {RunButton::NewFunction, true}}});
+    return;
+  }
+  // An Escape pressed after the last look belongs to the run too.
+  CurrentRunOutcomeReceiver().EscapePressedMeanwhile();
   inputs.pCurrent = inputs.p_last;
   Report({.lines = Lines(ProductText::AllInOneDrawn, ProductText::OneBlank),
           .buttons = {{RunButton::Next, false},
                       {RunButton::Prev, true},
                       {RunButton::Draw, true},
                       {RunButton::NewFunction, true}}});
-  GraphState.readoutsEnabled = false;
 }
 
 }  // namespace graph

@@ -314,6 +314,41 @@ TEST_F(FamilyRunTest, AllInOneOverAnUndefinedFamilyShowsNoFunction) {
   });
 }
 
+// Escape stops the all-in-one run, in its range search or among its curves: the lines say where,
+// the member shown before stays the current one, and the dialog can go on.
+TEST_F(FamilyRunTest, EscapeStopsTheAllInOneRun) {
+  struct EscapeAfter final : dialogs::RunOutcomeDisplay {
+    int looks = 0, stopAt = 0;
+    bool EscapePressedMeanwhile() override { return ++looks == stopAt; }
+  };
+  UseFormula("sin(p*x)+cos(x*x*p)", "xp");
+  for (const int stopAt : {1, 3}) {
+    SCOPED_TRACE(stopAt);
+    InDialog(2, [&](platform::Dialog dialog) {
+      StartDrawing(dialog, 0, 2000, 1);  // enough members for the watch to look several times
+      const platform::Window window = CreateGraphWindow();
+      ProcessEvents();
+      EscapeAfter escape;
+      escape.stopAt = stopAt;
+      graph::SetRunOutcomeReceiver(&escape);
+      graph::GraphState.familyDrawRequested = true;
+      graph::RequestGraphRepaint();
+      ProcessEvents();
+      graph::SetRunOutcomeReceiver(&dialogs::runOutcomeDisplay);
+      ASSERT_GE(escape.looks, stopAt);
+      EXPECT_EQ(TextOf(dialog, controls::MessageLine1).rfind("Stopped at p = ", 0), 0u)
+          << TextOf(dialog, controls::MessageLine1);
+      EXPECT_EQ(plot::AnalysisInputs.pCurrent, 0) << "the member shown before";
+      EXPECT_FALSE(graph::GraphState.familyDrawRequested);
+      EXPECT_TRUE(dialog.Control(controls::Draw).IsEnabled());
+      EXPECT_TRUE(dialog.Control(controls::NewFunction).IsEnabled());
+      EXPECT_TRUE(dialog.Control(controls::Next).IsEnabled());
+      EXPECT_FALSE(dialog.Control(controls::Prev).IsEnabled());
+      (void)window;
+    });
+  }
+}
+
 // Over the all-in-one picture the curve under the pointer names its member, whose colour is
 // hard to tell from its neighbours'; away from every curve, and on a step picture, nothing.
 TEST_F(FamilyRunTest, AllInOneNamesTheMemberUnderThePointer) {
