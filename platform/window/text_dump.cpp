@@ -3,6 +3,7 @@
 #include "platform/window/text_dump.h"
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QSocketNotifier>
@@ -22,7 +23,16 @@ void OnSignal(int) {
   [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
 }
 
+// Only into a file or a pipe: with standard output closed, descriptor 1 may be the window
+// system's own connection, and a dump into it would freeze the windows.
+bool StandardOutputTakesText() {
+  struct stat status {};
+  if (fstat(STDOUT_FILENO, &status) != 0) return false;
+  return S_ISREG(status.st_mode) || S_ISFIFO(status.st_mode);
+}
+
 void DumpTexts() {
+  if (!StandardOutputTakesText()) return;
   for (QWidget* widget : QApplication::topLevelWidgets()) {
     auto* dialog = qobject_cast<detail::DialogWidget*>(widget);
     if (dialog == nullptr || !dialog->isVisible()) continue;

@@ -21,4 +21,15 @@ grep -q "Geometry: 359x355" <<<"$geometry" || fail "start dialog not collapsed t
 # Exit: 15, 183 and 90 x 20 dialog units, its middle at about (88, 306) pixels.
 xdotool mousemove 88 306 click 1
 expect_clean_end
-echo "smoke: started, showed the start dialog, ended with 0 on Exit"
+
+# With standard output closed the text dump writes nothing: descriptor 1 may then be the window
+# system's connection. The program must still answer afterwards.
+"$program" >&- &
+pid=$!
+timeout 20 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || fail "no window appeared"
+sleep 0.5
+kill -USR1 "$pid"
+sleep 0.5
+xdotool mousemove 88 306 click 1
+expect_clean_end
+echo "smoke: started, showed the start dialog, ended with 0 on Exit, also after a dump without output"
