@@ -12,6 +12,7 @@
 #include "analysis/result_texts.h"
 #include "dialogs/analysis_controls.h"
 #include "dialogs/field_reading.h"
+#include "dialogs/log_trouble.h"
 #include "dialogs/method_state.h"
 #include "dialogs/point_marks.h"
 #include "dialogs/receipt_tooltips.h"
@@ -110,6 +111,7 @@ void StartZeroFinder() {
   if (interpreter::ProgramStatus == 0) {
     MarkFoundZero(analysis::MethodResults.zero, analysis::MethodResults.fAtZero);
   }
+  TellLogTrouble(CurrentDialogControls().dialog);
 }
 
 // "Start" of the integration group.
@@ -155,6 +157,7 @@ void StartIntegration() {
   }
   ShowLines(controls::IntegralLine1, controls::IntegralLine2, analysis::IntegrationResultLines());
   OfferIntegralReceipt(method);
+  TellLogTrouble(CurrentDialogControls().dialog);
 }
 
 // The integration group as "Ready" opens it for the method with singular points, and the bare

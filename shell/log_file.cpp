@@ -1,7 +1,9 @@
-// Writing the log file with plain descriptors, so that opening never truncates it.
+// Writing the log file with plain descriptors, so that opening never truncates it, and with
+// advisory locks, so that instances in one folder never lose each other's lines.
 #include "shell/log_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +16,48 @@ namespace shell {
 
 LogFile logFile;
 
+namespace {
+
+// Locks of the open file itself (not of the process), so that a refused upgrade keeps the lock
+// held, and two instances, or two opens in one process, see each other.
+bool Lock(int fd, short type, bool wait) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &lock) == 0;
+}
+
+// The file at `path`, opened for appending without waiting on a FIFO or a device, and held by
+// this instance (a shared lock, which wants the file open for reading too), or -1 with `why`
+// set. What is not a regular file is refused.
+int OpenHeld(const std::string& path, std::string& why) {
+  for (;;) {
+    const int fd =
+        ::open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0644);
+    if (fd < 0) {
+      why = std::strerror(errno);
+      return -1;
+    }
+    struct stat held {};
+    if (::fstat(fd, &held) != 0 || !S_ISREG(held.st_mode)) {
+      why = "not a regular file";
+      ::close(fd);
+      return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    Lock(fd, F_RDLCK, true);
+    // Another instance may have put a new file in its place while this one waited for the lock.
+    struct stat named {};
+    if (::stat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino &&
+        named.st_dev == held.st_dev) {
+      return fd;
+    }
+    ::close(fd);
+  }
+}
+
+}  // namespace
+
 LogFile::~LogFile() {
   Close();
 }
@@ -25,34 +69,51 @@ bool LogFile::Open(const std::string& path) {
     char folder[4096];
     if (::getcwd(folder, sizeof folder) != nullptr) path_ = std::string(folder) + "/" + path;
   }
-  fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
   written_ = false;
   writeFailed_ = false;
+  failure_.clear();
+  failureTold_ = false;
+  std::string why;
+  fd_ = OpenHeld(path_, why);
   if (fd_ < 0) {
-    std::fprintf(stderr, "curvimo: cannot open the log file %s (%s); its messages are dropped\n",
-                 path.c_str(), std::strerror(errno));
+    Fail("cannot open the log file " + path + " (" + why + "); its messages are dropped");
     return false;
   }
   return true;
 }
 
-// The new file takes the place of the one opened at start-up; later lines go to its end.
-bool LogFile::ReplaceWithFirstLine(const std::string& text) {
+void LogFile::Fail(const std::string& message) {
+  if (writeFailed_) return;
+  writeFailed_ = true;
+  failure_ = message;
+  std::fprintf(stderr, "curvimo: %s\n", message.c_str());
+}
+
+// Alone with the file, the first line becomes a new file renamed over the old one, so a failure
+// leaves that content whole; another instance holding it keeps it, and the line goes to its end.
+bool LogFile::StartWithFirstLine(const std::string& text) {
+  if (!Lock(fd_, F_WRLCK, false)) return AppendLine(text);
   const std::string failure = platform::ReplaceFile(path_, text);
   if (!failure.empty()) {
-    if (!writeFailed_) std::fprintf(stderr, "curvimo: the log file: %s\n", failure.c_str());
-    writeFailed_ = true;
+    Lock(fd_, F_RDLCK, true);
+    Fail("the log file: " + failure);
     return false;
   }
-  const int appending = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-  const int error = errno;
+  // The new file is held before the old one is let go, so an instance waiting on the old one
+  // finds the new one.
+  std::string why;
+  const int replaced = OpenHeld(path_, why);
   ::close(fd_);
-  fd_ = appending;
-  if (fd_ < 0 && !writeFailed_) {
-    std::fprintf(stderr, "curvimo: cannot reopen the log file (%s)\n", std::strerror(error));
-    writeFailed_ = true;
-  }
+  fd_ = replaced;
+  if (fd_ < 0) Fail("cannot reopen the log file (" + why + ")");
   return fd_ >= 0;
+}
+
+bool LogFile::AppendLine(const std::string& text) {
+  // One write for the whole line: appended lines of instances never interleave.
+  if (platform::AppendWhole(fd_, text)) return true;
+  Fail(std::string("cannot write the log file (") + std::strerror(errno) + ")");
+  return false;
 }
 
 void LogFile::WriteLine(std::string_view line) {
@@ -61,13 +122,16 @@ void LogFile::WriteLine(std::string_view line) {
   text += '\n';
   if (!written_) {
     // Until the first line is in place the file keeps what it held; the next line tries again.
-    written_ = ReplaceWithFirstLine(text);
+    written_ = StartWithFirstLine(text);
     return;
   }
-  if (!platform::AppendWhole(fd_, text) && !writeFailed_) {
-    writeFailed_ = true;
-    std::fprintf(stderr, "curvimo: cannot write the log file (%s)\n", std::strerror(errno));
-  }
+  AppendLine(text);
+}
+
+std::optional<std::string> LogFile::TakeFailureToTell() {
+  if (failure_.empty() || failureTold_) return std::nullopt;
+  failureTold_ = true;
+  return failure_;
 }
 
 void LogFile::Close() {

@@ -5,6 +5,7 @@
 #include "dialogs/analysis_controls.h"
 #include "dialogs/date_text.h"
 #include "dialogs/help_tables.h"
+#include "dialogs/log_trouble.h"
 #include "dialogs/marker_images.h"
 #include "dialogs/method_state.h"
 #include "dialogs/run_outcome_display.h"
@@ -29,6 +30,8 @@ namespace {
 
 // The main window's creation runs the start dialog; when it ends the window goes.
 void OnMainWindowCreate(platform::Window window) {
+  // A log file that could not be opened is told before anything else.
+  dialogs::TellLogTrouble(window);
   dialogs::RunStartDialog(window);
   window.Destroy();
 }
@@ -56,6 +59,7 @@ void Initialise() {
   // The library's messages go to the log file; when it cannot be opened they are dropped.
   logFile.Open(kLogFileName);
   numerics::ConnectUnit(analysis::kLogUnit, [](std::string_view line) { logFile.WriteLine(line); });
+  dialogs::SetLogTroubleSource([] { return logFile.TakeFailureToTell(); });
 
   dialogs::LoadMarkerBitmaps();
   graph::LoadGraphResources();

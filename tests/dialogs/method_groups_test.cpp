@@ -8,6 +8,7 @@
 
 #include "analysis/method_parameters.h"
 #include "dialog_driver.h"
+#include "dialogs/log_trouble.h"
 #include "dialogs/method_state.h"
 #include "german_locale.h"
 #include "graph/graph_window.h"
@@ -16,6 +17,7 @@
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
 #include "tests/support/pixel_diff.h"
+#include "toolkit_windows.h"
 
 namespace {
 
@@ -159,6 +161,30 @@ TEST_F(MethodGroupTest, AFaultNearTheZeroSaysSo) {
 
 // A run that could go on for hours ends when the user presses Escape, as one that did not
 // converge; the dialog stays open.
+// A log file that cannot take the run's messages is told after the run, once per program run.
+TEST_F(MethodGroupTest, ALogFileThatFailsIsToldAfterTheRunOnce) {
+  int asked = 0;
+  dialogs::SetLogTroubleSource([&]() -> std::optional<std::string> {
+    ++asked;
+    if (asked > 1) return std::nullopt;
+    return "cannot write the log file (No space left on device)";
+  });
+  Journey([&](platform::Dialog dialog) {
+    OpenGroup(dialog, "cos(x)-x", "-2", "2", controls::Zero, 1);
+    TypeText(dialog, controls::ZeroLeft, "0");
+    TypeText(dialog, controls::ZeroRight, "1");
+    QString notice;
+    testsupport::OnNextToolkitWindow(
+        "warningBox", [&](QWidget* box) { notice = testsupport::CloseMessageBox(box); });
+    Click(dialog, controls::ZeroStart);
+    EXPECT_TRUE(notice.contains("No space left on device")) << notice.toStdString();
+    EXPECT_EQ(Text(dialog, controls::ZeroLine1).rfind("Number of iterations used =", 0), 0u);
+    Click(dialog, controls::ZeroStart);  // told once: no second notice to close
+    EXPECT_EQ(asked, 2);
+  });
+  dialogs::SetLogTroubleSource({});
+}
+
 TEST_F(MethodGroupTest, EscapeEndsALongRun) {
   Journey([&](platform::Dialog dialog) {
     OpenGroup(dialog, "abs(x)+1", "-2", "2", controls::Zero, 2);

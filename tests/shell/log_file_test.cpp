@@ -14,6 +14,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <optional>
 
 namespace {
 
@@ -135,6 +137,76 @@ TEST_F(LogFileTest, LinesThatDoNotFitLeaveWholeContent) {
     names.push_back(entry.path().filename().string());
   }
   EXPECT_EQ(names, std::vector<std::string>{"kvel.log"}) << "no temporary file left";
+}
+
+// Two instances in one folder: neither replaces the file the other holds, so every line of
+// both is in the one file, each whole. The first instance alone still starts the file anew.
+TEST_F(LogFileTest, TwoInstancesKeepEveryLineOfBoth) {
+  Seed("an earlier run\n");
+  shell::LogFile first, second;
+  ASSERT_TRUE(first.Open(path_));
+  ASSERT_TRUE(second.Open(path_));
+  struct stat before {};
+  ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+  first.WriteLine("first 1");
+  second.WriteLine("second 1");
+  first.WriteLine("first 2");
+  second.WriteLine("second 2");
+  EXPECT_EQ(Content(), "an earlier run\nfirst 1\nsecond 1\nfirst 2\nsecond 2\n");
+  struct stat after {};
+  ASSERT_EQ(::stat(path_.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino) << "the file both hold was not replaced";
+  EXPECT_FALSE(first.TakeFailureToTell());
+
+  // Once the second has gone, a new run of the first starts the file anew.
+  second.Close();
+  ASSERT_TRUE(first.Open(path_));
+  first.WriteLine("a new run");
+  EXPECT_EQ(Content(), "a new run\n");
+}
+
+// Many lines from two processes at once: whole lines, none lost.
+TEST_F(LogFileTest, TwoProcessesWritingAtOnceLeaveWholeLines) {
+  constexpr int kLines = 2000;
+  const auto writeLines = [&](char who) {
+    shell::LogFile log;
+    if (!log.Open(path_)) return false;
+    for (int i = 0; i < kLines; ++i)
+      log.WriteLine(std::string(1, who) + std::to_string(i) + std::string(40, who));
+    return true;
+  };
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(writeLines('b') ? 0 : 1);
+  ASSERT_TRUE(writeLines('a'));
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::istringstream lines(Content());
+  std::string line;
+  int count = 0;
+  while (std::getline(lines, line)) {
+    ++count;
+    ASSERT_GE(line.size(), 42u) << line;
+    const char who = line[0];
+    EXPECT_EQ(line.substr(line.size() - 40), std::string(40, who)) << line;
+  }
+  // Whichever started the file anew did so before the other held it: no line is lost.
+  EXPECT_EQ(count, 2 * kLines);
+}
+
+// A FIFO (or a device) where the log file should be neither blocks the start nor takes lines.
+TEST_F(LogFileTest, AFifoIsRefusedAtOnceAndToldOnce) {
+  ASSERT_EQ(::mkfifo(path_.c_str(), 0644), 0);
+  shell::LogFile log;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(log.Open(path_));  // would block for a reader without O_NONBLOCK
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
+  const std::optional<std::string> told = log.TakeFailureToTell();
+  ASSERT_TRUE(told);
+  EXPECT_NE(told->find("kvel.log"), std::string::npos);
+  EXPECT_FALSE(log.TakeFailureToTell()) << "told once";
 }
 
 }  // namespace

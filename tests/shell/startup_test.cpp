@@ -4,6 +4,8 @@
 #include "shell/startup.h"
 
 #include <unistd.h>
+#include <QString>
+#include <QWidget>
 
 #include <filesystem>
 #include <fstream>
@@ -30,6 +32,7 @@
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
 #include "shell/log_file.h"
+#include "toolkit_windows.h"
 
 namespace {
 
@@ -158,12 +161,18 @@ TEST_F(StartupTest, RunsWithoutItsLogFile) {
   fs::create_directories("kvel.log");  // a folder where the file would be: it cannot open
   testing::internal::CaptureStderr();
   bool shown = false;
-  dialog_driver::OnNextDialog([&](platform::Dialog start) {
-    shown = true;
-    dialog_driver::Click(start, 1);
+  QString notice;
+  // The user is told before the start dialog, where a desktop user looks, not only on stderr.
+  testsupport::OnNextToolkitWindow("warningBox", [&](QWidget* box) {
+    notice = testsupport::CloseMessageBox(box);
+    dialog_driver::OnNextDialog([&](platform::Dialog start) {
+      shown = true;
+      dialog_driver::Click(start, 1);
+    });
   });
   EXPECT_EQ(shell::RunProgram(), 0);
   const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(notice.contains("cannot open the log file kvel.log")) << notice.toStdString();
   EXPECT_TRUE(shown) << "the program goes on to its start dialog";
   EXPECT_NE(err.find("cannot open the log file kvel.log"), std::string::npos) << err;
   EXPECT_FALSE(shell::logFile.IsOpen());
