@@ -9,6 +9,7 @@
 #include "graph/family_rules.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
+#include "graph/picture_description.h"
 #include "graph/run_outcome.h"
 #include "plot/analysis_inputs.h"
 #include "plot/frame.h"
@@ -66,12 +67,14 @@ bool DrawOnePicture(GraphWindow& window) {
   Report({.pictureDrawn = true, .range = {{Inputs().ymin, Inputs().ymax}}});
   window.CopyBitmapToWindow();
   window.MarkPictureShown();
+  DescribePicture(window, PictureContent::Curve);
   return true;
 }
 
 void ShowNoFunction(GraphWindow& window, std::int32_t x, std::int32_t y) {
   window.ClearWindow();
   window.PutPicture(graphResources.noFunctionPicture, x, y);
+  DescribePicture(window, PictureContent::NoFunction);
 }
 
 // A finished single or step picture: the mouse readouts take over.
@@ -230,6 +233,7 @@ void runAllInOne(GraphWindow& window) {
     plot::DrawZeroAxes(viewport);
     DrawFamilyCurves(window, samples);
     window.MarkPictureShown();
+    DescribePicture(window, PictureContent::Family);
     if (manual) {
       // The family picture always uses the searched range; later pictures the manual one.
       inputs.ymin = keptYmin;
