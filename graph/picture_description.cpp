@@ -47,7 +47,7 @@ std::string PictureDescription(PictureContent content) {
   std::string text = Formula();
   if (content == PictureContent::Family) {
     text += " for p from " + Number(inputs.p_init) + " to " + Number(inputs.p_last) +
-            " in steps of " + Number(inputs.p_step) + ",";
+            " in steps of " + Number(inputs.p_step);
   } else if (plot::analysisMode == plot::AnalysisDialog::Funpar) {
     text += " with p = " + Number(inputs.pCurrent);
   }
@@ -57,9 +57,7 @@ std::string PictureDescription(PictureContent content) {
   const bool manual = inputs.manualYScale && content != PictureContent::Family;
   text += ", y from " + Number(state.yBottom) + " to " + Number(state.yTop) +
           (manual ? " as set." : " as found.");
-  // The bands belong to the last curve traced: in a whole family, to its last member only.
-  if (content == PictureContent::Curve) text += FaultBands(state.faultBands);
-  return text;
+  return text + FaultBands(state.faultBands);
 }
 
 void DescribePicture(const GraphWindow& window, PictureContent content) {
