@@ -44,3 +44,9 @@ wait_for_tree() {
 expect_accessible() {
   "$atspi_python" "$atspi_read" expect "$pid" "$@" || fail "no shown $1 '$2' read through AT-SPI"
 }
+
+# The name a reader hears for the first shown object of role $1 whose name starts with $2, or
+# nothing: the text of a label that changes, as a reader reads it.
+accessible_name() {
+  "$atspi_python" "$atspi_read" name "$pid" "$1" "$2"
+}

@@ -6,6 +6,8 @@ Commands (PID is the program's process id):
                           a shown object of that role and name (NAME a prefix with --prefix)
                           whose description holds every TEXT, in every STATE ("checked") and
                           in no --not STATE; else the shown tree, exit 1
+  name PID ROLE PREFIX    prints the name of the first shown object of that role whose name
+                          starts with PREFIX (nothing when there is none)
   items PID LIST_NAME ITEM...
                           the shown list named LIST_NAME holds items named ITEM, in order
   listen FILE SECONDS     writes every name change announced meanwhile: "ROLE<tab>NAME"
@@ -101,6 +103,14 @@ def expect(pid, role, name, options):
     return 1
 
 
+def name_of(pid, role, prefix):
+    for node, _ in shown_objects(require_app(pid)):
+        if node.getRoleName() == role and node.name.startswith(prefix):
+            print(node.name)
+            break
+    return 0
+
+
 def items(pid, list_name, wanted):
     app = require_app(pid)
     for node, _ in shown_objects(app):
@@ -150,6 +160,8 @@ def main(argv):
     if command == "expect":
         plain, options = split_options(args)
         return expect(int(plain[0]), plain[1], plain[2], options)
+    if command == "name":
+        return name_of(int(args[0]), args[1], args[2])
     if command == "items":
         return items(int(args[0]), args[1], args[2:])
     if command == "listen":
