@@ -1,6 +1,7 @@
-// The accessible interfaces of the controls Qt would misread (static texts drawn by hand, radio
-// buttons the program checks, class windows), the names from the templates' labels, the
-// announcement of changed texts, and the names and descriptions the program sets on a window.
+// The accessible interfaces of the windows Qt would misread (static texts drawn by hand, radio
+// buttons the program checks, class windows, dialogs without a caption), the names from the
+// templates' labels, the announcement of changed texts, and the names and descriptions the
+// program sets on a window.
 #include "platform/window/accessibility.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 
 #include "platform/window/class_window_widget.h"
 #include "platform/window/controls.h"
+#include "platform/window/dialog_widget.h"
 #include "platform/window/layer_state.h"
 #include "platform/window/template_labels.h"
 
@@ -120,7 +122,27 @@ class ClassWindowInterface : public QAccessibleWidget {
   }
 };
 
+// A dialog named by its caption or, without one (the start dialog), by its first text.
+class DialogInterface : public QAccessibleWidget {
+ public:
+  explicit DialogInterface(DialogWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+
+  QString text(QAccessible::Text kind) const override {
+    const QString given = QAccessibleWidget::text(kind);
+    if (kind != QAccessible::Name || !given.isEmpty()) return given;
+    const auto* dialog = static_cast<const DialogWidget*>(widget());
+    for (const std::int32_t id : dialog->ControlIds()) {
+      const auto* label = qobject_cast<const StaticText*>(dialog->ControlWidget(id));
+      if (label != nullptr && !label->isHidden() && !label->Text().trimmed().isEmpty()) {
+        return label->Text();
+      }
+    }
+    return given;
+  }
+};
+
 QAccessibleInterface* InterfaceFor(const QString&, QObject* object) {
+  if (auto* dialog = qobject_cast<DialogWidget*>(object)) return new DialogInterface(dialog);
   if (auto* label = qobject_cast<StaticText*>(object)) return new StaticTextInterface(label);
   if (auto* radio = qobject_cast<ProgramRadioButton*>(object)) {
     return new RadioButtonInterface(radio);

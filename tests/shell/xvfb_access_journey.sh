@@ -23,6 +23,7 @@ for button in "Function  y=f(x)" "Parametrized function  y=f(x,p), where p - par
   expect_accessible "push button" "$button"
 done
 expect_accessible label "Curvimo"
+expect_accessible dialog "Curvimo" # it has no caption: its first text names it
 
 # y=f(x): each field named by the label beside it, stage by stage.
 open_analysis_dialog 180 228 "y=f\(x\)" # "Function y=f(x)"

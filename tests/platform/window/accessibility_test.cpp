@@ -122,6 +122,29 @@ TEST_F(AccessibilityTest, ProgramSetsNamesAndDescriptions) {
   });
 }
 
+// The start dialog has no caption: its first shown text names it.
+TEST_F(AccessibilityTest, DialogsAreNamedByTheirCaptionOrFirstText) {
+  static constexpr ControlTemplate uncaptionedControls[] = {
+      {1, ControlKind::PushButton, "Exit", 5, 40, 40, 14},
+      {2, ControlKind::CentredText, "Hidden", 5, 5, 90, 12, ControlFlag::Hidden},
+      {3, ControlKind::CentredText, " ", 5, 5, 90, 12},
+      {4, ControlKind::CentredText, "Curvimo", 5, 20, 90, 12},
+  };
+  static constexpr DialogTemplate uncaptioned{
+      "NOCAPTION", "", 100, 60, DialogStyle::None, {"Sans", 8}, uncaptionedControls};
+  const std::pair<const DialogTemplate*, const char*> cases[] = {
+      {&everyKind, "Every control"},
+      {&uncaptioned, "Curvimo"},
+  };
+  for (const auto& [dialogTemplate, name] : cases) {
+    RunScripted(*dialogTemplate, {}, [&](Dialog dialog) {
+      EXPECT_EQ(InterfaceOf(dialog)->role(), QAccessible::Dialog);
+      EXPECT_EQ(dialog.AccessibleName(), name);
+      dialog.end(0);
+    });
+  }
+}
+
 TEST_F(AccessibilityTest, ListEntriesAreReadAsItems) {
   RunScripted(everyKind, {}, [&](Dialog dialog) {
     const Window list = dialog.Control(listBox);
