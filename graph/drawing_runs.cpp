@@ -11,6 +11,7 @@
 #include "graph/family_rules.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
+#include "graph/picture_description.h"
 #include "graph/run_outcome.h"
 #include "plot/analysis_inputs.h"
 #include "plot/frame.h"
@@ -68,12 +69,14 @@ bool DrawOnePicture(GraphWindow& window) {
   Report({.pictureDrawn = true, .range = {{Inputs().ymin, Inputs().ymax}}});
   window.CopyBitmapToWindow();
   window.MarkPictureShown();
+  DescribePicture(window, PictureContent::Curve);
   return true;
 }
 
 void ShowNoFunction(GraphWindow& window, std::int32_t x, std::int32_t y) {
   window.ClearWindow();
   window.PutPicture(graphResources.noFunctionPicture, x, y);
+  DescribePicture(window, PictureContent::NoFunction);
 }
 
 // A finished single or step picture: the mouse readouts take over.
@@ -276,6 +279,7 @@ void runAllInOne(GraphWindow& window) {
     DrawFamilyCurves(window, samples, escape, stoppedAt);
     window.MarkPictureShown();
     GraphState.allInOneShown = true;
+    DescribePicture(window, PictureContent::Family);
   } else if (!stoppedAt) {
     ShowNoFunction(window, 0, 10);
   }

@@ -16,6 +16,9 @@ packages=(
   locales
   # real X server smoke tests and screenshots
   xvfb xauth xdotool x11-apps imagemagick
+  # what a screen reader reads, for the journey that reads it: the accessibility bus, a session
+  # bus to carry it, and the Python client
+  at-spi2-core dbus python3-pyatspi
   # validators of the installed desktop entry, metadata and man pages
   desktop-file-utils appstream groff-base
 )

@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QValidator>
+#include <utility>
 
 #include "platform/draw/qimage_bridge.h"
+#include "platform/window/accessibility.h"
 #include "platform/window/layer_state.h"
 
 namespace platform::detail {
@@ -131,8 +133,9 @@ StaticText::StaticText(ControlKind k, ControlFlag f, QWidget* parent)
 }
 
 void StaticText::SetText(const QString& newText) {
-  text = newText;
+  const QString previous = std::exchange(text, newText);
   update();
+  AnnounceTextChange(this, previous);
   // Progress texts ("Wait, please...") are set just before a long handler goes on computing:
   // they must be on screen then, not once it has returned.
   if (HandlerScope::Active()) FlushScreen();

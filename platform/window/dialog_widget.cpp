@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/window/accessibility.h"
 #include "platform/window/class_window_widget.h"
 #include "platform/window/controls.h"
 #include "platform/window/layer_state.h"
@@ -112,6 +113,7 @@ void DialogWidget::BuildControls() {
     }
     QWidget* widget = BuildControl(look);
     if (widget == nullptr) continue;
+    NameFromTemplate(widget, templateControls, control);
     if (control.kind != ControlKind::Window) {
       widget->setGeometry(WidgetRect(control));
       widget->setVisible(!HasFlag(control.flags, ControlFlag::Hidden));

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/window/accessibility.h"
 #include "platform/window/layer_state.h"
 
 namespace platform::detail {
@@ -132,6 +133,7 @@ void EnsureInitialised() {
   QGuiApplication::setQuitOnLastWindowClosed(false);
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
     QApplication::setStyle(fusion);
+  InstallAccessibility();
 }
 
 QFont DialogFont() {

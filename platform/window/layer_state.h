@@ -70,7 +70,8 @@ void PauseEnds();
 // any input.
 void FlushScreen();
 
-// The layer's common set-up, done once: style, no quitting when the last window closes.
+// The layer's common set-up, done once: style, no quitting when the last window closes, the
+// accessible interfaces.
 void EnsureInitialised();
 
 // The dialog font and the face colour.

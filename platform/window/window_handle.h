@@ -64,6 +64,15 @@ class Window {
   using ToolTipSource = std::function<std::string()>;
   void SetToolTipSource(ToolTipSource source) const;
 
+  // What a screen reader says of the window: its name (set here, or else a static text's or
+  // button's own text, an edit field's or list box's label in the template, a class window's
+  // title, a dialog's caption or first text) and a longer description (what a picture shows).
+  // Changes are announced.
+  void SetAccessibleName(std::string_view name) const;
+  std::string AccessibleName() const;
+  void SetAccessibleDescription(std::string_view description) const;
+  std::string AccessibleDescription() const;
+
   // Edit fields.
   void SetReadOnly(bool readOnly) const;
   bool IsReadOnly() const;

@@ -386,9 +386,7 @@ TEST_F(FamilyRunTest, AllInOneGivesEachCurveItsColourAndRestoresPaletteAndManual
     // A step picture first, as the dialog offers "All in one..." only after one.
     const platform::Window window = CreateGraphWindow();
     ProcessEvents();
-    graph::GraphState.familyDrawRequested = true;
-    graph::RequestGraphRepaint();
-    ProcessEvents();
+    DrawWholeFamily();
 
     const plot::PlotState& state = plot::PlotStateOf(1);
     const platform::Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();

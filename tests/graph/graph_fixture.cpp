@@ -112,6 +112,12 @@ void ProcessEvents() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+void DrawWholeFamily() {
+  graph::GraphState.familyDrawRequested = true;
+  graph::RequestGraphRepaint();
+  ProcessEvents();
+}
+
 QWidget* WidgetOf(platform::Window window) {
   const platform::detail::WindowRecord* record = platform::detail::Find(window);
   return record != nullptr ? record->widget.data() : nullptr;

@@ -75,6 +75,8 @@ class TraceWatch final : public dialogs::RunOutcomeDisplay {
 
 // Creates the graph window in the picture frame of the current analysis dialog, as Draw does.
 platform::Window CreateGraphWindow();
+// Asks for the whole family in one picture, as "All in one..." does, and lets it draw.
+void DrawWholeFamily();
 
 // True when the window shows `picture` (cut to 410 x 370) with its top-left corner at (x, y).
 bool ShowsPicture(platform::Window graphWindow, const platform::Surface& picture, int x, int y);

@@ -2,6 +2,8 @@
 // dialog procedures rely on (numbers, kinds, first visibility, default buttons, styles).
 #include "resources/dialog_templates.h"
 
+#include "platform/window/template_labels.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -284,6 +286,45 @@ TEST(DialogTemplates, SingularPointRowsFollowTheirNumbering) {
     for (const ControlTemplate* control : {label, field}) {
       EXPECT_EQ(control->flags, ControlFlag::Hidden | ControlFlag::Disabled);
     }
+  }
+}
+
+// A screen reader names each field and list by its label: every one has a label, and where
+// hidden groups overlap (zero finding, integration, singular points) the field's own.
+TEST(DialogTemplates, EveryFieldAndListHasTheLabelItStandsBeside) {
+  for (const DialogTemplate* dialog : resources::AllDialogTemplates()) {
+    for (std::size_t i = 0; i < dialog->controls.size(); ++i) {
+      if (!platform::NamedByLabel(dialog->controls[i].kind)) continue;
+      EXPECT_NE(platform::NameFromLabel(dialog->controls, i), "")
+          << dialog->name << " " << dialog->controls[i].id;
+    }
+  }
+  struct Named {
+    const char* dialog;
+    int id;
+    const char* name;
+  };
+  const Named fields[] = {
+      {"FUNSIMP", 1005, "x_left"},
+      {"FUNSIMP", 1006, "x_right"},
+      {"FUNSIMP", 1108, "Maximum iterations"},
+      {"FUNSIMP", 1133, "IRULE"},
+      {"FUNSIMP", 1134, "Left point"},
+      {"FUNSIMP", 1146, "1."},
+      {"FUNSIMP", 1164, "10."},
+      {"FUNSIMP", 1167, "N"},
+      {"FUNSIMP", 1084, "Program"},
+      {"FUNPAR", 1037, "p_step"},
+      {"SUPPFUNS", 1054, "Supported functions"},
+      {"SETDELAY", 1064, "New delay value"},
+  };
+  for (const Named& field : fields) {
+    const DialogTemplate& dialog = Template(field.dialog);
+    const ControlTemplate* control = Control(dialog, field.id);
+    ASSERT_NE(control, nullptr) << field.dialog << " " << field.id;
+    const auto index = static_cast<std::size_t>(control - dialog.controls.data());
+    EXPECT_EQ(platform::NameFromLabel(dialog.controls, index), field.name)
+        << field.dialog << " " << field.id;
   }
 }
 

@@ -3,20 +3,22 @@
 # drawn as the other journeys draw it must show in the graph window as its backing bitmap (the
 # picture curvimo-cli draws for the same input, the same drawing into a surface of the window's
 # size) scaled by 2, every pixel a 2 x 2 block; the pointer on either half of a pixel gives that
-# pixel's readout; the cursor line follows the pointer by exclusive-or and erases exactly.
-# Usage: xvfb_high_dpi_journey.sh PROGRAM CLI
+# pixel's readout, read as a screen reader reads it; the cursor line follows the pointer by
+# exclusive-or and erases exactly. Usage: xvfb_high_dpi_journey.sh PROGRAM CLI
 set -euo pipefail
 program=$(realpath "$1")
 cli=$(realpath "$2")
 
 source "$(dirname "$0")/xvfb_lib.sh"
+source "$(dirname "$0")/atspi_lib.sh"
 journey="high-DPI journey"
-program_output=texts.txt
 scale=2
 xvfb_screen=2048x1536x24
-run_under_xvfb "$0" "$@"
+run_under_session_bus "$0" "$@"
+start_accessibility_bus
 export QT_SCALE_FACTOR=$scale
 start_program "$program"
+wait_for_tree
 
 # The graph window's client area: at (316, 7) of the dialog, 439 x 370 program pixels.
 client_x=316 client_y=7
@@ -45,7 +47,7 @@ echo "$journey: $shown screen pixels differ from the backing bitmap scaled by 2"
 readout_at() {
   xdotool mousemove $(((client_x + $1) * scale + $2)) $(((client_y + 150) * scale + $2))
   sleep 0.3
-  text_of 1015
+  accessible_name label "x = "
 }
 left=$(readout_at 250 0)
 right=$(readout_at 250 1)

@@ -1,6 +1,7 @@
 # What the scripts that drive the real program on a real X server share: the run under
 # xvfb-run, the program started in a scratch folder, clicks and typing, the texts the program
-# shows, failing, drawing ln(x), drawing a family, and the end by Exit.
+# shows, failing, drawing ln(x), drawing a function for a zero, drawing a family, and the end by
+# Exit.
 # Sourced by them; each sets `journey` to the name its messages carry.
 
 # Runs the script ($1, with the arguments after it) again under xvfb-run, unless it runs there.
@@ -106,6 +107,17 @@ draw_ln_x() {
   click 238 228 # Auto-detection
   click 202 369 # Draw
   sleep 1.5
+}
+
+# From the formula stage of y=f(x): the formula $1 typed, Ready, the limits as they stand, Zero
+# checked, Draw; returns once the picture is drawn.
+draw_for_zero() {
+  type_into 172 43 "$1"
+  click 55 73   # Ready (expression)
+  click 55 163  # Ready (abscissa)
+  click 215 320 # Zero
+  click 202 369 # Draw
+  sleep 1
 }
 
 # The family dialog's stages from its formula to Draw: the formula $1 typed into the field (the

@@ -21,12 +21,7 @@ shot() {
 open_analysis_dialog 180 228 "y=f\(x\)" # "Function y=f(x)"
 
 # Zero: cos(x)-x, the README's example, on [-2, 2] with the manual limits as they stand.
-type_into 172 43 "cos(x)-x"
-click 55 73   # Ready (expression)
-click 55 163  # Ready (abscissa)
-click 215 320 # Zero
-click 202 369 # Draw
-sleep 1
+draw_for_zero "cos(x)-x"
 click 400 422 # Select method
 click 60 309  # Ready: DZBREN
 type_into 130 218 0
