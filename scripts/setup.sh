@@ -18,6 +18,8 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick
   # validators of the installed desktop entry, metadata and man pages
   desktop-file-utils appstream groff-base
+  # signals injected into a running write (tests of the files written whole)
+  strace
 )
 
 missing=()
