@@ -32,13 +32,14 @@ int PrintUsage(std::FILE* to, int exitCode) {
   return exitCode;
 }
 
-// A standard stream that the caller closed gets /dev/null opened for reading in its place: no
-// file opened later (a picture's temporary file, the toolkit's) takes its number, and writing
-// to it fails as writing to a closed stream does. curvimo-cli-plot inherits it so.
+// A standard stream that the caller closed gets a device opened for reading in its place, so that
+// no file opened later (a picture's temporary file, the toolkit's) takes its number. Writing to
+// it fails as writing to a closed stream does, and for an output /dev/full also fails when it
+// is opened again by name (-o /dev/stdout). curvimo-cli-plot inherits them so.
 void HoldClosedStandardStreams() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
-    const int held = ::open("/dev/null", O_RDONLY);
+    const int held = ::open(fd == STDIN_FILENO ? "/dev/null" : "/dev/full", O_RDONLY);
     if (held >= 0 && held != fd) ::close(held);
   }
 }

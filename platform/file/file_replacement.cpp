@@ -150,7 +150,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes) {
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return Failure("write", path, EISDIR);
-  if (exists && !S_ISREG(existing.st_mode)) return WriteDirectly(target, bytes);
+  if (exists && !S_ISREG(existing.st_mode)) return WriteDirectly(path, bytes);
   // As cp: the folder may let the rename replace a file that its user may not write.
   if (exists && ::access(target.c_str(), W_OK) != 0) return Failure("write", path, errno);
 

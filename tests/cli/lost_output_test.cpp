@@ -69,6 +69,12 @@ TEST(CliLostOutput, StandardOutputThatCannotBeWrittenIsAnErrorOfEveryCommand) {
   EXPECT_EQ(json.err,
             "{\"status\": 1, \"message\": \"cannot write standard output: No space left on "
             "device\"}\n");
+  // Nor is a closed stream opened again by its name a way round.
+  const testsupport::CommandRun reopened = testsupport::RunCommand(
+      "LSAN_OPTIONS=print_suppressions=0 " + kCli + " plot x --from 0 --to 1 -o /dev/stdout >&-");
+  EXPECT_EQ(reopened.exitCode, 1);
+  EXPECT_EQ(reopened.err.rfind("curvimo-cli plot: cannot write /dev/stdout: ", 0), 0u)
+      << reopened.err;
 }
 
 // A reader that leaves early: with SIGPIPE ignored the write fails and says so; otherwise the
