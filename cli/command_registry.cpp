@@ -1,9 +1,14 @@
 // The table of curvimo-cli's commands and the dispatch of one command line to them.
 #include "command_registry.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 
 #include "curvimo/version.h"
+#include "output.h"
 
 namespace cli {
 
@@ -27,22 +32,31 @@ int PrintUsage(std::FILE* to, int exitCode) {
   return exitCode;
 }
 
-}  // namespace
-
-int CommandLine::UsageError(std::string_view why) const {
-  return cli::UsageError(name, why, usage);
-}
-
-int UsageError(std::string_view command, std::string_view why, std::string_view usage) {
-  if (!why.empty()) {
-    std::fprintf(stderr, "curvimo-cli %.*s: %.*s\n", static_cast<int>(command.size()),
-                 command.data(), static_cast<int>(why.size()), why.data());
+// A standard stream that the caller closed gets a device opened for reading in its place, so that
+// no file opened later (a picture's temporary file, the toolkit's) takes its number. Writing to
+// it fails as writing to a closed stream does, and for an output /dev/full also fails when it
+// is opened again by name (-o /dev/stdout). curvimo-cli-plot inherits them so.
+void HoldClosedStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = ::open(fd == STDIN_FILENO ? "/dev/null" : "/dev/full", O_RDONLY);
+    if (held >= 0 && held != fd) ::close(held);
   }
-  std::fprintf(stderr, "usage: curvimo-cli %.*s\n", static_cast<int>(usage.size()), usage.data());
-  return 2;
 }
 
-int RunCommandLine(const std::vector<std::string>& args) {
+// Whether the line asks for JSON: --json given to a command whose table has it.
+bool AsksForJson(const OptionTable& table, const ParsedOptions& options) {
+  for (const OptionGroup& group : table.groups) {
+    for (const Option& option : group) {
+      if (option.name == "--json") return options.Has("--json");
+    }
+  }
+  return false;
+}
+
+// Runs the command line; `name` and `json` receive the command's name and whether it asked for
+// JSON, for the report of an output that failed.
+int Dispatch(const std::vector<std::string>& args, std::string_view& name, bool& json) {
   if (args.size() == 1 && args[0] == "--version") {
     std::printf("curvimo-cli %s\n", curvimo::kVersion);
     return 0;
@@ -51,7 +65,8 @@ int RunCommandLine(const std::vector<std::string>& args) {
   if (args.empty()) return PrintUsage(stderr, 2);
   const auto found = Commands().find(args[0]);
   if (found == Commands().end()) return PrintUsage(stderr, 2);
-  const auto& [name, command] = *found;
+  const Command& command = found->second;
+  name = found->first;
   const std::vector<std::string> commandArgs(args.begin() + 1, args.end());
   if (AsksForHelp(commandArgs)) {
     std::printf("usage: curvimo-cli %s\n", command.usage.c_str());
@@ -62,7 +77,32 @@ int RunCommandLine(const std::vector<std::string>& args) {
   if (const std::string why = ParseOptions(commandArgs, command.options, options); !why.empty()) {
     return line.UsageError(why);
   }
+  json = AsksForJson(command.options, options);
   return command.run(line);
+}
+
+}  // namespace
+
+int CommandLine::UsageError(std::string_view why) const {
+  return cli::UsageError(name, why, usage);
+}
+
+int UsageError(std::string_view command, std::string_view why, std::string_view usage) {
+  if (!why.empty()) {
+    const std::string shown = Printable(why);
+    std::fprintf(stderr, "curvimo-cli %.*s: %s\n", static_cast<int>(command.size()), command.data(),
+                 shown.c_str());
+  }
+  std::fprintf(stderr, "usage: curvimo-cli %.*s\n", static_cast<int>(usage.size()), usage.data());
+  return 2;
+}
+
+int RunCommandLine(const std::vector<std::string>& args) {
+  HoldClosedStandardStreams();
+  std::string_view name;
+  bool json = false;
+  const int exitCode = Dispatch(args, name, json);
+  return FinishOutput(name, exitCode, json);
 }
 
 }  // namespace cli

@@ -35,11 +35,12 @@ struct Command {
 std::map<std::string, Command>& Commands();
 
 // Runs the command named by args[0] on the rest; the usage of every command and the exit code 2
-// when there is none of that name. Returns the exit code: 0, 1 refused or failed, 2 usage.
+// when there is none of that name. Returns the exit code: 0, 1 refused or failed (standard
+// output that could not be written too, said on stderr), 2 usage.
 int RunCommandLine(const std::vector<std::string>& args);
 
-// Prints "curvimo-cli COMMAND: WHY" (when there is a why) and the usage line on stderr; returns
-// the exit code 2.
+// Prints "curvimo-cli COMMAND: WHY" (when there is a why, Printable) and the usage line on
+// stderr; returns the exit code 2.
 int UsageError(std::string_view command, std::string_view why, std::string_view usage);
 
 // Declared at namespace scope in a command file: `cli::Registration reg{"eval", {...}};`

@@ -1,5 +1,6 @@
 // What curvimo-cli prints, in one form for every command: numbers in full precision, JSON texts
-// and objects, CSV fields and refusals.
+// and objects, CSV fields, refusals and failures, table rows written one by one, and the check
+// at a command's end that its standard output arrived.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +34,25 @@ std::string JsonArray(const std::vector<std::string>& items);
 // line break.
 std::string CsvField(std::string_view text);
 
+// A text that may quote the command line, fit to be shown on a terminal: its control characters
+// (C0, DEL and C1, the latter as UTF-8 writes them) as \xHH, so that none acts on the terminal.
+std::string Printable(std::string_view text);
+
 // "status N: STATEMENT", or with `json` the object {"status": N, "message": "STATEMENT"}, on
 // `to`; returns the exit code 1.
 int PrintRefusal(std::int32_t code, std::string_view statement, bool json, std::FILE* to = stdout);
+
+// "curvimo-cli COMMAND: WHY" (without a command "curvimo-cli: WHY") on stderr; returns the exit
+// code 1.
+int PrintFailure(std::string_view command, std::string_view why);
+
+// Writes `bytes` and flushes them: a table's row, so that a reader sees each row as soon as it is
+// found and a table cut short by a signal holds whole rows; a picture or a report, so that a
+// failure's reason is kept for FinishOutput. False once `to` cannot be written.
+bool WriteNow(std::FILE* to, std::string_view bytes);
+
+// The end of every command: flushes standard output and returns `exitCode`, or, when it or an
+// earlier write to it failed, says so on stderr (with `json` as an object) and returns 1.
+int FinishOutput(std::string_view command, int exitCode, bool json);
 
 }  // namespace cli

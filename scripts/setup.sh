@@ -21,6 +21,8 @@ packages=(
   at-spi2-core dbus python3-pyatspi
   # validators of the installed desktop entry, metadata and man pages
   desktop-file-utils appstream groff-base
+  # signals injected into a running write (tests of the files written whole)
+  strace
 )
 
 missing=()

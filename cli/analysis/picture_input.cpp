@@ -10,6 +10,7 @@
 #include "arguments.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/status_table.h"
+#include "output.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/png_file.h"
 #include "plot/analysis_inputs.h"
@@ -48,11 +49,9 @@ bool WritePicture(const platform::Surface& bitmap, const std::string& output,
     failure = "cannot encode the picture";
     return false;
   }
-  if (std::fwrite(png.data(), 1, png.size(), stdout) != png.size() || std::fflush(stdout) != 0) {
-    failure = "cannot write the picture to standard output";
-    return false;
-  }
-  return true;
+  // Standard output that fails is said once, by the command's end (FinishOutput).
+  failure.clear();
+  return WriteNow(stdout, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
 }
 
 }  // namespace cli

@@ -94,8 +94,7 @@ int RunPlot(const cli::CommandLine& line) {
   const bool drawn = outcome.drawn;
   const plot::SampleTally tally = outcome.tally;
   if (std::string failure; !cli::WritePicture(bitmap, request.output, failure)) {
-    std::fprintf(stderr, "curvimo-cli plot: %s\n", failure.c_str());
-    return 1;
+    return failure.empty() ? 1 : cli::PrintFailure("plot", failure);
   }
   std::FILE* report = ReportStream(request);
   const long long samples = tally.samples, failed = tally.failed;
@@ -109,16 +108,18 @@ int RunPlot(const cli::CommandLine& line) {
                   {{"samples", std::to_string(samples)}, {"failed", std::to_string(failed)}});
     if (!drawn) object.emplace_back("message", cli::JsonString(resources::kNoFunctionText));
     if (request.faults) object.emplace_back("faults", cli::FaultBandsJson(outcome.faultBands));
-    std::fprintf(report, "%s\n", cli::JsonObject(object).c_str());
+    cli::WriteNow(report, cli::JsonObject(object) + "\n");
     return drawn ? 0 : 1;
   }
+  // One write, which may be longer than the stream's buffer with many fault bands.
+  std::string lines;
   if (drawn) {
-    std::fprintf(report, "ymin = %s\nymax = %s\n",
-                 interpreter::SignificantDigits(plot::AnalysisInputs.ymin, 17).c_str(),
-                 interpreter::SignificantDigits(plot::AnalysisInputs.ymax, 17).c_str());
+    lines = "ymin = " + interpreter::SignificantDigits(plot::AnalysisInputs.ymin, 17) +
+            "\nymax = " + interpreter::SignificantDigits(plot::AnalysisInputs.ymax, 17) + "\n";
   }
-  std::fprintf(report, "samples = %lld\nfailed = %lld\n", samples, failed);
-  if (request.faults) std::fputs(cli::FaultBandLines(outcome.faultBands).c_str(), report);
+  lines += "samples = " + std::to_string(samples) + "\nfailed = " + std::to_string(failed) + "\n";
+  if (request.faults) lines += cli::FaultBandLines(outcome.faultBands);
+  cli::WriteNow(report, lines);
   if (!drawn) {
     std::fprintf(stderr, "%s\n", resources::kNoFunctionText);
     return 1;

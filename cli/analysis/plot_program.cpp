@@ -12,6 +12,7 @@
 #include "analysis/picture_commands.h"
 #include "analysis/track.h"
 #include "command_registry.h"
+#include "output.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ int RunInPlotProgram(const char* command, const std::vector<std::string>& args) 
   argv.push_back(nullptr);
   std::fflush(nullptr);
   execv(program.c_str(), argv.data());
-  std::fprintf(stderr, "curvimo-cli plot: cannot run %s: %s\n", program.c_str(),
-               std::strerror(errno));
-  return 1;
+  return cli::PrintFailure(command, "cannot run " + program + ": " + std::strerror(errno));
 }
 
 int RunPlotProgram(const cli::CommandLine& line) {

@@ -29,13 +29,15 @@ int RunSample(const cli::CommandLine& line) {
       analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
   const plot::CurveSamples samples =
       analysis::SampleSingleFunctionPicture(window.right, window.bottom, count);
-  std::printf("x,y,status,message\n");
+  // A write that fails ends the table; the command's end says why.
+  if (!cli::WriteNow(stdout, "x,y,status,message\n")) return 1;
   for (std::size_t i = 0; i < samples.x.size(); ++i) {
     const std::int32_t status = samples.status[i];
     const std::string y = status == 0 ? cli::RoundTrip(samples.y[i]) : "";
     const std::string message = status == 0 ? "" : cli::CsvField(cli::StatusMessage(status));
-    std::printf("%s,%s,%d,%s\n", cli::RoundTrip(samples.x[i]).c_str(), y.c_str(), status,
-                message.c_str());
+    const std::string row = cli::RoundTrip(samples.x[i]) + "," + y + "," + std::to_string(status) +
+                            "," + message + "\n";
+    if (!cli::WriteNow(stdout, row)) return 1;
   }
   return 0;
 }

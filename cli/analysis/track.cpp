@@ -187,14 +187,13 @@ TrackRow IntegralRow(double p, IntegrationMethod method) {
                      analysis::IntegrationResultLines(), analysis::IntegralReceipt(method));
 }
 
-void PrintRow(std::FILE* to, const TrackRow& row) {
+std::string RowText(const TrackRow& row) {
   const bool found = row.status == 0;
-  std::fprintf(to, "%s,%s,%s,%s,%d,%s,%s,%s\n", RoundTrip(row.p).c_str(),
-               found ? RoundTrip(row.result).c_str() : "",
-               found ? RoundTrip(row.check).c_str() : "",
-               found ? std::to_string(row.count).c_str() : "", row.status,
-               row.failure >= 0 ? std::to_string(row.failure).c_str() : "",
-               CsvField(row.verdict).c_str(), CsvField(row.message).c_str());
+  return RoundTrip(row.p) + "," + (found ? RoundTrip(row.result) : "") + "," +
+         (found ? RoundTrip(row.check) : "") + "," + (found ? std::to_string(row.count) : "") +
+         "," + std::to_string(row.status) + "," +
+         (row.failure >= 0 ? std::to_string(row.failure) : "") + "," + CsvField(row.verdict) + "," +
+         CsvField(row.message) + "\n";
 }
 
 }  // namespace
@@ -237,19 +236,20 @@ int RunTrack(const CommandLine& line, const TrackPictureWriter& writer) {
     std::int32_t refusal = 0;
     const TrackRow row = zero ? tracker.Run(p, refusal) : IntegralRow(p, integration);
     if (refusal != 0) return PrintRefusal(refusal, row.message, false);
+    std::string rows;
     if (result.rows.empty()) {
-      std::fprintf(table, "p,%s,%s,%s,status,failure,verdict,message\n", request.kind.c_str(),
-                   zero ? "f" : "error", a.method == "muller" ? "iterations" : "evaluations");
+      rows = "p," + request.kind + "," + (zero ? "f" : "error") + "," +
+             (a.method == "muller" ? "iterations" : "evaluations") +
+             ",status,failure,verdict,message\n";
     }
-    PrintRow(table, row);
+    rows += RowText(row);
+    // Standard output that fails ends the run (the command's end says why); the table on
+    // stderr beside a picture does not.
+    if (!WriteNow(table, rows) && table == stdout) return 1;
     result.rows.push_back(row);
   }
-  std::fflush(table);
   if (request.output.empty()) return 0;
-  if (!writer) {
-    std::fprintf(stderr, "curvimo-cli track: this program draws no picture\n");
-    return 1;
-  }
+  if (!writer) return PrintFailure("track", "this program draws no picture");
   return writer(result, request.output, request.width, request.height);
 }
 

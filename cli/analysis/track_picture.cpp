@@ -1,7 +1,6 @@
 // curvimo-cli track in the program curvimo-cli-plot: the table as curvimo-cli prints it, and the
 // result against p drawn by the plot engine into a PNG file (or onto standard output).
 #include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "analysis/result_texts.h"
 #include "analysis/track.h"
 #include "command_registry.h"
+#include "output.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
 #include "platform/draw/surface.h"
@@ -20,8 +20,7 @@
 namespace {
 
 int Failure(const std::string& why) {
-  std::fprintf(stderr, "curvimo-cli track: %s\n", why.c_str());
-  return 1;
+  return cli::PrintFailure("track", why);
 }
 
 // The rows as samples in ascending p (a family walked downwards is drawn left to right too); a
@@ -64,7 +63,9 @@ int DrawTrackPicture(const cli::TrackTable& table, const std::string& output, st
       analysis::kViewport, drawDc, plot::PixelRect{0, 0, width, height}, picture);
   if (!outcome.roomForPlot)
     return Failure(analysis::TextString(analysis::ProductText::NoRoomForPlot));
-  if (std::string failure; !cli::WritePicture(bitmap, output, failure)) return Failure(failure);
+  if (std::string failure; !cli::WritePicture(bitmap, output, failure)) {
+    return failure.empty() ? 1 : Failure(failure);
+  }
   if (!outcome.drawn) return Failure("no member has a " + table.resultName + " to draw");
   return 0;
 }

@@ -5,13 +5,71 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 namespace platform {
 namespace {
+
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The temporary file being written, for the signal handler: its name is in place before it is
+// armed, so that the handler never reads a name half copied.
+std::array<char, PATH_MAX> pendingTemporary{};
+volatile std::sig_atomic_t temporaryArmed = 0;
+
+// Only async-signal-safe calls: the file goes, then the signal ends the program as it would have
+// (delivered once this returns, being blocked while it runs).
+extern "C" void RemoveTemporaryAndEnd(int signal) {
+  const int error = errno;
+  if (temporaryArmed != 0) ::unlink(pendingTemporary.data());
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  ::sigaction(signal, &byDefault, nullptr);
+  ::raise(signal);
+  errno = error;
+}
+
+// While it lives, SIGINT, SIGTERM and SIGHUP remove the armed temporary file before they end the
+// program. A signal the program ignores or handles itself is left to it.
+class TemporaryRemoval {
+ public:
+  TemporaryRemoval() {
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      if (::sigaction(kEndingSignals[i], nullptr, &previous_[i]) != 0) continue;
+      if ((previous_[i].sa_flags & SA_SIGINFO) != 0 || previous_[i].sa_handler != SIG_DFL) continue;
+      struct sigaction removal {};
+      removal.sa_handler = RemoveTemporaryAndEnd;
+      sigemptyset(&removal.sa_mask);
+      for (const int other : kEndingSignals) sigaddset(&removal.sa_mask, other);
+      installed_[i] = ::sigaction(kEndingSignals[i], &removal, nullptr) == 0;
+    }
+  }
+  ~TemporaryRemoval() {
+    temporaryArmed = 0;
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      if (installed_[i]) ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    }
+  }
+  TemporaryRemoval(const TemporaryRemoval&) = delete;
+  TemporaryRemoval& operator=(const TemporaryRemoval&) = delete;
+
+  // The name the handler removes from now on (none when it does not fit).
+  void Arm(const std::string& temporary) {
+    temporaryArmed = 0;
+    if (temporary.size() >= pendingTemporary.size()) return;
+    std::memcpy(pendingTemporary.data(), temporary.c_str(), temporary.size() + 1);
+    temporaryArmed = 1;
+  }
+
+ private:
+  struct sigaction previous_[std::size(kEndingSignals)]{};
+  bool installed_[std::size(kEndingSignals)] = {};
+};
 
 std::string Failure(const char* what, const std::string& path, int error) {
   return std::string("cannot ") + what + " " + path + ": " + std::strerror(error);
@@ -58,15 +116,24 @@ std::string ResolvedTarget(const std::string& path) {
   return resolved;
 }
 
-// A fresh hidden name beside `target`, created exclusively; -1 with errno when none can be.
-int CreateTemporary(const std::string& target, std::string& temporary) {
+// The replaced file's owner and group where the user may give them: root any, others at most a
+// group they belong to. Otherwise the new file is the user's, as any new file is.
+bool KeepOwner(int fd, const struct stat& existing) {
+  return ::fchown(fd, existing.st_uid, existing.st_gid) == 0 ||
+         ::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) == 0;
+}
+
+// A fresh hidden name beside `target`, created exclusively and armed for removal by a signal;
+// -1 with errno when none can be. The name is short whatever the target's, which may itself be
+// as long as a folder allows.
+int CreateTemporary(const std::string& target, TemporaryRemoval& removal, std::string& temporary) {
   const std::size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
   static unsigned counter = 0;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder + "." + name + "." + std::to_string(::getpid()) + "-" +
+    temporary = folder + ".curvimo-" + std::to_string(::getpid()) + "-" +
                 std::to_string(counter++) + ".tmp";
+    removal.Arm(temporary);
     // 0666 lets the umask decide, as for any new file.
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -83,15 +150,20 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes) {
   struct stat existing {};
   const bool exists = ::stat(target.c_str(), &existing) == 0;
   if (exists && S_ISDIR(existing.st_mode)) return Failure("write", path, EISDIR);
-  if (exists && !S_ISREG(existing.st_mode)) return WriteDirectly(target, bytes);
+  if (exists && !S_ISREG(existing.st_mode)) return WriteDirectly(path, bytes);
+  // As cp: the folder may let the rename replace a file that its user may not write.
+  if (exists && ::access(target.c_str(), W_OK) != 0) return Failure("write", path, errno);
 
+  TemporaryRemoval removal;
   std::string temporary;
-  const int fd = CreateTemporary(target, temporary);
+  const int fd = CreateTemporary(target, removal, temporary);
   if (fd < 0) return Failure("write", path, errno);
   const auto abandon = [&](const char* what, int error) {
     ::unlink(temporary.c_str());
     return Failure(what, path, error);
   };
+  // Before the mode, since a change of owner clears the set-id bits.
+  if (exists) KeepOwner(fd, existing);
   if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
     const int error = errno;
     ::close(fd);

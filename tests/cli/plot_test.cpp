@@ -15,9 +15,12 @@ struct CliRun {
   std::string output;  // stdout and stderr together
 };
 
+// (Under the sanitizers, leak checking would add the suppressions it used at the exit, after the
+// lines.)
 CliRun RunCli(const std::string& arguments) {
   const testsupport::CommandRun run =
-      testsupport::RunCommand(std::string(CURVIMO_CLI) + " plot " + arguments + " 2>&1");
+      testsupport::RunCommand("LSAN_OPTIONS=print_suppressions=0 " + std::string(CURVIMO_CLI) +
+                              " plot " + arguments + " 2>&1");
   return {run.exitCode, run.out};
 }
 

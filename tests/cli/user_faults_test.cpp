@@ -1,48 +1,26 @@
 // The answers that were wrong or unclear when curvimo-cli was tried as a new user would, one row
 // each, run as a program: numbers read whole, the formula taken as typed, files written whole
-// or not at all, and the singular-point limit stated.
+// or not at all, the singular-point limit stated, and arguments quoted in messages shown without
+// acting on the terminal.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "command_run.h"
+#include "scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using clitest::Content;
+using clitest::Entries;
+using clitest::Folder;
 
 testsupport::CommandRun RunCli(const std::string& arguments) {
   return testsupport::RunCommand(std::string(CURVIMO_CLI) + " " + arguments);
-}
-
-// A folder of its own for the files one test writes.
-fs::path Folder() {
-  const fs::path folder =
-      fs::path(CURVIMO_TEST_OUTPUT) / testing::UnitTest::GetInstance()->current_test_info()->name();
-  fs::remove_all(folder);
-  fs::create_directories(folder);
-  return folder;
-}
-
-std::string Content(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::vector<std::string> Entries(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 TEST(CliUserFaults, ArgumentsAreReadExactly) {
@@ -131,6 +109,33 @@ TEST(CliUserFaults, PicturesAreWrittenWholeOrNotAtAll) {
   const testsupport::CommandRun written = RunCli(plot + picture.string());
   EXPECT_EQ(written.exitCode, 0) << written.err;
   EXPECT_EQ(Content(picture).substr(1, 3), "PNG");
+}
+
+// An argument quoted in a message is shown with its control characters as \xHH, so that an
+// escape sequence in it cannot act on the terminal the message goes to.
+TEST(CliUserFaults, ControlCharactersInQuotedArgumentsAreShownEscaped) {
+  struct Case {
+    std::string args;  // printf's escapes give the control characters
+    std::string err;   // expected in stderr
+  };
+  const std::vector<Case> cases = {
+      {"eval x \"$(printf -- '--\\033[2J')\"", "unknown option --\\x1b[2J\n"},
+      {"eval x --x \"$(printf '1\\n2')\"", "not \"1\\x0a2\"\n"},
+      {"integrate qagp x --a 0 --b 1 --points \"$(printf '1,\\t2')\"", "not \"1,\\x092\"\n"},
+      {"plot x --from 0 --to 1 --size \"$(printf '9\\0339')\"", "not \"9\\x1b9\"\n"},
+      {"plot x --from 0 --to 1 -o \"$(printf '/no/such\\033]0;title\\a/x.png')\"",
+       "cannot write /no/such\\x1b]0;title\\x07/x.png: No such file or directory\n"},
+      {"eval x --x \"$(printf '1\\302\\2332J')\"", "not \"1\\xc2\\x9b2J\"\n"},  // C1 in UTF-8
+      {"eval x --x \"$(printf 'caf\\303\\251')\"", "not \"caf\xc3\xa9\"\n"},    // other UTF-8 as is
+  };
+  for (const Case& c : cases) {
+    const testsupport::CommandRun run = RunCli(c.args);
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << c.args << "\n" << run.err;
+    for (const char ch : run.err) {
+      EXPECT_TRUE(ch == '\n' || static_cast<unsigned char>(ch) >= 0x20) << c.args << "\n"
+                                                                        << run.err;
+    }
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "platform/file/file_replacement.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,6 +72,31 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = nullptr;
 };
 
+// ReplaceFile's answer in a child process that runs as the user nobody, for tests run as root.
+std::string ReplaceAsNobody(const std::string& path, std::string_view bytes) {
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    std::string failure = "cannot become nobody";
+    if (::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0) {
+      failure = platform::ReplaceFile(path, bytes);
+    }
+    const bool sent =
+        ::write(channel[1], failure.data(), failure.size()) == static_cast<ssize_t>(failure.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(channel[1]);
+  std::string failure;
+  char piece[256];
+  for (ssize_t n; (n = ::read(channel[0], piece, sizeof piece)) > 0;) failure.append(piece, n);
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return failure;
+}
+
 TEST_F(FileReplacementTest, NewAndReplacedFilesHoldExactlyTheBytes) {
   const std::string path = Path("picture.png");
   EXPECT_EQ(platform::ReplaceFile(path, std::string("new\0bytes", 9)), "");
@@ -118,6 +145,54 @@ TEST_F(FileReplacementTest, FailuresLeaveTheTargetAsItWasAndNoTemporaryFile) {
   }
   EXPECT_EQ(Content(kept), "earlier");
   EXPECT_EQ(Entries(), (std::vector<std::string>{"folder", "kept.png", "plain"}));
+}
+
+// The temporary file's name must fit the folder's limit of 255 bytes as well as the target's.
+TEST_F(FileReplacementTest, NamesUpToTheLongestAFolderTakesAreReplaced) {
+  for (const std::size_t length : {1, 243, 255}) {
+    const std::string path = Path(std::string(length, 'n'));
+    { std::ofstream(path) << "earlier"; }
+    EXPECT_EQ(platform::ReplaceFile(path, "bytes"), "") << length;
+    EXPECT_EQ(Content(path), "bytes") << length;
+    EXPECT_EQ(Entries(), std::vector<std::string>{std::string(length, 'n')}) << length;
+    fs::remove(path);
+  }
+}
+
+// As cp: a file the user may not write is not replaced, though the folder lets anyone rename
+// over it. Root may write any file, so there the refusal is tried as nobody.
+TEST_F(FileReplacementTest, AFileTheUserMayNotWriteIsRefused) {
+  fs::permissions(folder_, fs::perms::all);
+  const std::string path = Path("read-only.png");
+  { std::ofstream(path) << "earlier"; }
+  ::chmod(path.c_str(), 0444);
+  const std::string failure =
+      ::geteuid() == 0 ? ReplaceAsNobody(path, "new") : platform::ReplaceFile(path, "new");
+  EXPECT_EQ(failure, "cannot write " + path + ": Permission denied");
+  EXPECT_EQ(Content(path), "earlier");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"read-only.png"});
+}
+
+// The new file takes the old one's permission bits and, where the user may give it (root
+// may), its owner and group.
+TEST_F(FileReplacementTest, AReplacedFileKeepsItsModeAndOwner) {
+  const std::string path = Path("shared.png");
+  { std::ofstream(path) << "earlier"; }
+  ::chmod(path.c_str(), 0444);
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+  }
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  EXPECT_EQ(platform::ReplaceFile(path, "new"), "");
+  EXPECT_EQ(Content(path), "new");
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_NE(after.st_ino, before.st_ino) << "a new file in its place";
+  EXPECT_EQ(after.st_mode & 07777, 0444u);
+  EXPECT_EQ(after.st_uid, before.st_uid);
+  EXPECT_EQ(after.st_gid, before.st_gid);
 }
 
 // A pipe stands in for /dev/stdout: it cannot be renamed over, only written.
