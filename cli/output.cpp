@@ -150,6 +150,14 @@ bool WriteNow(std::FILE* to, std::string_view bytes) {
   return false;
 }
 
+bool WriteBuffered(std::FILE* to, std::string_view bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), to) == bytes.size() && std::ferror(to) == 0) {
+    return true;
+  }
+  if (to == stdout) standardOutputError = errno;
+  return false;
+}
+
 int FinishOutput(std::string_view command, int exitCode, bool json) {
   const int error = std::fflush(stdout) != 0 ? errno : standardOutputError;
   if (std::ferror(stdout) == 0) return exitCode;

@@ -50,6 +50,9 @@ int PrintFailure(std::string_view command, std::string_view why);
 // found and a table cut short by a signal holds whole rows; a picture or a report, so that a
 // failure's reason is kept for FinishOutput. False once `to` cannot be written.
 bool WriteNow(std::FILE* to, std::string_view bytes);
+// Writes `bytes` through the stream's buffer: the rows of a long table, which a failure ends at
+// the next full buffer. False once `to` cannot be written.
+bool WriteBuffered(std::FILE* to, std::string_view bytes);
 
 // The end of every command: flushes standard output and returns `exitCode`, or, when it or an
 // earlier write to it failed, says so on stderr (with `json` as an object) and returns 1.

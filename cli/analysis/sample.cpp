@@ -29,15 +29,16 @@ int RunSample(const cli::CommandLine& line) {
       analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
   const plot::CurveSamples samples =
       analysis::SampleSingleFunctionPicture(window.right, window.bottom, count);
-  // A write that fails ends the table; the command's end says why.
-  if (!cli::WriteNow(stdout, "x,y,status,message\n")) return 1;
+  // A write that fails ends the table; the command's end says why. The rows go through the
+  // buffer: a sample table is long, and each row found at once.
+  if (!cli::WriteBuffered(stdout, "x,y,status,message\n")) return 1;
   for (std::size_t i = 0; i < samples.x.size(); ++i) {
     const std::int32_t status = samples.status[i];
     const std::string y = status == 0 ? cli::RoundTrip(samples.y[i]) : "";
     const std::string message = status == 0 ? "" : cli::CsvField(cli::StatusMessage(status));
     const std::string row = cli::RoundTrip(samples.x[i]) + "," + y + "," + std::to_string(status) +
                             "," + message + "\n";
-    if (!cli::WriteNow(stdout, row)) return 1;
+    if (!cli::WriteBuffered(stdout, row)) return 1;
   }
   return 0;
 }
