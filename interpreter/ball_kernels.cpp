@@ -4,8 +4,10 @@
 #include "interpreter/ball_kernels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include "interpreter/math_inline.h"
 
@@ -93,18 +95,18 @@ Interval Decreasing(ArbFunction f, Interval x, Workspace& w) {
   return IsPoint(x) ? upper : Interval{AtPoint(f, x.hi, w).lo, upper.hi};
 }
 
-// A bound moved `steps` doubles outward, keeping its sign: a routine's result has the sign of
-// the exact value.
+// A bound moved `steps` doubles down, keeping its sign (a routine's result has the sign of the
+// exact value): the bits of a positive double count its place among the doubles.
 double StepDown(double v, int steps) {
-  double r = v;
-  for (int i = 0; i < steps; ++i) r = std::nextafter(r, -kInfinity);
-  return v >= 0 ? std::max(r, 0.0) : r;
+  if (!std::isfinite(v) || v == 0) return v;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(v));
+  if (v > 0) return std::bit_cast<double>(bits > std::uint64_t(steps) ? bits - steps : 0);
+  const std::uint64_t infinity = std::bit_cast<std::uint64_t>(kInfinity);
+  return -std::bit_cast<double>(std::min(bits + steps, infinity));
 }
 
 double StepUp(double v, int steps) {
-  double r = v;
-  for (int i = 0; i < steps; ++i) r = std::nextafter(r, kInfinity);
-  return v <= 0 ? std::min(r, 0.0) : r;
+  return -StepDown(-v, steps);
 }
 
 // Widens the correctly rounded values to those of a routine within `ulps` of them. An ulp of a
@@ -120,15 +122,15 @@ Interval Clamp(Interval v, double lo, double hi) {
 }
 
 // Whether x may hold a point (offset + period * k) * pi / 2 for an integer k: the extrema of
-// sin and cos, the poles of tan and cotan. (2 v / pi - offset) / period rises with v, so x holds
-// one exactly when that line holds an integer between the images of its ends.
+// sin and cos, the poles of tan and cotan. (v * 2 / pi - offset) / period rises with v, so x
+// holds one exactly when that line holds an integer between the images of its ends. `period`
+// is 2 or 4, a power of 2.
 bool MayMeet(Interval x, int offset, int period, Workspace& w) {
   const auto image = [&](double v) {
     arb_set_d(w.argument, v);
-    arb_mul_2exp_si(w.argument, w.argument, 1);
-    arb_div(w.result, w.argument, w.pi, kPhasePrecision);
+    arb_mul(w.result, w.argument, w.twoOverPi, kPhasePrecision);
     arb_sub_si(w.result, w.result, offset, kPhasePrecision);
-    arb_div_si(w.result, w.result, period, kPhasePrecision);
+    arb_mul_2exp_si(w.result, w.result, period == 2 ? -1 : -2);
   };
   image(x.lo);
   arb_get_lbound_arf(w.term, w.result, kPhasePrecision);
@@ -238,8 +240,9 @@ Workspace::Workspace() {
   arb_init(argument);
   arb_init(exponent);
   arb_init(result);
-  arb_init(pi);
-  arb_const_pi(pi, kPhasePrecision);
+  arb_init(twoOverPi);
+  arb_const_pi(twoOverPi, kPhasePrecision);
+  arb_ui_div(twoOverPi, 2, twoOverPi, kPhasePrecision);
   arf_init(lower);
   arf_init(upper);
   arf_init(term);
@@ -250,7 +253,7 @@ Workspace::~Workspace() {
   arb_clear(argument);
   arb_clear(exponent);
   arb_clear(result);
-  arb_clear(pi);
+  arb_clear(twoOverPi);
   arf_clear(lower);
   arf_clear(upper);
   arf_clear(term);

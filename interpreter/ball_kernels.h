@@ -40,7 +40,7 @@ class Workspace {
   arb_t argument;
   arb_t exponent;
   arb_t result;
-  arb_t pi;  // at the precision of the phase tests
+  arb_t twoOverPi;  // at the precision of the phase tests
   arf_t lower;
   arf_t upper;
   arf_t term;

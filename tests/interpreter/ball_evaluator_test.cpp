@@ -40,6 +40,10 @@ const char* Name(Decoration d) {
   return "?";
 }
 
+struct Interval {
+  double lo, hi;
+};
+
 struct Point {
   double value;
   std::int32_t status;
@@ -101,7 +105,7 @@ TEST_F(BallEvaluatorTest, EnclosesThePointEvaluatorOnGeneratedFormulas) {
   const double specials[] = {0, 1, -1, 0.5, 1e-300, 1e155, -1e155, 1e300, 710, 1e17, 1e-160};
   const double widths[] = {0, 0x1p-52, 0x1p-30, 1e-3, 0.5};
   int formulas = 0, continuous = 0, undefined = 0, faults = 0;
-  for (int k = 0; k < 800; ++k) {
+  for (int k = 0; k < 3000; ++k) {
     const std::string formula = generator.Formula();
     PrepareFormulaText(formula, "xp");
     if (ProgramStatus != 0) continue;
@@ -122,11 +126,11 @@ TEST_F(BallEvaluatorTest, EnclosesThePointEvaluatorOnGeneratedFormulas) {
     faults += ExpectAgreement(e, Samples(-3, 3, 60, random), Describe(formula, -3, 3));
     if (HasFailure()) return;
   }
-  EXPECT_GT(formulas, 500);
+  EXPECT_GT(formulas, 2000);
   // Both sides were exercised: intervals proven, and faults met where they were not.
-  EXPECT_GT(continuous, 1000);
-  EXPECT_GT(undefined, 500);
-  EXPECT_GT(faults, 2000);
+  EXPECT_GT(continuous, 4000);
+  EXPECT_GT(undefined, 2000);
+  EXPECT_GT(faults, 8000);
 }
 
 struct Case {
@@ -196,7 +200,8 @@ TEST_F(BallEvaluatorTest, DecorationsAndEnclosures) {
       // Overflow and underflow of the functions.
       {"exp(x)", 0, 800, 0, kUndefined},
       {"exp(x)", 0, 700, 0, kContinuous, 0.9999, 1.02e304, 1},
-      {"exp(x)", -800, -700, 0, kContinuous, 0, 1e-304, 0},  // the point evaluator's 0.0
+      {"exp(x)", -800, -700, 0, kContinuous, 0, 1e-304, 0},    // the point evaluator's 0.0
+      {"exp(x)", -720, -710, 0, kContinuous, 0, 4.5e-309, 0},  // for subnormal results too
       {"cosh(x)", -1, 1, 0, kContinuous, 1, 1.5431, 1},
       {"cosh(x)", 700, 720, 0, kUndefined},
       {"sinh(x)", -720, 0, 0, kUndefined},
@@ -307,6 +312,37 @@ TEST_F(BallEvaluatorTest, NothingKnown) {
     EXPECT_EQ(e.decoration, kUndefined) << c.code;
     EXPECT_EQ(e.lo, -kInfinity) << c.code;
     EXPECT_EQ(e.hi, kInfinity) << c.code;
+  }
+}
+
+// Code that leaves more than one value: the result is the bottom one, and a fault in the code
+// after it still stops the point evaluator.
+TEST_F(BallEvaluatorTest, ResultIsTheBottomValue) {
+  struct Leftover {
+    const char* code;
+    double p;
+    Interval expected;
+    Decoration decoration;
+  };
+  using namespace std::string_literals;
+  const std::string lnOfP = "VxVpF"s + char(kLn - 1);
+  const Leftover cases[] = {
+      {"VxVp", 9, {1, 2}, kContinuous},
+      {lnOfP.c_str(), 2, {1, 2}, kContinuous},
+      {lnOfP.c_str(), -1, {1, 2}, kUndefined},
+  };
+  for (const Leftover& c : cases) {
+    std::memcpy(CompiledFormula.code, c.code, std::strlen(c.code));
+    CompiledFormula.codeLength = static_cast<std::int32_t>(std::strlen(c.code));
+    SetVariable('p', c.p);
+    const Enclosure e = evaluator.Evaluate(1, 2);
+    EXPECT_EQ(e.lo, c.expected.lo) << c.code << " at p = " << c.p;
+    EXPECT_EQ(e.hi, c.expected.hi) << c.code << " at p = " << c.p;
+    EXPECT_EQ(e.decoration, c.decoration) << c.code << " at p = " << c.p;
+    SetVariable('x', 1.5);
+    ProgramStatus = 0;
+    EvaluateFormula();
+    EXPECT_EQ(ProgramStatus != 0, c.decoration == kUndefined) << c.code << " at p = " << c.p;
   }
 }
 
