@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "interpreter/math_inline.h"
 
@@ -70,16 +71,22 @@ Interval Bounds(const arb_t ball, Workspace& w) {
   return {arf_get_d(w.lower, ARF_RND_FLOOR), arf_get_d(w.upper, ARF_RND_CEIL)};
 }
 
-// f of one double (infinities give f's limits where Arb knows them), with more precision
-// where the first try falls short of a double's accuracy (near a zero or a pole).
-Interval AtPoint(ArbFunction f, double v, Workspace& w) {
-  arb_set_d(w.argument, v);
+// Runs compute(precision), which sets w.result, again with more precision where the first try
+// falls short of a double's accuracy (near a zero or a pole).
+template <typename Compute>
+void ToDoubleAccuracy(Compute compute, Workspace& w) {
   for (slong precision = kPrecision;; precision *= 2) {
-    f(w.result, w.argument, precision);
+    compute(precision);
     if (!arb_is_finite(w.result) || precision >= kMostPrecision ||
         arb_rel_accuracy_bits(w.result) >= kAccuracyBits)
-      break;
+      return;
   }
+}
+
+// f of one double (infinities give f's limits where Arb knows them).
+Interval AtPoint(ArbFunction f, double v, Workspace& w) {
+  arb_set_d(w.argument, v);
+  ToDoubleAccuracy([&](slong precision) { f(w.result, w.argument, precision); }, w);
   return Bounds(w.result, w);
 }
 
@@ -179,12 +186,8 @@ Interval PowerAt(double b, double e, Workspace& w) {
   }
   arb_set_d(w.argument, b);
   arb_set_d(w.exponent, e);
-  for (slong precision = kPrecision;; precision *= 2) {
-    arb_pow(w.result, w.argument, w.exponent, precision);
-    if (!arb_is_finite(w.result) || precision >= kMostPrecision ||
-        arb_rel_accuracy_bits(w.result) >= kAccuracyBits)
-      break;
-  }
+  ToDoubleAccuracy([&](slong precision) { arb_pow(w.result, w.argument, w.exponent, precision); },
+                   w);
   if (!arb_is_finite(w.result)) {
     // Arb gives up on the largest exponents; there the power is far past the doubles or far
     // below them.

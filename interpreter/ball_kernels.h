@@ -14,7 +14,8 @@ namespace interpreter::ball {
 // A closed interval of doubles holding both the real values of a subformula and the values
 // the point evaluator computes for it. Infinite ends mean "unbounded": lo is never +infinity,
 // hi never -infinity, and an interval with an infinite end only follows a PossiblyUndefined
-// step.
+// step. The stack holds these rather than Arb's balls, whose radius is rounded up: the ball
+// of [0, 0.7] reaches below 0, where a domain rule such as sqrt's would refuse it.
 struct Interval {
   double lo;
   double hi;
