@@ -5,29 +5,40 @@
 #include <iterator>
 #include <string_view>
 
-// X(id, name, routine, routineName, description), one row per function. A row's place is the
-// function's number in compiled code (abs is 1), so a new function is appended, never inserted.
-// `routine` is its checked math routine (interpreter/math_inline.h); `routineName` and
-// `description` are its help row, Latin-1 ("\xB1" is the plus-minus sign).
+// X(id, name, routine, ball, ulps, routineName, description), one row per function. A row's
+// place is the function's number in compiled code (abs is 1), so a new function is appended,
+// never inserted. `routine` is its checked math routine (interpreter/math_inline.h); `ball` is
+// the routine of the ball evaluator (interpreter/ball_kernels.h) that encloses it over an
+// interval and says where it faults, has a pole or jumps; `ulps` bounds the error of the double
+// routine in units in the last place (0: exact or correctly rounded; 4 or 5: glibc routines,
+// whose known errors its manual lists as at most 2), by which the ball routine widens its
+// enclosure so that it holds the routine's own results. `routineName` and `description` are its
+// help row, Latin-1 ("\xB1" is the plus-minus sign).
 #define CURVIMO_FUNCTION_LIST(X)                                                                   \
-  X(Abs, "abs", math::Abs, "dabs(x)", "abs(x) - returns the absolute value of a real variable x")  \
-  X(Cos, "cos", math::Cos, "dcos(x)", "cos(x) - returns the cosine of x")                          \
-  X(Ln, "ln", math::Ln, "dlog(x)", "ln(x) - returns the natural log of x")                         \
-  X(Log10, "log10", math::Log10, "dlog10(x)", "log10(x) - returns the common log (base 10) of x ") \
-  X(Cosh, "cosh", math::Cosh, "dcosh(x)", "cosh(x) - returns the hyperbolic cosine of x")          \
-  X(Sin, "sin", math::Sin, "dsin(x)", "sin(x) - returns the sine of x")                            \
-  X(Sinh, "sinh", math::Sinh, "dsinh(x)", "sinh(x) - returns the hyperbolic sine of x")            \
-  X(Sqrt, "sqrt", math::Sqrt, "dsqrt(x)", "sqrt(x) - returns the square root of x")                \
-  X(Tan, "tan", math::Tan, "dtan(x)", "tan(x) - returns the tangent of x radians.")                \
-  X(Tanh, "tanh", math::Tanh, "dtanh(x)", "tanh(x) - returns the hyperbolic tangent of x ")        \
-  X(Acos, "acos", math::Acos, "dacos(x)",                                                          \
+  X(Abs, "abs", math::Abs, ball::Abs, 0, "dabs(x)",                                                \
+    "abs(x) - returns the absolute value of a real variable x")                                    \
+  X(Cos, "cos", math::Cos, ball::Cos, 4, "dcos(x)", "cos(x) - returns the cosine of x")            \
+  X(Ln, "ln", math::Ln, ball::Ln, 4, "dlog(x)", "ln(x) - returns the natural log of x")            \
+  X(Log10, "log10", math::Log10, ball::Log10, 4, "dlog10(x)",                                      \
+    "log10(x) - returns the common log (base 10) of x ")                                           \
+  X(Cosh, "cosh", math::Cosh, ball::Cosh, 4, "dcosh(x)",                                           \
+    "cosh(x) - returns the hyperbolic cosine of x")                                                \
+  X(Sin, "sin", math::Sin, ball::Sin, 4, "dsin(x)", "sin(x) - returns the sine of x")              \
+  X(Sinh, "sinh", math::Sinh, ball::Sinh, 4, "dsinh(x)",                                           \
+    "sinh(x) - returns the hyperbolic sine of x")                                                  \
+  X(Sqrt, "sqrt", math::Sqrt, ball::Sqrt, 0, "dsqrt(x)", "sqrt(x) - returns the square root of x") \
+  X(Tan, "tan", math::Tan, ball::Tan, 4, "dtan(x)", "tan(x) - returns the tangent of x radians.")  \
+  X(Tanh, "tanh", math::Tanh, ball::Tanh, 4, "dtanh(x)",                                           \
+    "tanh(x) - returns the hyperbolic tangent of x ")                                              \
+  X(Acos, "acos", math::Acos, ball::Acos, 4, "dacos(x)",                                           \
     "acos(x) - returns the arc cosine of x in radians between 0 and pi")                           \
-  X(Asin, "asin", math::Asin, "dasin(x)",                                                          \
+  X(Asin, "asin", math::Asin, ball::Asin, 4, "dasin(x)",                                           \
     "asin(x) - returns the arc sine of x in radians between 0 and \xB1pi/2")                       \
-  X(Atan, "atan", math::Atan, "datan(x)",                                                          \
+  X(Atan, "atan", math::Atan, ball::Atan, 4, "datan(x)",                                           \
     "atan(x) - returns the arc tangent of x in radians between \xB1pi/2")                          \
-  X(Cotan, "cotan", math::Cotan, "dcotan(x)", "cotan(x) - returns the cotangent of x")             \
-  X(Exp, "exp", math::Exp, "dexp(x)", "exp(x) - returns the value of e**x")
+  X(Cotan, "cotan", math::Cotan, ball::Cotan, 5, "dcotan(x)",                                      \
+    "cotan(x) - returns the cotangent of x")                                                       \
+  X(Exp, "exp", math::Exp, ball::Exp, 4, "dexp(x)", "exp(x) - returns the value of e**x")
 
 namespace interpreter {
 
@@ -48,7 +59,7 @@ struct FunctionRow {
   std::string_view description;  // what it returns
 };
 
-#define CURVIMO_FUNCTION_ROW(id, name, routine, routineName, description) \
+#define CURVIMO_FUNCTION_ROW(id, name, routine, ball, ulps, routineName, description) \
   {name, routineName, description},
 inline constexpr FunctionRow kFunctionRows[] = {CURVIMO_FUNCTION_LIST(CURVIMO_FUNCTION_ROW)};
 #undef CURVIMO_FUNCTION_ROW

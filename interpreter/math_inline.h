@@ -41,6 +41,16 @@ inline bool InLogarithmDomain(double x) {
   return x > 0 && x <= DBL_MAX;
 }
 
+// A square root's argument in [0, DBL_MAX].
+inline bool InSquareRootDomain(double x) {
+  return x >= 0 && x <= DBL_MAX;
+}
+
+// An arc cosine's or arc sine's argument in [-1, 1].
+inline bool InArcDomain(double x) {
+  return std::fabs(x) <= 1;
+}
+
 // A periodic function's argument without phase: NaN is a domain error, else a total loss.
 [[gnu::cold, gnu::noinline]] double ReportLostPhase(int function, double argument);
 
@@ -79,7 +89,7 @@ inline double Sinh(double x) {
 }
 
 inline double Sqrt(double x) {
-  if (!(x >= 0 && x <= DBL_MAX)) return Checked(std::sqrt(x), kSqrt, x);
+  if (!InSquareRootDomain(x)) return Checked(std::sqrt(x), kSqrt, x);
   return std::sqrt(x);
 }
 
@@ -92,11 +102,11 @@ inline double Tanh(double x) {
 }
 
 inline double Acos(double x) {
-  return std::fabs(x) <= 1 ? std::acos(x) : ReportMathFault(kDomainError, kAcos, x, 0);
+  return InArcDomain(x) ? std::acos(x) : ReportMathFault(kDomainError, kAcos, x, 0);
 }
 
 inline double Asin(double x) {
-  return std::fabs(x) <= 1 ? std::asin(x) : ReportMathFault(kDomainError, kAsin, x, 0);
+  return InArcDomain(x) ? std::asin(x) : ReportMathFault(kDomainError, kAsin, x, 0);
 }
 
 inline double Atan(double x) {

@@ -12,7 +12,8 @@
 
 namespace interpreter::program {
 
-// The operators of the code: X(K, character), computed by kernel::K (interpreter/kernels.h).
+// The operators of the code: X(K, character), computed by kernel::K (interpreter/kernels.h) and
+// enclosed by ball::K (interpreter/ball_kernels.h).
 #define CURVIMO_OPERATOR_LIST(X) \
   X(Add, '+')                    \
   X(Subtract, '-')               \

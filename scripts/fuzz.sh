@@ -13,6 +13,7 @@ jobs=$(nproc)
 targets=(
   interpreter/formula_fuzzer:interpreter/corpus/formula
   interpreter/number_fuzzer:interpreter/corpus/number
+  interpreter/ball_fuzzer:interpreter/corpus/ball
   analysis/numerics_fuzzer:analysis/corpus/numerics
   analysis/plot_fuzzer:analysis/corpus/plot
   cli/command_line_fuzzer:cli/corpus/command_line

@@ -8,6 +8,8 @@ packages=(
   build-essential cmake ninja-build clang libclang-rt-14-dev clang-format
   # test and benchmark frameworks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # ball arithmetic for the proofs
+  libflint-arb-dev
   # desktop toolkit and the fonts the pictures use
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
   # cross-checks and comparisons (tests and benchmarks only)

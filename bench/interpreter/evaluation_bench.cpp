@@ -1,7 +1,9 @@
 // Evaluation speed over 4400 points of [-2, 2] at p = 1.5: native code (the limit) as an inlined
-// loop and through a function pointer point by point, muparser, EvaluateFormula point by point
-// and EvaluateBlock for the whole curve. Named METHOD/k for formula k, so that
-// `bench/ratios.py --over NativeInline --over Muparser` tables the ratios of their medians.
+// loop and through a function pointer point by point, muparser, EvaluateFormula point by point,
+// EvaluateBlock for the whole curve, and the ball evaluator over each of the 4400 steps between
+// neighbouring points. Named METHOD/k for formula k, so that
+// `bench/ratios.py --over NativeInline --over Muparser` tables the ratios of their medians, and
+// `--over Point` the cost of an enclosure over that of a point value.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "bench/run_benchmarks.h"
+#include "interpreter/ball_evaluator.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/status_table.h"
@@ -134,6 +137,23 @@ void Block(benchmark::State& state) {
   }
 }
 
+// The step from each point to the next (the last point alone).
+Enclosure Step(BallEvaluator& evaluator, int i) {
+  return evaluator.Evaluate(samples.x[i], samples.x[i + 1 < kPoints ? i + 1 : i]);
+}
+
+void Ball(benchmark::State& state) {
+  Compile(kFormulas[state.range(0)]);
+  state.SetLabel(kFormulas[state.range(0)].ours);
+  BallEvaluator evaluator;
+  std::vector<Enclosure> enclosures(kPoints);
+  for (auto _ : state) {
+    for (int i = 0; i < kPoints; ++i) enclosures[i] = Step(evaluator, i);
+    benchmark::DoNotOptimize(enclosures.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 // NativeInline/k, named like the others.
 template <int... k>
 void RegisterNativeInline(std::integer_sequence<int, k...>) {
@@ -147,6 +167,7 @@ void RegisterMethods() {
   benchmark::RegisterBenchmark("Muparser", Muparser)->DenseRange(0, kFormulaCount - 1);
   benchmark::RegisterBenchmark("Point", Point)->DenseRange(0, kFormulaCount - 1);
   benchmark::RegisterBenchmark("Block", Block)->DenseRange(0, kFormulaCount - 1);
+  benchmark::RegisterBenchmark("Ball", Ball)->DenseRange(0, kFormulaCount - 1);
 }
 
 // An inlined loop computes what its formula's pointer computes, value for value.
@@ -179,6 +200,7 @@ bool SameValues() {
     parser.SetExpr(f.muparser);
     Compile(f);
     EvaluateBlock(samples.x.data(), kPoints, samples.values.data(), samples.statuses.data());
+    BallEvaluator ball;
     for (int i = 0; i < kPoints; i += 97) {
       x = samples.x[i];
       SetVariable('x', x);
@@ -187,7 +209,8 @@ bool SameValues() {
       const double native = f.native(x, kP);
       const double tolerance = 1e-12 * (1 + std::fabs(native));
       if (ProgramStatus != 0 || samples.statuses[i] != 0 || std::fabs(ours - native) > tolerance ||
-          std::fabs(parser.Eval() - native) > tolerance || samples.values[i] != ours) {
+          std::fabs(parser.Eval() - native) > tolerance || samples.values[i] != ours ||
+          !(Step(ball, i).lo <= ours && ours <= Step(ball, i).hi)) {
         std::fprintf(stderr, "%s disagrees at x = %g\n", f.ours, x);
         same = false;
       }

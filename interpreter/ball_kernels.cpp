@@ -1,0 +1,459 @@
+// The ball routines: Arb encloses each real operation, the enclosure is rounded outward to
+// doubles and widened by the double routine's error, and each point kernel's fault rule is
+// tested on the interval's ends.
+#include "interpreter/ball_kernels.h"
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "interpreter/math_inline.h"
+
+namespace interpreter::ball {
+namespace {
+
+constexpr slong kPrecision = 64;        // the doubles' 53 bits and room for rounding
+constexpr slong kPhasePrecision = 128;  // x / pi for |x| up to pi * 2^52, to a fraction
+constexpr slong kMostPrecision = 1024;  // a value still less accurate is rounded as it is
+constexpr slong kAccuracyBits = 60;     // enough for a double and its rounding
+constexpr slong kDoublePrecision = 53;
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// Arguments beyond this take exp, sinh and cosh past the doubles (or to 0.0 for exp); the
+// routines evaluate there, where the rounded bounds are those of any larger argument.
+constexpr double kSaturation = 1000;
+// The power goes through glibc's pow, whose known error its manual lists as 1 ulp.
+constexpr int kPowerUlps = 4;
+// The smallest magnitude of a product or quotient that the log10 rule of the point kernels
+// may refuse: 10^306, less far more than the error of the rule's two logarithms and their sum
+// (below 10^-12 relative).
+constexpr double kMagnitudeRuleFloor = 1e306 * (1 - 1e-9);
+
+constexpr Decoration kContinuous = Decoration::DefinedContinuous;
+constexpr Decoration kUndefined = Decoration::PossiblyUndefined;
+
+using ArbFunction = void (*)(arb_t, const arb_t, slong);
+
+bool IsFinite(Interval v) {
+  return v.lo > -kInfinity && v.hi < kInfinity;
+}
+
+bool IsPoint(Interval v) {
+  return v.lo == v.hi;
+}
+
+bool Contains(Interval v, double t) {
+  return v.lo <= t && t <= v.hi;
+}
+
+Interval Hull(Interval a, Interval b) {
+  return {std::min(a.lo, b.lo), std::max(a.hi, b.hi)};
+}
+
+// The largest magnitude in v.
+double Magnitude(Interval v) {
+  return std::max(-v.lo, v.hi);
+}
+
+// The point kernels never let a value past the doubles out: there they have faulted, or the
+// real value has a pole.
+Step Finish(Interval v, Decoration decoration) {
+  return {v, IsFinite(v) ? decoration : kUndefined};
+}
+
+// The doubles enclosing a ball; the whole line when Arb could not bound it.
+Interval Bounds(const arb_t ball, Workspace& w) {
+  if (!arb_is_finite(ball)) return kWholeLine;
+  arb_get_lbound_arf(w.lower, ball, kPrecision);
+  arb_get_ubound_arf(w.upper, ball, kPrecision);
+  return {arf_get_d(w.lower, ARF_RND_FLOOR), arf_get_d(w.upper, ARF_RND_CEIL)};
+}
+
+// Runs compute(precision), which sets w.result, again with more precision where the first try
+// falls short of a double's accuracy (near a zero or a pole).
+template <typename Compute>
+void ToDoubleAccuracy(Compute compute, Workspace& w) {
+  for (slong precision = kPrecision;; precision *= 2) {
+    compute(precision);
+    if (!arb_is_finite(w.result) || precision >= kMostPrecision ||
+        arb_rel_accuracy_bits(w.result) >= kAccuracyBits)
+      return;
+  }
+}
+
+// f of one double (infinities give f's limits where Arb knows them).
+Interval AtPoint(ArbFunction f, double v, Workspace& w) {
+  arb_set_d(w.argument, v);
+  ToDoubleAccuracy([&](slong precision) { f(w.result, w.argument, precision); }, w);
+  return Bounds(w.result, w);
+}
+
+// A function increasing on x, from its ends.
+Interval Increasing(ArbFunction f, Interval x, Workspace& w) {
+  const Interval lower = AtPoint(f, x.lo, w);
+  return IsPoint(x) ? lower : Interval{lower.lo, AtPoint(f, x.hi, w).hi};
+}
+
+// A function decreasing on x, from its ends.
+Interval Decreasing(ArbFunction f, Interval x, Workspace& w) {
+  const Interval upper = AtPoint(f, x.lo, w);
+  return IsPoint(x) ? upper : Interval{AtPoint(f, x.hi, w).lo, upper.hi};
+}
+
+// A bound moved `steps` doubles down, keeping its sign (a routine's result has the sign of the
+// exact value): the bits of a positive double count its place among the doubles.
+double StepDown(double v, int steps) {
+  if (!std::isfinite(v) || v == 0) return v;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(std::fabs(v));
+  if (v > 0) return std::bit_cast<double>(bits > std::uint64_t(steps) ? bits - steps : 0);
+  const std::uint64_t infinity = std::bit_cast<std::uint64_t>(kInfinity);
+  return -std::bit_cast<double>(std::min(bits + steps, infinity));
+}
+
+double StepUp(double v, int steps) {
+  return -StepDown(-v, steps);
+}
+
+// Widens the correctly rounded values to those of a routine within `ulps` of them. An ulp of a
+// value is at most two steps of the doubles at a bound below it (one binade down they are half
+// as wide).
+Interval Widen(Interval v, int ulps) {
+  if (ulps == 0) return v;
+  return {StepDown(v.lo, 2 * ulps), StepUp(v.hi, 2 * ulps)};
+}
+
+Interval Clamp(Interval v, double lo, double hi) {
+  return {std::clamp(v.lo, lo, hi), std::clamp(v.hi, lo, hi)};
+}
+
+// Whether x may hold a point (offset + period * k) * pi / 2 for an integer k: the extrema of
+// sin and cos, the poles of tan and cotan. (v * 2 / pi - offset) / period rises with v, so x
+// holds one exactly when that line holds an integer between the images of its ends. `period`
+// is 2 or 4, a power of 2.
+bool MayMeet(Interval x, int offset, int period, Workspace& w) {
+  const auto image = [&](double v) {
+    arb_set_d(w.argument, v);
+    arb_mul(w.result, w.argument, w.twoOverPi, kPhasePrecision);
+    arb_sub_si(w.result, w.result, offset, kPhasePrecision);
+    arb_mul_2exp_si(w.result, w.result, period == 2 ? -1 : -2);
+  };
+  image(x.lo);
+  arb_get_lbound_arf(w.term, w.result, kPhasePrecision);
+  arf_ceil(w.term, w.term);
+  image(x.hi);
+  arb_get_ubound_arf(w.factor, w.result, kPhasePrecision);
+  return arf_cmp(w.term, w.factor) <= 0;
+}
+
+// Whether sin, cos, tan and cotan keep the phase of every argument in x (math::KeepsPhase).
+bool KeepsPhase(Interval x) {
+  return math::KeepsPhase(x.lo) && math::KeepsPhase(x.hi);
+}
+
+// The double at or below (above) the exact a op b, for op one of arf's correctly rounded ones.
+template <auto operation>
+double Rounded(double a, double b, arf_rnd_t direction, Workspace& w) {
+  arf_set_d(w.term, a);
+  arf_set_d(w.factor, b);
+  operation(w.term, w.term, w.factor, kDoublePrecision, direction);
+  return arf_get_d(w.term, direction);
+}
+
+// The exact products of the corners of a and b, their least and greatest.
+Interval CornerProducts(Interval a, Interval b, Workspace& w) {
+  bool first = true;
+  for (const double left : {a.lo, a.hi}) {
+    for (const double right : {b.lo, b.hi}) {
+      arf_set_d(w.term, left);
+      arf_set_d(w.factor, right);
+      arf_mul(w.term, w.term, w.factor, ARF_PREC_EXACT, ARF_RND_DOWN);
+      if (first || arf_cmp(w.term, w.lower) < 0) arf_set(w.lower, w.term);
+      if (first || arf_cmp(w.term, w.upper) > 0) arf_set(w.upper, w.term);
+      first = false;
+    }
+  }
+  return {arf_get_d(w.lower, ARF_RND_FLOOR), arf_get_d(w.upper, ARF_RND_CEIL)};
+}
+
+// b^e at one corner, b >= 0; at b = 0, the limits of b^e.
+Interval PowerAt(double b, double e, Workspace& w) {
+  if (b == 0) {
+    if (e > 0) return {0, 0};
+    if (e == 0) return {1, 1};
+    return {DBL_MAX, kInfinity};
+  }
+  arb_set_d(w.argument, b);
+  arb_set_d(w.exponent, e);
+  ToDoubleAccuracy([&](slong precision) { arb_pow(w.result, w.argument, w.exponent, precision); },
+                   w);
+  if (!arb_is_finite(w.result)) {
+    // Arb gives up on the largest exponents; there the power is far past the doubles or far
+    // below them.
+    const double logarithm = e * std::log(b);
+    if (logarithm > kSaturation) return {DBL_MAX, kInfinity};
+    if (logarithm < -kSaturation) return {0, DBL_TRUE_MIN};
+    return kWholeLine;
+  }
+  const Interval v = Bounds(w.result, w);
+  return {std::max(v.lo, 0.0), v.hi};  // a positive base has positive powers
+}
+
+// b^n for an integer n, of either sign of b.
+Interval SignedPower(double b, double n, Workspace& w) {
+  const Interval magnitude = PowerAt(std::fabs(b), n, w);
+  const bool odd = std::fabs(n) < 0x1p53 && std::fmod(n, 2) != 0;
+  return b < 0 && odd ? Negate(magnitude) : magnitude;
+}
+
+// b^n over b for an integer n; 0 is not in b when n < 0. b^n is monotone on each side of 0.
+Interval IntegerPower(Interval b, double n, Workspace& w) {
+  Interval v = Hull(SignedPower(b.lo, n, w), SignedPower(b.hi, n, w));
+  if (n > 0 && b.lo < 0 && b.hi > 0) v.lo = std::min(v.lo, 0.0);  // an even power's minimum
+  return v;
+}
+
+// b^e over a box of bases b >= 0 and exponents: e ln b is bilinear, so its extremes, and those
+// of b^e, are at the corners (with b^e's limits where b is 0).
+Interval NonnegativePower(Interval b, Interval e, Workspace& w) {
+  Interval v = Hull(PowerAt(b.lo, e.lo, w), PowerAt(b.lo, e.hi, w));
+  return Hull(v, Hull(PowerAt(b.hi, e.lo, w), PowerAt(b.hi, e.hi, w)));
+}
+
+// The point kernel takes a power below the normal range as 0.0, and refuses one past the
+// doubles.
+Step FinishPower(Interval v, Decoration decoration, int ulps) {
+  v = Widen(v, ulps);
+  if (v.lo < DBL_MIN && v.hi > -DBL_MIN) v = Hull(v, {0, 0});
+  return Finish(v, decoration);
+}
+
+// The point kernel's square, b * b, correctly rounded.
+Step Square(Interval b, Workspace& w) {
+  Interval v = CornerProducts(b, b, w);
+  if (Contains(b, 0)) v.lo = 0;
+  v.lo = std::max(v.lo, 0.0);
+  return FinishPower(v, kContinuous, 0);
+}
+
+}  // namespace
+
+Workspace::Workspace() {
+  arb_init(argument);
+  arb_init(exponent);
+  arb_init(result);
+  arb_init(twoOverPi);
+  arb_const_pi(twoOverPi, kPhasePrecision);
+  arb_ui_div(twoOverPi, 2, twoOverPi, kPhasePrecision);
+  arf_init(lower);
+  arf_init(upper);
+  arf_init(term);
+  arf_init(factor);
+}
+
+Workspace::~Workspace() {
+  arb_clear(argument);
+  arb_clear(exponent);
+  arb_clear(result);
+  arb_clear(twoOverPi);
+  arf_clear(lower);
+  arf_clear(upper);
+  arf_clear(term);
+  arf_clear(factor);
+}
+
+// Sums: refused past the doubles, which Finish sees.
+Step Add(Interval a, Interval b, Workspace& w) {
+  return Finish({Rounded<arf_add>(a.lo, b.lo, ARF_RND_FLOOR, w),
+                 Rounded<arf_add>(a.hi, b.hi, ARF_RND_CEIL, w)},
+                kContinuous);
+}
+
+Step Subtract(Interval a, Interval b, Workspace& w) {
+  return Finish({Rounded<arf_sub>(a.lo, b.hi, ARF_RND_FLOOR, w),
+                 Rounded<arf_sub>(a.hi, b.lo, ARF_RND_CEIL, w)},
+                kContinuous);
+}
+
+// Products: refused by the log10 rule from 10^306 up.
+Step Multiply(Interval a, Interval b, Workspace& w) {
+  if (!IsFinite(a) || !IsFinite(b)) return {kWholeLine, kUndefined};
+  const Interval v = CornerProducts(a, b, w);
+  return Finish(v, Magnitude(v) >= kMagnitudeRuleFloor ? kUndefined : kContinuous);
+}
+
+// Quotients: refused where the divisor is 0 and by the log10 rule from 10^306 up.
+Step Divide(Interval a, Interval b, Workspace& w) {
+  if (!IsFinite(a) || !IsFinite(b)) return {kWholeLine, kUndefined};
+  // Beside a zero divisor a zero dividend still gives 0.0.
+  if (Contains(b, 0)) return {a.lo == 0 && a.hi == 0 ? Interval{0, 0} : kWholeLine, kUndefined};
+  if (b.hi < 0) {
+    a = Negate(a);
+    b = Negate(b);
+  }
+  // For a positive divisor the least quotient has the least dividend, the greatest the
+  // greatest.
+  const Interval v = {Rounded<arf_div>(a.lo, a.lo >= 0 ? b.hi : b.lo, ARF_RND_FLOOR, w),
+                      Rounded<arf_div>(a.hi, a.hi >= 0 ? b.lo : b.hi, ARF_RND_CEIL, w)};
+  return Finish(v, Magnitude(v) >= kMagnitudeRuleFloor ? kUndefined : kContinuous);
+}
+
+// math::Power: an exponent of exactly 2 is the square; an integer exponent takes any base but
+// 0 with a negative one; any other exponent needs a base >= 0, and a base of 0 a positive
+// exponent. 0^e jumps at e = 0 from 1 to 0.
+Step Power(Interval base, Interval exponent, Workspace& w) {
+  if (!IsFinite(base) || !IsFinite(exponent)) return {kWholeLine, kUndefined};
+  if (IsPoint(exponent) && exponent.lo == 2) return Square(base, w);
+  if (IsPoint(exponent) && exponent.lo == 0) return {{1, 1}, kContinuous};  // pow(b, 0) is 1
+  if (IsPoint(exponent) && exponent.lo == std::trunc(exponent.lo)) {
+    const double n = exponent.lo;
+    if (n < 0 && Contains(base, 0)) return {kWholeLine, kUndefined};
+    return FinishPower(IntegerPower(base, n, w), kContinuous, kPowerUlps);
+  }
+  Decoration decoration = kContinuous;
+  bool defined = false;  // whether some value of the box is defined
+  Interval v{kInfinity, -kInfinity};
+  if (base.lo < 0) {
+    decoration = kUndefined;
+    // A negative base is defined for the integer exponents alone.
+    const double first = std::ceil(exponent.lo), last = std::floor(exponent.hi);
+    if (first < last) return {kWholeLine, kUndefined};
+    if (first == last) {
+      const Interval negative{base.lo, std::min(base.hi, 0.0)};
+      if (first < 0 && negative.hi == 0) return {kWholeLine, kUndefined};
+      v = IntegerPower(negative, first, w);
+      defined = true;
+    }
+  }
+  if (base.hi >= 0) {
+    const Interval nonnegative{std::max(base.lo, 0.0), base.hi};
+    if (nonnegative.lo == 0) {
+      if (exponent.lo < 0) {
+        decoration = kUndefined;  // 0 to a negative power is a singularity
+      } else if (exponent.lo == 0) {
+        decoration = Worse(decoration, Decoration::Defined);  // 0^0 = 1 beside 0^e = 0
+      }
+    }
+    v = Hull(v, NonnegativePower(nonnegative, exponent, w));
+    defined = true;
+  }
+  if (!defined) return {kWholeLine, kUndefined};
+  return FinishPower(v, decoration, kPowerUlps);
+}
+
+Step Abs(Interval x, int ulps, Workspace&) {
+  Interval v = x;
+  if (x.hi <= 0) {
+    v = Negate(x);
+  } else if (x.lo < 0) {
+    v = {0, Magnitude(x)};
+  }
+  return Finish(Widen(v, ulps), kContinuous);
+}
+
+// sin and cos are monotone between their maxima at (maxima + 4 k) pi / 2 and their minima at
+// (minima + 4 k) pi / 2.
+Step Sinusoid(ArbFunction f, int maxima, int minima, Interval x, int ulps, Workspace& w) {
+  if (!KeepsPhase(x)) return {{-1, 1}, kUndefined};
+  Interval v = Hull(AtPoint(f, x.lo, w), AtPoint(f, x.hi, w));
+  if (MayMeet(x, maxima, 4, w)) v.hi = 1;
+  if (MayMeet(x, minima, 4, w)) v.lo = -1;
+  return {Clamp(Widen(v, ulps), -1, 1), kContinuous};
+}
+
+Step Sin(Interval x, int ulps, Workspace& w) {
+  return Sinusoid(arb_sin, 1, 3, x, ulps, w);
+}
+
+Step Cos(Interval x, int ulps, Workspace& w) {
+  return Sinusoid(arb_cos, 0, 2, x, ulps, w);
+}
+
+// tan rises between its poles at pi/2 + k pi. No double is a pole, so the point kernel does not
+// fault there, but f is undefined.
+Step Tan(Interval x, int ulps, Workspace& w) {
+  if (!KeepsPhase(x) || MayMeet(x, 1, 2, w)) return {kWholeLine, kUndefined};
+  return Finish(Widen(Increasing(arb_tan, x, w), ulps), kContinuous);
+}
+
+// cotan falls between its poles at k pi; the point kernel refuses 0 and overflows beside it.
+Step Cotan(Interval x, int ulps, Workspace& w) {
+  if (!KeepsPhase(x) || MayMeet(x, 0, 2, w)) return {kWholeLine, kUndefined};
+  return Finish(Widen(Decreasing(arb_cot, x, w), ulps), kContinuous);
+}
+
+// A logarithm: math::InLogarithmDomain at both ends; where x reaches 0 the real logarithm is
+// unbounded below.
+Step Logarithm(ArbFunction f, Interval x, int ulps, Workspace& w) {
+  if (!(x.hi > 0)) return {kWholeLine, kUndefined};
+  const bool defined = math::InLogarithmDomain(x.lo) && math::InLogarithmDomain(x.hi);
+  const Interval v = {x.lo > 0 ? AtPoint(f, x.lo, w).lo : -kInfinity, AtPoint(f, x.hi, w).hi};
+  return Finish(Widen(v, ulps), defined ? kContinuous : kUndefined);
+}
+
+Step Ln(Interval x, int ulps, Workspace& w) {
+  return Logarithm(arb_log, x, ulps, w);
+}
+
+Step Log10(Interval x, int ulps, Workspace& w) {
+  return Logarithm(
+      [](arb_t r, const arb_t v, slong precision) { arb_log_base_ui(r, v, 10, precision); }, x,
+      ulps, w);
+}
+
+// cosh falls to its minimum 1 at 0, then rises; refused past the doubles.
+Step Cosh(Interval x, int ulps, Workspace& w) {
+  x = Clamp(x, -kSaturation, kSaturation);
+  Interval v = Hull(AtPoint(arb_cosh, x.lo, w), AtPoint(arb_cosh, x.hi, w));
+  if (Contains(x, 0)) v.lo = 1;
+  v = Widen(v, ulps);
+  v.lo = std::max(v.lo, 1.0);
+  return Finish(v, kContinuous);
+}
+
+Step Sinh(Interval x, int ulps, Workspace& w) {
+  return Finish(Widen(Increasing(arb_sinh, Clamp(x, -kSaturation, kSaturation), w), ulps),
+                kContinuous);
+}
+
+// math::InSquareRootDomain at both ends.
+Step Sqrt(Interval x, int ulps, Workspace& w) {
+  if (x.hi < 0) return {kWholeLine, kUndefined};
+  const bool defined = math::InSquareRootDomain(x.lo) && math::InSquareRootDomain(x.hi);
+  const Interval v = Increasing(arb_sqrt, {std::max(x.lo, 0.0), x.hi}, w);
+  return Finish(Widen(v, ulps), defined ? kContinuous : kUndefined);
+}
+
+Step Tanh(Interval x, int ulps, Workspace& w) {
+  return {Clamp(Widen(Increasing(arb_tanh, x, w), ulps), -1, 1), kContinuous};
+}
+
+// acos and asin: math::InArcDomain at both ends. `Monotone` is Increasing or Decreasing.
+template <Interval (*Monotone)(ArbFunction, Interval, Workspace&)>
+Step Arc(ArbFunction f, Interval x, int ulps, Workspace& w) {
+  if (x.lo > 1 || x.hi < -1) return {kWholeLine, kUndefined};
+  const bool defined = math::InArcDomain(x.lo) && math::InArcDomain(x.hi);
+  return Finish(Widen(Monotone(f, Clamp(x, -1, 1), w), ulps), defined ? kContinuous : kUndefined);
+}
+
+Step Acos(Interval x, int ulps, Workspace& w) {
+  return Arc<Decreasing>(arb_acos, x, ulps, w);
+}
+
+Step Asin(Interval x, int ulps, Workspace& w) {
+  return Arc<Increasing>(arb_asin, x, ulps, w);
+}
+
+Step Atan(Interval x, int ulps, Workspace& w) {
+  return {Widen(Increasing(arb_atan, x, w), ulps), kContinuous};
+}
+
+// math::Exp refuses a result past the doubles and takes one below the normal range as 0.0.
+Step Exp(Interval x, int ulps, Workspace& w) {
+  Interval v = Widen(Increasing(arb_exp, Clamp(x, -kSaturation, kSaturation), w), ulps);
+  if (v.lo < DBL_MIN) v.lo = 0;
+  return Finish(v, kContinuous);
+}
+
+}  // namespace interpreter::ball

@@ -1,0 +1,81 @@
+// The ball routine of each operator and formula function (internal to the interpreter): the
+// enclosure of its results over intervals of its operands and the decoration of that step, with
+// the point kernels' fault rules decided on the same doubles they would test.
+#pragma once
+
+#include <arb.h>
+
+#include <limits>
+
+#include "interpreter/ball_evaluator.h"
+
+namespace interpreter::ball {
+
+// A closed interval of doubles holding both the real values of a subformula and the values
+// the point evaluator computes for it. Infinite ends mean "unbounded": lo is never +infinity,
+// hi never -infinity, and an interval with an infinite end only follows a PossiblyUndefined
+// step. The stack holds these rather than Arb's balls, whose radius is rounded up: the ball
+// of [0, 0.7] reaches below 0, where a domain rule such as sqrt's would refuse it.
+struct Interval {
+  double lo;
+  double hi;
+};
+
+inline constexpr Interval kWholeLine = {-std::numeric_limits<double>::infinity(),
+                                        std::numeric_limits<double>::infinity()};
+
+// What one routine returns.
+struct Step {
+  Interval value;
+  Decoration decoration;
+};
+
+// Arb's working values, initialised once per evaluator and reused by every routine.
+class Workspace {
+ public:
+  Workspace();
+  ~Workspace();
+  Workspace(const Workspace&) = delete;
+  Workspace& operator=(const Workspace&) = delete;
+
+  arb_t argument;
+  arb_t exponent;
+  arb_t result;
+  arb_t twoOverPi;  // at the precision of the phase tests
+  arf_t lower;
+  arf_t upper;
+  arf_t term;
+  arf_t factor;
+};
+
+// (a -- -a), exact.
+inline Interval Negate(Interval a) {
+  return {-a.hi, -a.lo};
+}
+
+// The operators of CURVIMO_OPERATOR_LIST (interpreter/program.h): a op b over the intervals.
+Step Add(Interval a, Interval b, Workspace& w);
+Step Subtract(Interval a, Interval b, Workspace& w);
+Step Multiply(Interval a, Interval b, Workspace& w);
+Step Divide(Interval a, Interval b, Workspace& w);
+Step Power(Interval base, Interval exponent, Workspace& w);
+
+// The functions of CURVIMO_FUNCTION_LIST (interpreter/function_list.h), each widened by the
+// `ulps` of its row.
+Step Abs(Interval x, int ulps, Workspace& w);
+Step Cos(Interval x, int ulps, Workspace& w);
+Step Ln(Interval x, int ulps, Workspace& w);
+Step Log10(Interval x, int ulps, Workspace& w);
+Step Cosh(Interval x, int ulps, Workspace& w);
+Step Sin(Interval x, int ulps, Workspace& w);
+Step Sinh(Interval x, int ulps, Workspace& w);
+Step Sqrt(Interval x, int ulps, Workspace& w);
+Step Tan(Interval x, int ulps, Workspace& w);
+Step Tanh(Interval x, int ulps, Workspace& w);
+Step Acos(Interval x, int ulps, Workspace& w);
+Step Asin(Interval x, int ulps, Workspace& w);
+Step Atan(Interval x, int ulps, Workspace& w);
+Step Cotan(Interval x, int ulps, Workspace& w);
+Step Exp(Interval x, int ulps, Workspace& w);
+
+}  // namespace interpreter::ball
