@@ -8,11 +8,15 @@ namespace cli {
 
 std::string FaultBandLines(const std::vector<plot::FaultBand>& bands) {
   std::string lines;
+  // Appended piece by piece: GCC 12 at -O3 takes `" " + text` for an overlapping copy.
   for (const plot::FaultBand& band : bands) {
-    lines += "fault = " + interpreter::SignificantDigits(band.xFirst, 17);
-    lines += " " + interpreter::SignificantDigits(band.xLast, 17);
-    lines += " " + std::to_string(band.samples) + " " + std::to_string(band.code);
-    lines += " " + StatusMessage(band.code) + "\n";
+    lines.append("fault = ").append(interpreter::SignificantDigits(band.xFirst, 17));
+    for (const std::string& field :
+         {interpreter::SignificantDigits(band.xLast, 17), std::to_string(band.samples),
+          std::to_string(band.code), StatusMessage(band.code)}) {
+      lines.append(" ").append(field);
+    }
+    lines.push_back('\n');
   }
   return lines;
 }

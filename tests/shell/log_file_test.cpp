@@ -171,8 +171,11 @@ TEST_F(LogFileTest, TwoProcessesWritingAtOnceLeaveWholeLines) {
   const auto writeLines = [&](char who) {
     shell::LogFile log;
     if (!log.Open(path_)) return false;
-    for (int i = 0; i < kLines; ++i)
-      log.WriteLine(std::string(1, who) + std::to_string(i) + std::string(40, who));
+    for (int i = 0; i < kLines; ++i) {
+      std::string line(1, who);
+      line.append(std::to_string(i)).append(40, who);
+      log.WriteLine(line);
+    }
     return true;
   };
   const pid_t child = ::fork();
