@@ -41,6 +41,10 @@ enum class ProductText {
   ParameterNow,       // followed by the member's p
   SingularityNotice,  // failed samples beside valid ones: the automatic search goes on
   SingularityWait,    //
+  // What a screen reader hears of a stage marker.
+  MarkerPending,
+  MarkerAccepted,
+  MarkerRejected,
   // The buttons and labels that change with the stage.
   SelectMethod,  // button 1 of the single-function dialog once drawn
   AllInOne,      // button 1 of the family dialog once drawn

@@ -249,7 +249,14 @@ void RestoreFullLayout() {
 }
 
 void SetMarker(std::int32_t marker, MarkerImage image) {
-  CurrentDialogControls().Item(marker).SetImage(MarkerPicture(marker, image));
+  const platform::Window item = CurrentDialogControls().Item(marker);
+  item.SetImage(MarkerPicture(marker, image));
+  // The picture alone says nothing to a screen reader.
+  const analysis::ProductText name =
+      image == MarkerImage::Accepted   ? analysis::ProductText::MarkerAccepted
+      : image == MarkerImage::Rejected ? analysis::ProductText::MarkerRejected
+                                       : analysis::ProductText::MarkerPending;
+  item.SetAccessibleName(analysis::TextOf(name));
 }
 
 void ResetDialogControls() {

@@ -104,6 +104,8 @@ TEST_F(JourneyTest, RefusedIntervalsMarkExactlyTheirFields) {
       EXPECT_EQ(Text(dialog, controls::RightField), rightRefused ? "???????" : c.right);
       EXPECT_TRUE(BitmapShows(dialog, controls::AbscissaMarker,
                               Marker(controls::AbscissaMarker, MarkerImage::Rejected)));
+      EXPECT_EQ(dialog.Control(controls::AbscissaMarker).AccessibleName(), "stage refused");
+      EXPECT_EQ(dialog.Control(controls::ExpressionMarker).AccessibleName(), "stage accepted");
       EXPECT_FALSE(dialog.Control(controls::LeftField).IsReadOnly());
       EXPECT_TRUE(Visible(dialog, controls::AbscissaDetails));
       EXPECT_FALSE(Visible(dialog, controls::AbscissaLine));
