@@ -89,19 +89,6 @@ Rect ToRect(const QRect& r) {
   return Rect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
-}  // namespace
-
-bool Window::IsValid() const {
-  return detail::Find(*this) != nullptr;
-}
-
-std::int32_t Window::ControlId() const {
-  const detail::WindowRecord* record = detail::Find(*this);
-  return record != nullptr ? record->id : 0;
-}
-
-namespace {
-
 // A control the program hides or disables while it holds the focus leaves the focus with its
 // dialog, as the dialogs expect: the toolkit would pass it on to the next control, and the next
 // Enter or Space would press that one (Exit, after a stage's Ready).
@@ -115,6 +102,15 @@ void KeepFocusOffNextControl(QWidget* widget) {
 }
 
 }  // namespace
+
+bool Window::IsValid() const {
+  return detail::Find(*this) != nullptr;
+}
+
+std::int32_t Window::ControlId() const {
+  const detail::WindowRecord* record = detail::Find(*this);
+  return record != nullptr ? record->id : 0;
+}
 
 void Window::Show(bool visible) const {
   QWidget* widget = WidgetOf(*this);
