@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/file/file_replacement.h"
@@ -56,6 +57,31 @@ int OpenHeld(const std::string& path, std::string& why) {
   }
 }
 
+// A new file holding `text` renamed over `path`, locked for writing from before it is seen
+// there, so that no other instance can start it anew before this one holds it; returned held
+// for reading (shared), ready for appending. -1 with `why` set, and `path` untouched, on failure.
+int ReplaceHeld(const std::string& path, const std::string& text, mode_t mode, std::string& why) {
+  std::string name = path + ".XXXXXX";
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return -1;
+  }
+  const auto fail = [&] {
+    why = std::strerror(errno);
+    ::unlink(name.c_str());
+    ::close(fd);
+    return -1;
+  };
+  if (::fcntl(fd, F_SETFD, FD_CLOEXEC) != 0 || ::fcntl(fd, F_SETFL, O_APPEND) != 0 ||
+      ::fchmod(fd, mode) != 0 || !Lock(fd, F_WRLCK, false) || !platform::AppendWhole(fd, text) ||
+      ::fsync(fd) != 0 || ::rename(name.c_str(), path.c_str()) != 0) {
+    return fail();
+  }
+  Lock(fd, F_RDLCK, true);
+  return fd;
+}
+
 }  // namespace
 
 LogFile::~LogFile() {
@@ -93,20 +119,20 @@ void LogFile::Fail(const std::string& message) {
 // leaves that content whole; another instance holding it keeps it, and the line goes to its end.
 bool LogFile::StartWithFirstLine(const std::string& text) {
   if (!Lock(fd_, F_WRLCK, false)) return AppendLine(text);
-  const std::string failure = platform::ReplaceFile(path_, text);
-  if (!failure.empty()) {
+  struct stat held {};
+  const mode_t mode = ::fstat(fd_, &held) == 0 ? held.st_mode & 07777 : 0644;
+  std::string why;
+  const int replaced = ReplaceHeld(path_, text, mode, why);
+  if (replaced < 0) {
     Lock(fd_, F_RDLCK, true);
-    Fail("the log file: " + failure);
+    Fail("the log file: " + why);
     return false;
   }
   // The new file is held before the old one is let go, so an instance waiting on the old one
   // finds the new one.
-  std::string why;
-  const int replaced = OpenHeld(path_, why);
   ::close(fd_);
   fd_ = replaced;
-  if (fd_ < 0) Fail("cannot reopen the log file (" + why + ")");
-  return fd_ >= 0;
+  return true;
 }
 
 bool LogFile::AppendLine(const std::string& text) {
