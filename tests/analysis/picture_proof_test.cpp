@@ -137,6 +137,8 @@ TEST_F(PictureProofTest, LocatesEachTrouble) {
       // Gaps between two valid samples: both edges located.
       {"sqrt(x^2-1d-12)", -1, 1, {{StepCause::DomainEdge, -1e-6, 1e-6}}},
       {"exp(1/x)", -10, 10, {{StepCause::DomainEdge, 0, overflowEdge}}},
+      // Two poles in one step: both located, neither named.
+      {"1/((x-0.1)*(x-0.1000001))", -5, 5, {{StepCause::NotProven, 0.1, 0.1000001}}},
       {"sin(3.14*x)", -5, 5, {}},
       {"exp(x)", -5, 5, {}},
       {"x^3-2*x-5", -5, 5, {}},
