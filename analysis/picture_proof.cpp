@@ -1,0 +1,280 @@
+// The proof of a picture's steps: largest pieces first, then bisection of the steps that fail.
+#include "analysis/picture_proof.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "interpreter/ball_evaluator.h"
+#include "interpreter/compiled_formula.h"
+#include "interpreter/evaluator.h"
+#include "interpreter/status_table.h"
+
+namespace analysis {
+namespace {
+
+using interpreter::Decoration;
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+constexpr double kHuge = 1e300;  // point values past this count as unbounded growth
+
+enum class Shown : std::uint8_t { Yes, No, Spent };
+
+// Which way a scan runs: from the left end towards the right, or back.
+enum class Direction : std::uint8_t { FromLeft, FromRight };
+
+struct Located {
+  Shown shown;  // Yes: nothing left to prove; No: trouble in `trouble`; Spent: budget
+  Interval trouble;
+};
+
+// What the point values approaching a trouble interval from one side did.
+struct SideTrend {
+  bool settled = false;  // the last differences are tiny: a limit is in sight
+  bool growing = false;  // magnitudes rise steadily past the far value, or past kHuge
+  double limit = 0;      // the nearest value
+  double spread = 0;     // the last difference
+};
+
+class StepProver {
+ public:
+  StepProver(const plot::CurveSamples& samples, std::int64_t budget)
+      : x(samples.x), status(samples.status), budget(budget) {}
+
+  PictureProof Run() {
+    const std::size_t n = x.size();
+    if (n < 2) return std::move(proof);
+    proof.steps.resize(n - 1);
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+      const StepCause cause =
+          status[i] != 0 && status[i + 1] != 0 ? StepCause::Faulted : StepCause::NotProven;
+      proof.steps[i] = {cause, {x[i], x[i + 1]}, {x[i], x[i + 1]}};
+    }
+    std::size_t i = 0;
+    while (i < n) {
+      if (status[i] != 0) {
+        ++i;
+        continue;
+      }
+      std::size_t j = i;
+      while (j + 1 < n && status[j + 1] == 0) ++j;
+      if (i > 0) ExamineEdgeStep(i - 1, Direction::FromRight);
+      if (j > i) ProveRun(i, j);
+      if (j + 1 < n) ExamineEdgeStep(j, Direction::FromLeft);
+      i = j + 1;
+    }
+    return std::move(proof);
+  }
+
+ private:
+  Shown Prove(double lo, double hi) {
+    if (proof.ballEvaluations >= budget) {
+      proof.budgetSpent = true;
+      return Shown::Spent;
+    }
+    ++proof.ballEvaluations;
+    return ball.Evaluate(lo, hi).decoration == Decoration::DefinedContinuous ? Shown::Yes
+                                                                             : Shown::No;
+  }
+
+  // NaN where the point evaluator faults.
+  double Point(double at) {
+    ++proof.pointEvaluations;
+    interpreter::SetVariable('x', at);
+    interpreter::ProgramStatus = 0;
+    const double value = interpreter::EvaluateFormula();
+    return interpreter::ProgramStatus == 0 ? value : std::numeric_limits<double>::quiet_NaN();
+  }
+
+  // Bisection stops near the resolution of doubles, relative to the step and to the abscissas.
+  static bool Tiny(double lo, double hi, double stepWidth) {
+    const double mid = lo + (hi - lo) / 2;
+    if (mid <= lo || mid >= hi) return true;
+    const double scale = std::max(std::fabs(lo), std::fabs(hi));
+    return hi - lo <= std::max(4 * kEpsilon * scale, kEpsilon * stepWidth);
+  }
+
+  // Samples i..j all valid: the whole piece at once, then halves, down to single steps.
+  void ProveRun(std::size_t i, std::size_t j) {
+    const Shown shown = Prove(x[i], x[j]);
+    if (shown == Shown::Spent) return;
+    if (shown == Shown::Yes) {
+      for (std::size_t k = i; k < j; ++k) MarkContinuous(k);
+      return;
+    }
+    if (j == i + 1) {
+      ExamineStep(i);
+      return;
+    }
+    const std::size_t k = i + (j - i) / 2;
+    ProveRun(i, k);
+    ProveRun(k, j);
+  }
+
+  void MarkContinuous(std::size_t k) {
+    proof.steps[k] = {StepCause::Continuous, {x[k], x[k + 1]}, {x[k], x[k + 1]}};
+  }
+
+  // The trouble nearest `direction`'s end of [from, to]: afterwards [from, trouble.lo] (from the
+  // left) or [trouble.hi, to] (from the right) is proven and the tiny trouble interval is not.
+  Located FirstTrouble(double from, double to, Direction direction, bool knownUnproven) {
+    const double stepWidth = to - from;
+    while (true) {
+      if (!knownUnproven) {
+        const Shown whole = Prove(from, to);
+        if (whole != Shown::No) return {whole, {from, to}};
+      }
+      knownUnproven = false;
+      double lo = from, hi = to;
+      while (!Tiny(lo, hi, stepWidth)) {
+        const double mid = lo + (hi - lo) / 2;
+        const Shown near = direction == Direction::FromLeft ? Prove(lo, mid) : Prove(mid, hi);
+        if (near == Shown::Spent) return {Shown::Spent, {from, to}};
+        const bool nearProven = near == Shown::Yes;
+        if (direction == Direction::FromLeft) {
+          (nearProven ? lo : hi) = mid;
+        } else {
+          (nearProven ? hi : lo) = mid;
+        }
+      }
+      // The halves went by inference: the tiny interval itself may still be provable, in which
+      // case the scan goes on behind it.
+      const Shown tiny = Prove(lo, hi);
+      if (tiny == Shown::Spent) return {Shown::Spent, {from, to}};
+      if (tiny == Shown::No) return {Shown::No, {lo, hi}};
+      if (direction == Direction::FromLeft) {
+        if (hi >= to) return {Shown::Yes, {from, to}};
+        from = hi;
+      } else {
+        if (lo <= from) return {Shown::Yes, {from, to}};
+        to = lo;
+      }
+    }
+  }
+
+  // A valid sample next to a failed one: where the domain ends between them.
+  void ExamineEdgeStep(std::size_t k, Direction direction) {
+    const Located edge = FirstTrouble(x[k], x[k + 1], direction, true);
+    if (edge.shown == Shown::Spent) return;
+    if (edge.shown == Shown::Yes) {
+      // The failed sample contradicts the proof: keep the step unproven rather than guess.
+      return;
+    }
+    // Values past kHuge right next to where the point evaluator stops: an overflow pole.
+    const double beside =
+        Point(direction == Direction::FromLeft ? edge.trouble.lo : edge.trouble.hi);
+    const StepCause cause = std::fabs(beside) > kHuge ? StepCause::Pole : StepCause::DomainEdge;
+    proof.steps[k] = {cause, edge.trouble, edge.trouble};
+  }
+
+  // Both samples valid, the step not proven at once.
+  void ExamineStep(std::size_t k) {
+    const double a = x[k], b = x[k + 1];
+    const Located left = FirstTrouble(a, b, Direction::FromLeft, true);
+    if (left.shown == Shown::Spent) return;
+    if (left.shown == Shown::Yes) {
+      MarkContinuous(k);
+      return;
+    }
+    const Located right = FirstTrouble(a, b, Direction::FromRight, true);
+    if (right.shown == Shown::Spent) return;
+    const Interval l = left.trouble, r = right.trouble;
+    // [a, l.lo] and [r.hi, b] are proven; continuity pastes at a common point.
+    if (right.shown == Shown::Yes || r.hi <= l.lo) {
+      MarkContinuous(k);
+      return;
+    }
+    if (r.lo <= l.hi) {
+      const Interval point = {l.lo, r.hi};
+      proof.steps[k] = {Judge(a, point, b), point, point};
+      return;
+    }
+    // Two troubles apart: a gap when the point evaluator faults between them.
+    const double between[] = {l.hi, l.hi + (r.lo - l.hi) / 2, r.lo};
+    bool faults = false;
+    for (const double at : between) faults = faults || std::isnan(Point(at));
+    proof.steps[k] = {faults ? StepCause::DomainEdge : StepCause::NotProven, l, r};
+  }
+
+  // The name of a single trouble in `point`, with [a, point.lo] and [point.hi, b] proven: a
+  // judgement on the point values approaching it.
+  StepCause Judge(double a, Interval point, double b) {
+    const SideTrend left = Trend(point.lo, point.lo - a, -1, point.hi - point.lo);
+    const SideTrend right = Trend(point.hi, b - point.hi, +1, point.hi - point.lo);
+    if (left.growing || right.growing) return StepCause::Pole;
+    if (!left.settled || !right.settled) return StepCause::NotProven;
+    const double scale = std::max({1.0, std::fabs(left.limit), std::fabs(right.limit)});
+    const double meet = 1e-4 * scale + 4 * (left.spread + right.spread);
+    return std::fabs(left.limit - right.limit) <= meet ? StepCause::Hole : StepCause::Jump;
+  }
+
+  // Point values at six distances from `edge`, geometrically from `room` down to a million
+  // widths of the trouble (kept away from it, where rounding rules the values).
+  SideTrend Trend(double edge, double room, double sign, double width) {
+    SideTrend trend;
+    if (!(room > 0)) return trend;
+    const double far = room;
+    double near = std::max(1e6 * width, far * 1e-9);
+    if (near > far / 256) near = far / 256;
+    constexpr int kCount = 6;
+    std::array<double, kCount> values{};
+    for (int k = 0; k < kCount; ++k) {
+      const double distance = far * std::pow(near / far, double(k) / (kCount - 1));
+      values[k] = Point(edge + sign * distance);
+      if (std::isnan(values[k])) return trend;
+    }
+    const double last = values[kCount - 1];
+    const double d1 = std::fabs(last - values[kCount - 2]);
+    const double d2 = std::fabs(values[kCount - 2] - values[kCount - 3]);
+    const double scale = std::max(1.0, std::fabs(last));
+    trend.limit = last;
+    trend.spread = d1;
+    trend.settled = d1 <= 1e-4 * scale && d2 <= 1e-4 * scale;
+    const bool rising = std::fabs(last) > std::fabs(values[kCount - 2]) &&
+                        std::fabs(values[kCount - 2]) > std::fabs(values[kCount - 3]);
+    trend.growing =
+        std::fabs(last) > kHuge ||
+        (!trend.settled && rising && std::fabs(last) > 2 * std::max(1.0, std::fabs(values[0])));
+    return trend;
+  }
+
+  const std::vector<double>& x;
+  const std::vector<std::int32_t>& status;
+  const std::int64_t budget;
+  interpreter::BallEvaluator ball;
+  PictureProof proof;
+};
+
+}  // namespace
+
+PictureProof ProvePictureSteps(const plot::CurveSamples& samples, std::int64_t budget) {
+  const std::int32_t savedStatus = interpreter::ProgramStatus;
+  const double savedX = interpreter::CompiledFormula.variables['x' - 'a'];
+  PictureProof proof = StepProver(samples, budget).Run();
+  interpreter::SetVariable('x', savedX);
+  interpreter::ProgramStatus = savedStatus;
+  return proof;
+}
+
+const char* StepCauseName(StepCause cause) {
+  switch (cause) {
+    case StepCause::Continuous:
+      return "continuous";
+    case StepCause::Pole:
+      return "pole";
+    case StepCause::Jump:
+      return "jump";
+    case StepCause::Hole:
+      return "hole";
+    case StepCause::DomainEdge:
+      return "domain edge";
+    case StepCause::NotProven:
+      return "not proven";
+    case StepCause::Faulted:
+      return "faulted";
+  }
+  return "?";
+}
+
+}  // namespace analysis
