@@ -119,12 +119,6 @@ std::string ToleranceStatement(std::int32_t code) {
          " must be a number greater than 0 and less than 1";
 }
 
-// p in SCI12_5 without the blank kept for a plus sign, which would stand doubled in a sentence.
-std::string ParameterInSentence(double p) {
-  const std::string number = FormatNumber(p, interpreter::SCI12_5);
-  return number.substr(std::min(number.find_first_not_of(' '), number.size()));
-}
-
 }  // namespace
 
 std::string_view TextOf(ProductText text) {
@@ -227,12 +221,17 @@ std::string ParameterNowLine(double p) {
   return Text(ProductText::ParameterNow) + FormatNumber(p, interpreter::GEN18_10);
 }
 
+std::string NumberInSentence(double value, interpreter::DisplayFormat format) {
+  const std::string number = FormatNumber(value, format);
+  return number.substr(std::min(number.find_first_not_of(' '), number.size()));
+}
+
 std::string SweepStoppedLine(double p) {
-  return Text(ProductText::SweepStoppedAt) + ParameterInSentence(p);
+  return Text(ProductText::SweepStoppedAt) + NumberInSentence(p, interpreter::SCI12_5);
 }
 
 std::string MemberToolTipText(double p) {
-  return Text(ProductText::MemberIs) + ParameterInSentence(p);
+  return Text(ProductText::MemberIs) + NumberInSentence(p, interpreter::SCI12_5);
 }
 
 std::string ZeroRefusalStatement(ZeroMethod method, std::int32_t code) {

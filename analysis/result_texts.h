@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "analysis/method_parameters.h"
+#include "interpreter/numeric_text.h"
 
 namespace analysis {
 
@@ -125,6 +126,10 @@ std::string PointFaultLine(std::int32_t status);
 std::string CursorReadoutText(char axis, double value);
 std::string RangeReadoutText(bool high, double limit);
 std::string ParameterReadoutText(double p);
+// A number in one of the display formats without the blank the format keeps for a plus sign,
+// which would stand doubled in a sentence.
+std::string NumberInSentence(double value, interpreter::DisplayFormat format);
+
 // The all-in-one run's second line: "parameter value now =" and p.
 std::string ParameterNowLine(double p);
 // The sweep's first line once Escape stopped it: "Stopped at p = " and p in SCI12_5, without

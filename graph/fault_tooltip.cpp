@@ -1,8 +1,8 @@
 // The tooltip text of a fault band and the band under the pointer.
 #include "graph/fault_tooltip.h"
 
-#include <algorithm>
 
+#include "analysis/result_texts.h"
 #include "interpreter/numeric_text.h"
 #include "interpreter/status_table.h"
 #include "plot/plot_state.h"
@@ -11,10 +11,8 @@ namespace graph {
 
 namespace {
 
-// SCI10_3 without the blank it leaves for a plus sign, which would stand doubled in a sentence.
 std::string ShortNumber(double value) {
-  const std::string text = interpreter::FormatNumber(value, interpreter::SCI10_3);
-  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+  return analysis::NumberInSentence(value, interpreter::SCI10_3);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "analysis/result_texts.h"
 #include "graph/fault_tooltip.h"
 #include "graph/graph_window.h"
 #include "interpreter/numeric_text.h"
@@ -16,10 +17,9 @@ constexpr int viewport = 1;
 // A curve full of poles has hundreds of bands; a listener wants the first few and a count.
 constexpr std::size_t kBandsListed = 5;
 
-// The readouts' number format without the blank it leaves for a plus sign.
+// The readouts' number format, as a sentence takes it.
 std::string Number(double value) {
-  const std::string text = interpreter::FormatNumber(value, interpreter::SCI10_3);
-  return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+  return analysis::NumberInSentence(value, interpreter::SCI10_3);
 }
 
 std::string Formula() {
