@@ -2,6 +2,7 @@
 // samples.
 #include "analysis/picture.h"
 
+#include "analysis/picture_proof.h"
 #include "interpreter/compiled_formula.h"
 #include "platform/window/class_registry.h"
 #include "plot/analysis_inputs.h"
@@ -33,6 +34,7 @@ void SetUpPictureViewport(platform::DeviceContext& drawDc, platform::DeviceConte
   state.titleSegmentLength[1] = formula.textLength;
   state.titleSegmentColour[1] = kCurveColour;
   state.markerColour[1] = kMarkColour;
+  plot::CurveProof.prover = ProveCurveBreaks;
 }
 
 PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::int32_t width,

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "interpreter/ball_evaluator.h"
 #include "interpreter/compiled_formula.h"
@@ -37,11 +40,21 @@ struct SideTrend {
   double spread = 0;     // the last difference
 };
 
+// What the point values on both sides of a single trouble make of it.
+struct Judgement {
+  StepCause cause;
+  double value;  // a hole's: where the two sides meet
+};
+
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+
 class StepProver {
  public:
-  StepProver(const plot::CurveSamples& samples, std::int64_t budget)
-      : x(samples.x), status(samples.status), budget(budget) {}
+  StepProver(std::span<const double> x, std::span<const std::int32_t> status, std::int64_t budget)
+      : x(x), status(status), budget(budget) {}
 
+  // Largest pieces first, all over the window, so that a spent budget leaves the troubles
+  // unexamined rather than the smooth parts; then the steps that stayed unproven, left to right.
   PictureProof Run() {
     const std::size_t n = x.size();
     if (n < 2) return std::move(proof);
@@ -49,7 +62,7 @@ class StepProver {
     for (std::size_t i = 0; i + 1 < n; ++i) {
       const StepCause cause =
           status[i] != 0 && status[i + 1] != 0 ? StepCause::Faulted : StepCause::NotProven;
-      proof.steps[i] = {cause, {x[i], x[i + 1]}, {x[i], x[i + 1]}};
+      proof.steps[i] = {cause, {x[i], x[i + 1]}, {x[i], x[i + 1]}, kNoValue};
     }
     std::size_t i = 0;
     while (i < n) {
@@ -59,10 +72,19 @@ class StepProver {
       }
       std::size_t j = i;
       while (j + 1 < n && status[j + 1] == 0) ++j;
-      if (i > 0) ExamineEdgeStep(i - 1, Direction::FromRight);
-      if (j > i) ProveRun(i, j);
-      if (j + 1 < n) ExamineEdgeStep(j, Direction::FromLeft);
+      if (i > 0) toExamine.push_back(i - 1);
+      if (j > i) pieces.push_back({i, j});
+      if (j + 1 < n) toExamine.push_back(j);
       i = j + 1;
+    }
+    ProvePieces();
+    std::sort(toExamine.begin(), toExamine.end());
+    for (const std::size_t k : toExamine) {
+      if (status[k] == 0 && status[k + 1] == 0) {
+        ExamineStep(k);
+      } else {
+        ExamineEdgeStep(k, status[k] == 0 ? Direction::FromLeft : Direction::FromRight);
+      }
     }
     return std::move(proof);
   }
@@ -95,25 +117,28 @@ class StepProver {
     return hi - lo <= std::max(4 * kEpsilon * scale, kEpsilon * stepWidth);
   }
 
-  // Samples i..j all valid: the whole piece at once, then halves, down to single steps.
-  void ProveRun(std::size_t i, std::size_t j) {
-    const Shown shown = Prove(x[i], x[j]);
-    if (shown == Shown::Spent) return;
-    if (shown == Shown::Yes) {
-      for (std::size_t k = i; k < j; ++k) MarkContinuous(k);
-      return;
+  // Pieces of valid samples i..j: each at once, else its halves after every piece of its size,
+  // down to single steps, which are left to examine.
+  void ProvePieces() {
+    while (!pieces.empty()) {
+      const auto [i, j] = pieces.front();
+      pieces.pop_front();
+      const Shown shown = Prove(x[i], x[j]);
+      if (shown == Shown::Spent) return;
+      if (shown == Shown::Yes) {
+        for (std::size_t k = i; k < j; ++k) MarkContinuous(k);
+      } else if (j == i + 1) {
+        toExamine.push_back(i);
+      } else {
+        const std::size_t k = i + (j - i) / 2;
+        pieces.push_back({i, k});
+        pieces.push_back({k, j});
+      }
     }
-    if (j == i + 1) {
-      ExamineStep(i);
-      return;
-    }
-    const std::size_t k = i + (j - i) / 2;
-    ProveRun(i, k);
-    ProveRun(k, j);
   }
 
   void MarkContinuous(std::size_t k) {
-    proof.steps[k] = {StepCause::Continuous, {x[k], x[k + 1]}, {x[k], x[k + 1]}};
+    proof.steps[k] = {StepCause::Continuous, {x[k], x[k + 1]}, {x[k], x[k + 1]}, kNoValue};
   }
 
   // The trouble nearest `direction`'s end of [from, to]: afterwards [from, trouble.lo] (from the
@@ -164,8 +189,9 @@ class StepProver {
     // Values past kHuge right next to where the point evaluator stops: an overflow pole.
     const double beside =
         Point(direction == Direction::FromLeft ? edge.trouble.lo : edge.trouble.hi);
-    const StepCause cause = std::fabs(beside) > kHuge ? StepCause::Pole : StepCause::DomainEdge;
-    proof.steps[k] = {cause, edge.trouble, edge.trouble};
+    const bool overflows = std::fabs(beside) > kHuge;
+    const StepCause cause = overflows ? StepCause::Pole : StepCause::DomainEdge;
+    proof.steps[k] = {cause, edge.trouble, edge.trouble, overflows ? kNoValue : beside};
   }
 
   // Both samples valid, the step not proven at once.
@@ -177,9 +203,18 @@ class StepProver {
       MarkContinuous(k);
       return;
     }
+    const Interval l = left.trouble;
+    // Mostly the first trouble is the only one, and the rest of the step is proven at once.
+    const Shown rest = l.hi < b ? Prove(l.hi, b) : Shown::Yes;
+    if (rest == Shown::Spent) return;
+    if (rest == Shown::Yes) {
+      const Judgement judged = Judge(a, l, b);
+      proof.steps[k] = {judged.cause, l, l, judged.value};
+      return;
+    }
     const Located right = FirstTrouble(a, b, Direction::FromRight, true);
     if (right.shown == Shown::Spent) return;
-    const Interval l = left.trouble, r = right.trouble;
+    const Interval r = right.trouble;
     // [a, l.lo] and [r.hi, b] are proven; continuity pastes at a common point.
     if (right.shown == Shown::Yes || r.hi <= l.lo) {
       MarkContinuous(k);
@@ -187,26 +222,28 @@ class StepProver {
     }
     if (r.lo <= l.hi) {
       const Interval point = {l.lo, r.hi};
-      proof.steps[k] = {Judge(a, point, b), point, point};
+      const Judgement judged = Judge(a, point, b);
+      proof.steps[k] = {judged.cause, point, point, judged.value};
       return;
     }
     // Two troubles apart: a gap when the point evaluator faults between them.
     const double between[] = {l.hi, l.hi + (r.lo - l.hi) / 2, r.lo};
     bool faults = false;
     for (const double at : between) faults = faults || std::isnan(Point(at));
-    proof.steps[k] = {faults ? StepCause::DomainEdge : StepCause::NotProven, l, r};
+    proof.steps[k] = {faults ? StepCause::DomainEdge : StepCause::NotProven, l, r, kNoValue};
   }
 
   // The name of a single trouble in `point`, with [a, point.lo] and [point.hi, b] proven: a
   // judgement on the point values approaching it.
-  StepCause Judge(double a, Interval point, double b) {
+  Judgement Judge(double a, Interval point, double b) {
     const SideTrend left = Trend(point.lo, point.lo - a, -1, point.hi - point.lo);
     const SideTrend right = Trend(point.hi, b - point.hi, +1, point.hi - point.lo);
-    if (left.growing || right.growing) return StepCause::Pole;
-    if (!left.settled || !right.settled) return StepCause::NotProven;
+    if (left.growing || right.growing) return {StepCause::Pole, kNoValue};
+    if (!left.settled || !right.settled) return {StepCause::NotProven, kNoValue};
     const double scale = std::max({1.0, std::fabs(left.limit), std::fabs(right.limit)});
     const double meet = 1e-4 * scale + 4 * (left.spread + right.spread);
-    return std::fabs(left.limit - right.limit) <= meet ? StepCause::Hole : StepCause::Jump;
+    if (std::fabs(left.limit - right.limit) > meet) return {StepCause::Jump, kNoValue};
+    return {StepCause::Hole, left.limit + (right.limit - left.limit) / 2};
   }
 
   // Point values at six distances from `edge`, geometrically from `room` down to a million
@@ -239,22 +276,64 @@ class StepProver {
     return trend;
   }
 
-  const std::vector<double>& x;
-  const std::vector<std::int32_t>& status;
+  const std::span<const double> x;
+  const std::span<const std::int32_t> status;
   const std::int64_t budget;
   interpreter::BallEvaluator ball;
   PictureProof proof;
+  std::deque<std::pair<std::size_t, std::size_t>> pieces;
+  std::vector<std::size_t> toExamine;  // steps left unproven by the pieces, and edge steps
 };
+
+// The break a step's proof makes in the picture, if any. An edge step not located keeps its
+// picture as the samples give it.
+std::optional<plot::BreakCause> BreakOf(const StepProof& step, bool bothValid) {
+  switch (step.cause) {
+    case StepCause::Continuous:
+    case StepCause::Faulted:
+      return std::nullopt;
+    case StepCause::Pole:
+      return plot::BreakCause::Pole;
+    case StepCause::Jump:
+      return plot::BreakCause::Jump;
+    case StepCause::Hole:
+      return plot::BreakCause::Hole;
+    case StepCause::DomainEdge:
+      return bothValid ? plot::BreakCause::NotProven : plot::BreakCause::DomainEdge;
+    case StepCause::NotProven:
+      if (!bothValid) return std::nullopt;
+      return plot::BreakCause::NotProven;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
-PictureProof ProvePictureSteps(const plot::CurveSamples& samples, std::int64_t budget) {
+PictureProof ProvePictureSteps(std::span<const double> x, std::span<const std::int32_t> status,
+                               std::int64_t budget) {
   const std::int32_t savedStatus = interpreter::ProgramStatus;
   const double savedX = interpreter::CompiledFormula.variables['x' - 'a'];
-  PictureProof proof = StepProver(samples, budget).Run();
+  PictureProof proof = StepProver(x, status, budget).Run();
   interpreter::SetVariable('x', savedX);
   interpreter::ProgramStatus = savedStatus;
   return proof;
+}
+
+PictureProof ProvePictureSteps(const plot::CurveSamples& samples, std::int64_t budget) {
+  return ProvePictureSteps(samples.x, samples.status, budget);
+}
+
+std::vector<plot::CurveBreak> ProveCurveBreaks(std::span<const double> x,
+                                               std::span<const std::int32_t> status) {
+  const PictureProof proof = ProvePictureSteps(x, status);
+  std::vector<plot::CurveBreak> breaks;
+  for (std::size_t k = 0; k < proof.steps.size(); ++k) {
+    const StepProof& step = proof.steps[k];
+    const bool bothValid = status[k] == 0 && status[k + 1] == 0;
+    const std::optional<plot::BreakCause> cause = BreakOf(step, bothValid);
+    if (cause) breaks.push_back({k, *cause, step.first.lo, step.last.hi, step.value});
+  }
+  return breaks;
 }
 
 const char* StepCauseName(StepCause cause) {

@@ -13,8 +13,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "plot/curve_breaks.h"
 #include "plot/tracing.h"
 
 namespace analysis {
@@ -41,6 +43,9 @@ struct StepProof {
   // ... and the one nearest the right end; the same as `first` for a single point. For a gap
   // inside a step between valid samples, the left and the right edge of the gap.
   Interval last;
+  // Hole: the value both sides meet at. DomainEdge beside a valid sample: f at the end of the
+  // proven side. Otherwise NaN.
+  double value;
 };
 
 struct PictureProof {
@@ -58,6 +63,13 @@ inline constexpr std::int64_t kPictureProofBudget = 6000;
 // they were.
 PictureProof ProvePictureSteps(const plot::CurveSamples& samples,
                                std::int64_t budget = kPictureProofBudget);
+PictureProof ProvePictureSteps(std::span<const double> x, std::span<const std::int32_t> status,
+                               std::int64_t budget = kPictureProofBudget);
+
+// The breaks the proof makes in a picture (plot::CurveProver): every step between valid samples
+// not proven continuous, and every domain edge located beside a failed sample.
+std::vector<plot::CurveBreak> ProveCurveBreaks(std::span<const double> x,
+                                               std::span<const std::int32_t> status);
 
 const char* StepCauseName(StepCause cause);
 

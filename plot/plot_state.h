@@ -100,7 +100,8 @@ struct PlotState {
   std::array<std::int32_t, MarkerColourCount + 1> markerColour{};
   std::int32_t labelCharsLeft = 9, labelCharsTop = 9, labelCharsRight = 9, labelCharsBottom = 9;
   std::int32_t xLabelStride = 2, yLabelStride = 2;
-  std::vector<FaultBand> faultBands;  // of the last curve traced with fault lines, left to right
+  std::vector<FaultBand> faultBands;    // of the last curve traced with fault lines, left to right
+  std::vector<CurveBreak> curveBreaks;  // the proven breaks of that curve, left to right
 };
 
 // The table of plot states, viewport numbers from 1. It starts with the one entry (viewport 1)

@@ -2,12 +2,17 @@
 #include "plot/tracing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
+#include "interpreter/compiled_formula.h"
 #include "interpreter/evaluator.h"
+#include "interpreter/status_table.h"
 #include "platform/draw/colour.h"
 #include "plot/analysis_inputs.h"
+#include "plot/curve_breaks.h"
 #include "plot/fault_bands.h"
 #include "plot/frame.h"
 #include "plot/ordinate_search.h"
@@ -21,14 +26,15 @@ namespace {
 
 constexpr int SolidStyle = 1;
 constexpr int CurveWidth = 2;
+constexpr int HoleWidth = 1;
+constexpr std::int32_t HoleRadius = 3;
 
 // The samples of one operation; they live only for that call.
 struct SampleArrays {
   std::vector<double> sampleX;
   std::vector<double> sampleY;
   std::vector<std::int32_t> sampleFault;
-
-  Samples View() const { return Samples{sampleY, sampleFault}; }
+  std::vector<CurveBreak> breaks;  // the proof's, in step order; none for a sampled picture
 };
 
 // N = plot columns x samplesPerPixel; fewer than two samples means a plot area too small to
@@ -63,23 +69,19 @@ SampleArrays SampleFormula(const PlotState& s, std::int64_t n) {
   return samples;
 }
 
-SampleArrays SampleFormula(const PlotState& s) {
-  return SampleFormula(s, SampleCount(s));
-}
-
-void SearchSamples(int vp, const SampleArrays& samples, double& low, double& high,
-                   bool withNotice) {
-  const std::size_t n = samples.sampleY.size();
+void SearchValues(int vp, std::span<const double> y, std::span<const std::int32_t> status,
+                  double& low, double& high, bool withNotice) {
+  const std::size_t n = y.size();
   std::size_t failed = 0;
   double minimum = std::numeric_limits<double>::infinity();
   double maximum = -std::numeric_limits<double>::infinity();
   for (std::size_t i = 0; i < n; ++i) {
-    if (samples.sampleFault[i] != 0) {
+    if (status[i] != 0) {
       ++failed;
       continue;
     }
-    minimum = std::min(minimum, samples.sampleY[i]);
-    maximum = std::max(maximum, samples.sampleY[i]);
+    minimum = std::min(minimum, y[i]);
+    maximum = std::max(maximum, y[i]);
   }
   if (n == 0 || failed == n) {
     PlotStateOf(vp).noValidPoint = 1;
@@ -90,20 +92,48 @@ void SearchSamples(int vp, const SampleArrays& samples, double& low, double& hig
     high = maximum;
   } else {
     if (withNotice) PlotStateOf(vp).singularityNoticed = true;
-    const RangeGrowth range = GrowOrdinateRange(samples.View());
+    const RangeGrowth range = GrowOrdinateRange(Samples{y, status});
     low = range.low;
     high = range.high;
   }
   WidenOrdinateRange(low, high);
 }
 
+// The samples of a picture of the formula and the proof of the steps between them.
+SampleArrays ProvenSamples(const PlotState& s) {
+  SampleArrays samples = SampleFormula(s, SampleCount(s));
+  samples.breaks = ProveCurve(samples.sampleX, samples.sampleFault);
+  return samples;
+}
+
+// A pole between two valid samples counts as a failed sample there, as one at a sample does.
+void SearchSamples(int vp, const SampleArrays& samples, double& low, double& high,
+                   bool withNotice) {
+  if (HasPoleBetweenValidSamples(samples.breaks, samples.sampleFault)) {
+    const SearchView view =
+        WithPolesAsFailures(samples.sampleY, samples.sampleFault, samples.breaks);
+    SearchValues(vp, view.y, view.status, low, high, withNotice);
+  } else {
+    SearchValues(vp, samples.sampleY, samples.sampleFault, low, high, withNotice);
+  }
+}
+
+// The samples the single picture's search took, for its trace.
+FamilySampleStore singlePicture;
+
+std::string_view FormulaText() {
+  const interpreter::CompiledFormulaRecord& f = interpreter::CompiledFormula;
+  return {f.text, static_cast<std::size_t>(f.textLength)};
+}
+
 void SearchLimits(int vp, double& low, double& high, bool withNotice, FamilySampleStore* keep) {
   const PlotState& s = PlotStateOf(vp);
-  SampleArrays samples = SampleFormula(s);
+  SampleArrays samples = ProvenSamples(s);
   SearchSamples(vp, samples, low, high, withNotice);
   if (keep != nullptr) {
     keep->Keep({AnalysisInputs.pCurrent, s.xLeft, s.xRight, std::move(samples.sampleY),
-                std::move(samples.sampleFault)});
+                std::move(samples.sampleFault), std::move(samples.breaks),
+                std::string(FormulaText())});
   }
 }
 
@@ -112,10 +142,11 @@ SampleArrays TraceSamples(const PlotState& s, FamilySampleStore* kept) {
   const std::size_t count = static_cast<std::size_t>(SampleCount(s));
   std::optional<FamilySampleStore::Member> member;
   if (kept != nullptr && count > 0) {
-    member = kept->TakeNext(AnalysisInputs.pCurrent, s.xLeft, s.xRight, count);
+    member = kept->TakeNext(AnalysisInputs.pCurrent, s.xLeft, s.xRight, count, FormulaText());
   }
-  if (!member) return SampleFormula(s);
-  return SampleArrays{Abscissas(s, count), std::move(member->values), std::move(member->faults)};
+  if (!member) return ProvenSamples(s);
+  return SampleArrays{Abscissas(s, count), std::move(member->values), std::move(member->faults),
+                      std::move(member->breaks)};
 }
 
 // The edge row a segment is cut at when its far end lies beyond it.
@@ -209,7 +240,146 @@ class CurvePainter {
   DevicePoint end;
 };
 
+// The value at x, or NaN where the point evaluator faults.
+double PointValue(double x) {
+  interpreter::SetVariable('x', x);
+  interpreter::ProgramStatus = 0;
+  const double y = interpreter::EvaluateFormula();
+  return interpreter::ProgramStatus == 0 ? y : std::numeric_limits<double>::quiet_NaN();
+}
+
+// One curve into drawDc: the samples joined step by step, as the breaks of their proof allow.
 // The viewport's record, its mapping and its drawDc are read once for the whole curve.
+class CurveTrace {
+ public:
+  CurveTrace(PlotState& s, const SampleArrays& samples, bool withFaultLines)
+      : s(s),
+        samples(samples),
+        withFaultLines(withFaultLines),
+        area(s.plotRect),
+        painter(*s.drawDc, area, PaletteColour(s.gridColour)) {
+    const std::size_t n = samples.sampleY.size();
+    // A failed sample keeps only its column, the x of its fault line.
+    samplePixel.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool valid = samples.sampleFault[i] == 0;
+      samplePixel[i] = Pixel(samples.sampleX[i], valid ? samples.sampleY[i] : s.yBottom);
+    }
+  }
+
+  void Run() {
+    const std::size_t n = samplePixel.size();
+    const auto& fault = samples.sampleFault;
+    std::size_t next = 0;  // the first break not passed
+    for (std::size_t i = 0; i < n; ++i) {
+      const bool valid = fault[i] == 0;
+      if (!valid && withFaultLines && !FailsAgainInColumn(samples, samplePixel, i)) {
+        painter.FaultColumn(samplePixel[i].x);
+      }
+      if (i + 1 >= n) break;
+      const CurveBreak* at = nullptr;
+      if (next < samples.breaks.size() && samples.breaks[next].step == i) {
+        at = &samples.breaks[next++];
+      }
+      const bool nextValid = fault[i + 1] == 0;
+      if (at != nullptr && valid != nextValid) {
+        LeadToEdge(i, *at);
+      } else if (valid && nextValid) {
+        Step(i, at);
+      }
+    }
+    painter.Finish();
+  }
+
+  const std::vector<DevicePoint>& Holes() const { return holes; }
+
+ private:
+  DevicePoint Pixel(double x, double y) const { return WorldToDevice(s, x, y); }
+  bool Visible(std::int32_t py) const { return area.top <= py && py <= area.bottom; }
+
+  // A segment inside the plot area, cut at the edge row where one end lies beyond it, nothing
+  // where both do.
+  void Join(DevicePoint a, DevicePoint b) {
+    const bool aVisible = Visible(a.y), bVisible = Visible(b.y);
+    if (aVisible && bVisible) {
+      painter.Segment(a, b);
+    } else if (aVisible) {
+      painter.Segment(a, {b.x, EdgeRow(area, b.y)});
+    } else if (bVisible) {
+      painter.Segment({a.x, EdgeRow(area, a.y)}, b);
+    }
+  }
+
+  // Two valid samples: joined, unless the proof broke the step between them.
+  void Step(std::size_t i, const CurveBreak* at) {
+    if (at == nullptr || at->cause == BreakCause::Hole) {
+      if (at != nullptr && withFaultLines) holes.push_back(Pixel(BreakAbscissa(*at), at->value));
+      Join(samplePixel[i], samplePixel[i + 1]);
+      return;
+    }
+    if (at->cause != BreakCause::Pole) return;
+    LeadTowardsPole(i, at->lo);
+    if (withFaultLines) painter.FaultColumn(Pixel(BreakAbscissa(*at), s.yBottom).x);
+    LeadTowardsPole(i + 1, at->hi);
+  }
+
+  // From sample i towards the pole's proven end `to`, where f is continuous: points ever closer
+  // to it until one leaves the plot area, so that the branch reaches the edge.
+  void LeadTowardsPole(std::size_t i, double to) {
+    const double from = samples.sampleX[i];
+    std::vector<DevicePoint> points{samplePixel[i]};
+    for (int k = 1; k <= kLeadPoints && Visible(points.back().y); ++k) {
+      const double x = to + (from - to) * std::ldexp(1.0, -k);
+      if (x == to || x == from) break;
+      const double y = PointValue(x);
+      if (std::isnan(y)) break;
+      points.push_back(Pixel(x, y));
+    }
+    if (to < from) std::reverse(points.begin(), points.end());
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) Join(points[k], points[k + 1]);
+  }
+
+  // A valid and a failed sample with the domain's edge located between them: the curve is led up
+  // to the edge and the band of the failed sample starts there.
+  void LeadToEdge(std::size_t i, const CurveBreak& edge) {
+    if (edge.cause != BreakCause::DomainEdge) return;
+    const bool curveOnLeft = samples.sampleFault[i] == 0;
+    const bool reaches = std::isfinite(edge.value);
+    if (curveOnLeft) {
+      if (reaches) Join(samplePixel[i], Pixel(edge.lo, edge.value));
+      if (withFaultLines) painter.FaultColumn(Pixel(edge.hi, s.yBottom).x);
+    } else {
+      if (withFaultLines) painter.FaultColumn(Pixel(edge.lo, s.yBottom).x);
+      if (reaches) Join(Pixel(edge.hi, edge.value), samplePixel[i + 1]);
+    }
+  }
+
+  static constexpr int kLeadPoints = 60;
+
+  PlotState& s;
+  const SampleArrays& samples;
+  const bool withFaultLines;
+  const PixelRect area;
+  CurvePainter painter;
+  std::vector<DevicePoint> samplePixel;
+  std::vector<DevicePoint> holes;
+};
+
+// A small open circle in the curve's colour at each hole inside the plot area.
+void PaintHoles(int vp, const std::vector<DevicePoint>& holes) {
+  PlotState& s = PlotStateOf(vp);
+  if (holes.empty()) return;
+  const platform::Brush inside = platform::Brush::SolidBrush(PaletteColour(s.backgroundColour));
+  const platform::Brush kept = s.drawDc->SelectBrush(inside);
+  SetPen(vp, SolidStyle, s.titleSegmentColour[1], HoleWidth);
+  for (const DevicePoint& hole : holes) {
+    const bool inArea = s.plotRect.left <= hole.x && hole.x <= s.plotRect.right &&
+                        s.plotRect.top <= hole.y && hole.y <= s.plotRect.bottom;
+    if (inArea) DrawCircle(vp, hole.x, hole.y, HoleRadius);
+  }
+  s.drawDc->SelectBrush(kept);
+}
+
 // `given` samples, when there are, are traced in place of the formula's.
 void Trace(int vp, bool withFaultLines, FamilySampleStore* kept,
            const SampleArrays* given = nullptr) {
@@ -221,38 +391,24 @@ void Trace(int vp, bool withFaultLines, FamilySampleStore* kept,
   if (given == nullptr) own = TraceSamples(s, kept);
   const SampleArrays& samples = given != nullptr ? *given : own;
   // A family member has no fault lines, so the picture has no bands.
-  s.faultBands = withFaultLines ? FindFaultBands(samples.sampleX, samples.sampleFault)
-                                : std::vector<FaultBand>{};
+  s.faultBands = withFaultLines
+                     ? FindFaultBands(samples.sampleX, samples.sampleFault, samples.breaks)
+                     : std::vector<FaultBand>{};
+  s.curveBreaks = withFaultLines ? samples.breaks : std::vector<CurveBreak>{};
   if (s.drawDc == nullptr) return;
-  platform::DeviceContext& dc = *s.drawDc;
-  const PixelRect area = s.plotRect;
-  const std::size_t n = samples.sampleY.size();
-  // A failed sample keeps only its column, the x of its fault line.
-  std::vector<DevicePoint> samplePixel(n);
-  for (std::size_t i = 0; i < n; ++i) {
-    const bool valid = samples.sampleFault[i] == 0;
-    samplePixel[i] = WorldToDevice(s, samples.sampleX[i], valid ? samples.sampleY[i] : s.yBottom);
-  }
-  const auto visible = [&area](std::int32_t py) { return area.top <= py && py <= area.bottom; };
+  // Leading a branch to a pole evaluates the formula again, at this member's p.
+  const std::int32_t keptStatus = interpreter::ProgramStatus;
+  const double keptX = interpreter::CompiledFormula.variables['x' - 'a'];
+  const double keptP = interpreter::CompiledFormula.variables['p' - 'a'];
+  if (analysisMode == AnalysisDialog::Funpar)
+    interpreter::SetVariable('p', AnalysisInputs.pCurrent);
   SetPen(vp, SolidStyle, s.titleSegmentColour[1], CurveWidth);
-  CurvePainter painter(dc, area, PaletteColour(s.gridColour));
-  for (std::size_t i = 0; i < n; ++i) {
-    const bool valid = samples.sampleFault[i] == 0;
-    if (!valid && withFaultLines && !FailsAgainInColumn(samples, samplePixel, i)) {
-      painter.FaultColumn(samplePixel[i].x);
-    }
-    if (!valid || i + 1 >= n || samples.sampleFault[i + 1] != 0) continue;
-    const DevicePoint a = samplePixel[i], b = samplePixel[i + 1];
-    const bool aVisible = visible(a.y), bVisible = visible(b.y);
-    if (aVisible && bVisible) {
-      painter.Segment(a, b);
-    } else if (aVisible) {
-      painter.Segment(a, {b.x, EdgeRow(area, b.y)});
-    } else if (bVisible) {
-      painter.Segment({a.x, EdgeRow(area, a.y)}, b);
-    }
-  }
-  painter.Finish();
+  CurveTrace trace(s, samples, withFaultLines);
+  trace.Run();
+  PaintHoles(vp, trace.Holes());
+  interpreter::SetVariable('x', keptX);
+  interpreter::SetVariable('p', keptP);
+  interpreter::ProgramStatus = keptStatus;
 }
 
 }  // namespace
@@ -269,6 +425,7 @@ void DrawFrameWithSearch(int vp, const OrdinateSearch& search) {
   DrawTitle(vp);
   PlotState& s = PlotStateOf(vp);
   s.faultBands.clear();  // a picture without a curve has no bands either
+  s.curveBreaks.clear();
   s.noValidPoint = 0;
   s.singularityNoticed = false;
   double low = s.yBottom, high = s.yTop;
@@ -282,12 +439,13 @@ void DrawFrameWithSearch(int vp, const OrdinateSearch& search) {
 
 void FindOrdinateLimits(int vp, double& low, double& high) {
   PlotStateOf(vp).singularityNoticed = false;
+  singlePicture.Clear();
   if (AnalysisInputs.manualYScale) {
     low = AnalysisInputs.ymin;
     high = AnalysisInputs.ymax;
     return;
   }
-  SearchLimits(vp, low, high, true, nullptr);
+  SearchLimits(vp, low, high, true, &singlePicture);
 }
 
 void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStore* keep) {
@@ -295,7 +453,7 @@ void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStor
 }
 
 void TraceCurve(int vp) {
-  Trace(vp, true, nullptr);
+  Trace(vp, true, &singlePicture);
 }
 
 void TraceFamilyCurve(int vp, FamilySampleStore* kept) {
@@ -310,29 +468,35 @@ void FamilySampleStore::Keep(Member member) {
 
 std::optional<FamilySampleStore::Member> FamilySampleStore::TakeNext(double p, double xLeft,
                                                                      double xRight,
-                                                                     std::size_t count) {
+                                                                     std::size_t count,
+                                                                     std::string_view formula) {
   if (members.empty()) return std::nullopt;
   Member member = std::move(members.front());
   members.pop_front();
   samplesHeld -= member.values.size();
   if (member.p != p || member.xLeft != xLeft || member.xRight != xRight ||
-      member.values.size() != count) {
+      member.values.size() != count || member.formula != formula) {
     return std::nullopt;
   }
   return member;
 }
 
+void FamilySampleStore::Clear() {
+  members.clear();
+  samplesHeld = 0;
+}
+
 void FindOrdinateLimitsOf(int vp, const CurveSamples& samples, double& low, double& high) {
-  SearchSamples(vp, SampleArrays{samples.x, samples.y, samples.status}, low, high, false);
+  SearchSamples(vp, SampleArrays{samples.x, samples.y, samples.status, {}}, low, high, false);
 }
 
 void TraceGivenSamples(int vp, const CurveSamples& samples) {
-  const SampleArrays arrays{samples.x, samples.y, samples.status};
+  const SampleArrays arrays{samples.x, samples.y, samples.status, {}};
   Trace(vp, true, nullptr, &arrays);
 }
 
 SampleTally TallySamples(int vp) {
-  const SampleArrays samples = SampleFormula(PlotStateOf(vp));
+  const SampleArrays samples = SampleFormula(PlotStateOf(vp), SampleCount(PlotStateOf(vp)));
   const auto& faults = samples.sampleFault;
   return SampleTally{
       static_cast<std::int64_t>(faults.size()),
@@ -341,7 +505,7 @@ SampleTally TallySamples(int vp) {
 
 CurveSamples SampleCurve(int vp, std::int64_t count) {
   const PlotState& s = PlotStateOf(vp);
-  SampleArrays samples = count == 0 ? SampleFormula(s) : SampleFormula(s, count);
+  SampleArrays samples = SampleFormula(s, count == 0 ? SampleCount(s) : count);
   return CurveSamples{std::move(samples.sampleX), std::move(samples.sampleY),
                       std::move(samples.sampleFault)};
 }

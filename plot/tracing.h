@@ -8,8 +8,11 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "plot/curve_breaks.h"
 #include "plot/plot_state.h"
 
 namespace plot {
@@ -30,7 +33,8 @@ void FindOrdinateLimits(int vp, double& low, double& high);
 // The samples of the members of one all-in-one family run: each member's quiet ordinate search
 // keeps them and its trace takes them back in the same order, so the run evaluates every member
 // once. Members are kept up to maxSamples samples in all; a member not kept, or whose p, x window
-// or count differ from the trace's, is evaluated again.
+// or count differ from the trace's, is evaluated again. The proof of each member's steps is kept
+// with its samples.
 class FamilySampleStore {
  public:
   static constexpr std::size_t kMaxSamples = std::size_t{1} << 22;  // 48 MiB of values and codes
@@ -41,10 +45,14 @@ class FamilySampleStore {
     double p = 0, xLeft = 0, xRight = 0;
     std::vector<double> values;
     std::vector<std::int32_t> faults;
+    std::vector<CurveBreak> breaks;
+    std::string formula;  // the compiled text they are samples of
   };
   void Keep(Member member);
   // The next member kept, taken out, when it matches; nothing otherwise.
-  std::optional<Member> TakeNext(double p, double xLeft, double xRight, std::size_t count);
+  std::optional<Member> TakeNext(double p, double xLeft, double xRight, std::size_t count,
+                                 std::string_view formula);
+  void Clear();
 
  private:
   std::size_t maxSamples;
@@ -56,10 +64,14 @@ class FamilySampleStore {
 // a store, the member's samples are kept in it for TraceFamilyCurve.
 void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStore* keep = nullptr);
 // Draws the curve in titleSegmentColour[1] with a gray line at every failed sample and keeps the
-// fault bands of those samples in the plot state.
+// fault bands of those samples in the plot state. With a proof, the breaks it found shape the
+// curve: no segment across a pole, a jump or a step not proven, a gray line at a pole, the curve
+// led up to a domain edge and the band ended there, a small open circle at a hole; the breaks are
+// kept in the plot state too. The samples of the picture's own ordinate search are reused.
 void TraceCurve(int vp);
-// Draws one family member: no fault lines, so no bands. With a store, the
-// samples its search kept are used when they match.
+// Draws one family member: no fault lines, so no bands and no marks, but the curve is broken
+// where its proof found a pole, a jump or a step not proven. With a store, the samples its
+// search kept are used when they match.
 void TraceFamilyCurve(int vp, FamilySampleStore* kept = nullptr);
 // How many samples a curve over the current x window takes and how many of them fail, sampled
 // as the tracers sample (for reports such as curvimo-cli's).

@@ -171,11 +171,11 @@ TEST_F(PictureProofTest, LocatesEachTrouble) {
   }
 }
 
-// More troubles than the budget can name: the rest stays not proven, the budget is kept, and what
-// was named is still right.
+// More troubles than the budget can name (191 poles): the smooth pieces are proven first, the
+// poles not reached stay not proven, the budget is kept, and what was named is still right.
 TEST_F(PictureProofTest, BudgetIsKept) {
   const plot::CurveSamples s = Compile("tan(60*x)", -5, 5);
-  const std::int64_t budget = 1000;
+  const std::int64_t budget = 5000;
   const PictureProof proof = analysis::ProvePictureSteps(s, budget);
   EXPECT_TRUE(proof.budgetSpent);
   EXPECT_LE(proof.ballEvaluations, budget);
