@@ -243,8 +243,28 @@ class StepProver {
     const double scale = std::max({1.0, std::fabs(left.limit), std::fabs(right.limit)});
     const double meet = 1e-4 * scale + 4 * (left.spread + right.spread);
     if (std::fabs(left.limit - right.limit) > meet) return {StepCause::Jump, kNoValue};
+    // Two sides that meet make a hole only where f is undefined; where the point evaluator
+    // succeeds, the ball evaluator merely could not show continuity (sqrt((x-1)^2) at 1).
+    if (!FaultsWithin(point)) return {StepCause::NotProven, kNoValue};
     return {StepCause::Hole, left.limit + (right.limit - left.limit) / 2};
   }
+
+  // Whether the point evaluator faults at some double of the tiny interval: 0 where it lies in
+  // it, the ends, the middle and the first few doubles from the low end.
+  bool FaultsWithin(Interval point) {
+    if (point.lo <= 0 && 0 <= point.hi && std::isnan(Point(0))) return true;
+    for (const double at : {point.lo, point.lo + (point.hi - point.lo) / 2, point.hi}) {
+      if (std::isnan(Point(at))) return true;
+    }
+    double at = point.lo;
+    for (int k = 0; k < kDoublesTried && at < point.hi; ++k) {
+      at = std::nextafter(at, point.hi);
+      if (std::isnan(Point(at))) return true;
+    }
+    return false;
+  }
+
+  static constexpr int kDoublesTried = 64;
 
   // Point values at six distances from `edge`, geometrically from `room` down to a million
   // widths of the trouble (kept away from it, where rounding rules the values).
@@ -299,7 +319,7 @@ std::optional<plot::BreakCause> BreakOf(const StepProof& step, bool bothValid) {
     case StepCause::Hole:
       return plot::BreakCause::Hole;
     case StepCause::DomainEdge:
-      return bothValid ? plot::BreakCause::NotProven : plot::BreakCause::DomainEdge;
+      return plot::BreakCause::DomainEdge;
     case StepCause::NotProven:
       if (!bothValid) return std::nullopt;
       return plot::BreakCause::NotProven;

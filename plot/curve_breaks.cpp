@@ -8,8 +8,10 @@ namespace {
 // Any status but 0 fails a sample; the search reads no more of it.
 constexpr std::int32_t kPoleFailure = -1;
 
-bool PoleBetweenValid(const CurveBreak& b, std::span<const std::int32_t> status) {
-  return b.cause == BreakCause::Pole && status[b.step] == 0 && status[b.step + 1] == 0;
+// A pole, or a gap of the domain, between two valid samples.
+bool FailsBetweenValid(const CurveBreak& b, std::span<const std::int32_t> status) {
+  const bool fails = b.cause == BreakCause::Pole || b.cause == BreakCause::DomainEdge;
+  return fails && status[b.step] == 0 && status[b.step + 1] == 0;
 }
 
 }  // namespace
@@ -38,16 +40,17 @@ const char* BreakCauseName(BreakCause cause) {
   return "?";
 }
 
-bool HasPoleBetweenValidSamples(std::span<const CurveBreak> breaks,
-                                std::span<const std::int32_t> status) {
+bool HasFailureBetweenValidSamples(std::span<const CurveBreak> breaks,
+                                   std::span<const std::int32_t> status) {
   for (const CurveBreak& b : breaks) {
-    if (PoleBetweenValid(b, status)) return true;
+    if (FailsBetweenValid(b, status)) return true;
   }
   return false;
 }
 
-SearchView WithPolesAsFailures(std::span<const double> y, std::span<const std::int32_t> status,
-                               std::span<const CurveBreak> breaks) {
+SearchView WithFailuresBetweenSamples(std::span<const double> y,
+                                      std::span<const std::int32_t> status,
+                                      std::span<const CurveBreak> breaks) {
   SearchView out;
   out.y.reserve(y.size() + breaks.size());
   out.status.reserve(y.size() + breaks.size());
@@ -58,7 +61,7 @@ SearchView WithPolesAsFailures(std::span<const double> y, std::span<const std::i
     while (next < breaks.size() && breaks[next].step < i) ++next;
     bool pole = false;
     for (; next < breaks.size() && breaks[next].step == i; ++next) {
-      pole = pole || PoleBetweenValid(breaks[next], status);
+      pole = pole || FailsBetweenValid(breaks[next], status);
     }
     if (pole) {
       out.y.push_back(0.0);

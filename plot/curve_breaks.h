@@ -15,7 +15,8 @@ enum class BreakCause : std::uint8_t {
   Pole,        // f grows without bound towards the point (from one side or both)
   Jump,        // both sides settle to different limits
   Hole,        // both sides settle to one limit; f is undefined (or unproven) at the point
-  DomainEdge,  // f's domain ends in the interval: the step runs from a valid to a failed sample
+  DomainEdge,  // f's domain ends in the interval (a step from a valid to a failed sample), or
+               // between two valid samples a gap [lo, hi] where f is undefined
   NotProven,   // the budget was spent, or the trouble was located but not named
 };
 
@@ -55,15 +56,16 @@ inline double BreakAbscissa(const CurveBreak& b) {
   return b.lo + (b.hi - b.lo) / 2;
 }
 
-// The samples as the ordinate search takes them: a pole between two valid samples counts as a
-// failed sample between them. Without such a pole, the samples themselves.
+// The samples as the ordinate search takes them: a pole or a gap of the domain between two valid
+// samples counts as a failed sample between them. Without either, the samples themselves.
 struct SearchView {
   std::vector<double> y;
   std::vector<std::int32_t> status;
 };
-bool HasPoleBetweenValidSamples(std::span<const CurveBreak> breaks,
-                                std::span<const std::int32_t> status);
-SearchView WithPolesAsFailures(std::span<const double> y, std::span<const std::int32_t> status,
-                               std::span<const CurveBreak> breaks);
+bool HasFailureBetweenValidSamples(std::span<const CurveBreak> breaks,
+                                   std::span<const std::int32_t> status);
+SearchView WithFailuresBetweenSamples(std::span<const double> y,
+                                      std::span<const std::int32_t> status,
+                                      std::span<const CurveBreak> breaks);
 
 }  // namespace plot

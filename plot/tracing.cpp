@@ -109,9 +109,9 @@ SampleArrays ProvenSamples(const PlotState& s) {
 // A pole between two valid samples counts as a failed sample there, as one at a sample does.
 void SearchSamples(int vp, const SampleArrays& samples, double& low, double& high,
                    bool withNotice) {
-  if (HasPoleBetweenValidSamples(samples.breaks, samples.sampleFault)) {
+  if (HasFailureBetweenValidSamples(samples.breaks, samples.sampleFault)) {
     const SearchView view =
-        WithPolesAsFailures(samples.sampleY, samples.sampleFault, samples.breaks);
+        WithFailuresBetweenSamples(samples.sampleY, samples.sampleFault, samples.breaks);
     SearchValues(vp, view.y, view.status, low, high, withNotice);
   } else {
     SearchValues(vp, samples.sampleY, samples.sampleFault, low, high, withNotice);
@@ -317,10 +317,11 @@ class CurveTrace {
       Join(samplePixel[i], samplePixel[i + 1]);
       return;
     }
-    if (at->cause != BreakCause::Pole) return;
-    LeadTowardsPole(i, at->lo);
+    const bool pole = at->cause == BreakCause::Pole;
+    if (!pole && at->cause != BreakCause::DomainEdge) return;
+    if (pole) LeadTowardsPole(i, at->lo);
     if (withFaultLines) painter.FaultColumn(Pixel(BreakAbscissa(*at), s.yBottom).x);
-    LeadTowardsPole(i + 1, at->hi);
+    if (pole) LeadTowardsPole(i + 1, at->hi);
   }
 
   // From sample i towards the pole's proven end `to`, where f is continuous: points ever closer

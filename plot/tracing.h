@@ -65,9 +65,10 @@ class FamilySampleStore {
 void FindOrdinateLimitsQuiet(int vp, double& low, double& high, FamilySampleStore* keep = nullptr);
 // Draws the curve in titleSegmentColour[1] with a gray line at every failed sample and keeps the
 // fault bands of those samples in the plot state. With a proof, the breaks it found shape the
-// curve: no segment across a pole, a jump or a step not proven, a gray line at a pole, the curve
-// led up to a domain edge and the band ended there, a small open circle at a hole; the breaks are
-// kept in the plot state too. The samples of the picture's own ordinate search are reused.
+// curve: no segment across a pole, a jump or a step not proven, a gray line at a pole or a gap of
+// the domain, the curve led up to a domain edge and the band ended there, a small open circle at a
+// hole; the breaks are kept in the plot state too. The samples of the picture's own ordinate search
+// are reused.
 void TraceCurve(int vp);
 // Draws one family member: no fault lines, so no bands and no marks, but the curve is broken
 // where its proof found a pole, a jump or a step not proven. With a store, the samples its

@@ -192,6 +192,24 @@ TEST_F(PictureProofTest, BudgetIsKept) {
   EXPECT_GT(notProven, 0);
 }
 
+// Defined everywhere, but near 1 the balls of x^2-2*x+1 reach below 0: the steps there stay
+// unproven, and none is called a hole, as f is defined at every point of them.
+TEST_F(PictureProofTest, UnprovableButDefinedIsNeverAHole) {
+  const plot::CurveSamples s = Compile("sqrt(x^2-2*x+1)", -5, 5);
+  const PictureProof proof = analysis::ProvePictureSteps(s);
+  ExpectProvenPiecesHold(s, proof);
+  int unproven = 0;
+  for (const StepProof& step : proof.steps) {
+    EXPECT_NE(step.cause, StepCause::Hole);
+    EXPECT_NE(step.cause, StepCause::DomainEdge);
+    if (step.cause != StepCause::Continuous) {
+      ++unproven;
+      EXPECT_LT(std::fabs(step.first.lo - 1), 0.2);
+    }
+  }
+  EXPECT_GT(unproven, 0);
+}
+
 // Oscillation without a limit: whatever is named, the step holding 0 is never called continuous.
 TEST_F(PictureProofTest, OscillationIsNeverContinuous) {
   for (const char* formula : {"sin(1/x)", "x*sin(1/x)", "1/x*sin(1/x)"}) {
