@@ -24,7 +24,7 @@
 namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
-// The widest interval a break may be named in; the samples lie 3e-3 apart.
+// The widest interval a break may be named in; the samples lie about 1e-3 apart.
 constexpr double kTiny = 1e-9;
 
 testsupport::CommandRun RunPlot(const std::string& arguments) {
@@ -320,8 +320,7 @@ TEST(CliPlotProof, SampledTangentIsThePictureOfTheUnprovenSamples) {
   ASSERT_EQ(b.exitCode, 0) << b.out << b.err;
 
   const Report provenReport = ReadReport(a.out), sampledReport = ReadReport(b.out);
-  // tan at the samples nearest the poles reaches 2.22e3; its branches cut at the plot edge
-  // give 1.01 times the largest value the samples away from the poles take.
+  // tan at the samples nearest the poles reaches 2.22e3; the branches alone stay within 8.
   EXPECT_GT(sampledReport.ymax, 2.2e3) << b.out;
   EXPECT_LT(sampledReport.ymin, -2.2e3) << b.out;
   EXPECT_LT(provenReport.ymax, 8.5) << a.out;
