@@ -52,6 +52,7 @@ PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::i
   if (!outcome.drawn) return outcome;
   plot::TraceCurve(kViewport);
   outcome.faultBands = state.faultBands;
+  outcome.curveBreaks = state.curveBreaks;
   return outcome;
 }
 

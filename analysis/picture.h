@@ -8,6 +8,7 @@
 
 #include "platform/draw/device_context.h"
 #include "platform/draw/geometry.h"
+#include "plot/curve_breaks.h"
 #include "plot/fault_bands.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
@@ -33,7 +34,8 @@ struct PictureOutcome {
   bool roomForPlot = false;  // the size leaves a plot area of more than one row and column
   bool drawn = false;        // a curve was traced (some sample is valid)
   plot::SampleTally tally;
-  std::vector<plot::FaultBand> faultBands;  // the gray bands of the curve, left to right
+  std::vector<plot::FaultBand> faultBands;    // the gray bands of the curve, left to right
+  std::vector<plot::CurveBreak> curveBreaks;  // its proven breaks, left to right
 };
 
 // Frame, ordinate range and curve of the compiled formula into `drawDc`'s surface of

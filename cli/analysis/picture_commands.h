@@ -13,8 +13,8 @@
 namespace cli {
 
 inline constexpr char kPlotUsage[] =
-    "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] [--faults] [--json] "
-    "-o FILE.png|-";
+    "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] [--sampled] "
+    "[--faults] [--json] -o FILE.png|-";
 
 inline constexpr char kSampleUsage[] = "sample FORMULA --from A --to B [--n N] [--p P]";
 
@@ -29,6 +29,7 @@ inline constexpr Option kPlotOptions[] = {
     {"--ymin", OptionKind::Number, Need::WithPartner, "--ymin and --ymax go together", "--ymax"},
     {"--ymax", OptionKind::Number, Need::WithPartner, "--ymin and --ymax go together", "--ymin"},
     {"--size", OptionKind::Size},
+    {"--sampled", OptionKind::Flag},
     {"--faults", OptionKind::Flag},
     {"--json", OptionKind::Flag},
     {"-o", OptionKind::Text, Need::Required,

@@ -1,6 +1,6 @@
 // curvimo-cli plot, in the program curvimo-cli-plot: draws the single-function picture of a
 // formula into a PNG file (or onto standard output) and prints the ordinate window used, the
-// sample counts and, with --faults, the curve's fault bands.
+// sample counts and, with --faults, the curve's fault bands and proven breaks.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -23,6 +23,7 @@
 #include "platform/draw/png_file.h"
 #include "platform/draw/surface.h"
 #include "plot/analysis_inputs.h"
+#include "plot/curve_breaks.h"
 #include "plot/tracing.h"
 #include "resources/dialog_templates.h"
 #include "resources/picture_texts.h"
@@ -39,7 +40,8 @@ struct PlotRequest {
         ymax(options.Number("--ymax")),
         output(options.Find("-o")->text),
         json(options.Has("--json")),
-        faults(options.Has("--faults")) {
+        faults(options.Has("--faults")),
+        sampled(options.Has("--sampled")) {
     if (const cli::OptionValue* size = options.Find("--size")) {
       width = size->width;
       height = size->height;
@@ -52,7 +54,8 @@ struct PlotRequest {
   std::int32_t height = windowClient.bottom;
   std::string output;  // "-" for standard output
   bool json;
-  bool faults;  // the fault bands too
+  bool faults;   // the fault bands and the proven breaks too
+  bool sampled;  // the picture as the samples fall, without the proof of its steps
 };
 
 // Where the printed lines go: standard output, unless the picture itself goes there.
@@ -85,6 +88,8 @@ int RunPlot(const cli::CommandLine& line) {
     }
   }
 
+  plot::CurveProof.sampledPicture = request.sampled;
+
   platform::Surface bitmap(request.width, request.height, platform::colours::White);
   platform::DeviceContext drawDc(bitmap);
   const analysis::PictureOutcome outcome =
@@ -107,7 +112,10 @@ int RunPlot(const cli::CommandLine& line) {
     object.insert(object.end(),
                   {{"samples", std::to_string(samples)}, {"failed", std::to_string(failed)}});
     if (!drawn) object.emplace_back("message", cli::JsonString(resources::kNoFunctionText));
-    if (request.faults) object.emplace_back("faults", cli::FaultBandsJson(outcome.faultBands));
+    if (request.faults) {
+      object.insert(object.end(), {{"faults", cli::FaultBandsJson(outcome.faultBands)},
+                                   {"breaks", cli::CurveBreaksJson(outcome.curveBreaks)}});
+    }
     cli::WriteNow(report, cli::JsonObject(object) + "\n");
     return drawn ? 0 : 1;
   }
@@ -118,7 +126,10 @@ int RunPlot(const cli::CommandLine& line) {
             "\nymax = " + interpreter::SignificantDigits(plot::AnalysisInputs.ymax, 17) + "\n";
   }
   lines += "samples = " + std::to_string(samples) + "\nfailed = " + std::to_string(failed) + "\n";
-  if (request.faults) lines += cli::FaultBandLines(outcome.faultBands);
+  if (request.faults) {
+    lines += cli::FaultBandLines(outcome.faultBands);
+    lines += cli::CurveBreakLines(outcome.curveBreaks);
+  }
   cli::WriteNow(report, lines);
   if (!drawn) {
     std::fprintf(stderr, "%s\n", resources::kNoFunctionText);

@@ -2,6 +2,7 @@
 // texts and exit codes for refused input, and the GUI libraries that only plot loads.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,8 @@ TEST(CliPlot, DrawsTheLogarithmWithItsFaultBandAndPrintsTheWindow) {
 }
 
 // --faults adds one line per gray band after the counts: its first and last abscissa, its
-// samples, the status code and its message; a run with two codes is two bands.
+// samples, the status code and its message; a run with two codes is two bands. The proof adds
+// its lines after them and leaves these as they are; --sampled adds none.
 TEST(CliPlot, FaultsListsEveryBandAfterTheCounts) {
   const std::string file = TempPng("faults");
   struct Case {
@@ -74,11 +76,20 @@ TEST(CliPlot, FaultsListsEveryBandAfterTheCounts) {
       {"'sin(x)' --from -3 --to 3", ""},
   };
   for (const Case& c : cases) {
-    const CliRun run = RunCli(c.arguments + " --faults -o " + file);
-    ASSERT_EQ(run.exitCode, 0) << c.arguments << "\n" << run.output;
-    const std::size_t failed = run.output.find("failed = ");
-    ASSERT_NE(failed, std::string::npos) << run.output;
-    EXPECT_EQ(run.output.substr(run.output.find('\n', failed) + 1), c.lines) << c.arguments;
+    const CliRun sampled = RunCli(c.arguments + " --faults --sampled -o " + file);
+    ASSERT_EQ(sampled.exitCode, 0) << c.arguments << "\n" << sampled.output;
+    const std::size_t failed = sampled.output.find("failed = ");
+    ASSERT_NE(failed, std::string::npos) << sampled.output;
+    EXPECT_EQ(sampled.output.substr(sampled.output.find('\n', failed) + 1), c.lines) << c.arguments;
+
+    const CliRun proven = RunCli(c.arguments + " --faults -o " + file);
+    ASSERT_EQ(proven.exitCode, 0) << c.arguments << "\n" << proven.output;
+    std::istringstream lines(proven.output);
+    std::string faultLines;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("fault = ")) faultLines.append(line).append("\n");
+    }
+    EXPECT_EQ(faultLines, c.lines) << c.arguments;
   }
   std::remove(file.c_str());
 }

@@ -138,14 +138,14 @@ TEST(CliPlot, JsonReportsTheWindowTheRefusalOrTheEmptyPicture) {
       {"'ln(-1-x*x)' --from 0 --to 1", 1,
        "{\"status\": 1, \"samples\": 3160, \"failed\": 3160, \"message\": \"Sorry, but your "
        "function lies out of selected interval...Try again with other parameters, please...\"}\n"},
-      {"'1/x' --from 0 --to 1 --faults", 0,
+      {"'1/x' --from 0 --to 1 --faults --sampled", 0,
        "{\"status\": 0, \"ymin\": 0.9551735015772871, \"ymax\": 10.0101261829653, \"samples\": "
        "3160, \"failed\": 1, \"faults\": [{\"from\": 0, \"to\": 0, \"samples\": 1, \"code\": -10, "
-       "\"message\": \"Floating-Point Exception - divide problems...\"}]}\n"},
+       "\"message\": \"Floating-Point Exception - divide problems...\"}], \"breaks\": []}\n"},
       {"'ln(-1-x*x)' --from 0 --to 1 --faults", 1,
        "{\"status\": 1, \"samples\": 3160, \"failed\": 3160, \"message\": \"Sorry, but your "
        "function lies out of selected interval...Try again with other parameters, please...\", "
-       "\"faults\": []}\n"},
+       "\"faults\": [], \"breaks\": []}\n"},
   };
   for (const Case& c : cases) {
     const testsupport::CommandRun run = RunCli("plot " + c.arguments + " --json -o " + file);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "command_run.h"
+#include "picture_columns.h"
 #include "platform/draw/bitmap_io.h"
 
 namespace {
@@ -172,21 +173,6 @@ TEST(CliTrack, RefusalsAndUsageErrorsHaveTheirCodesAndTexts) {
   }
 }
 
-// Columns painted gray over nearly the whole height: fault lines, not the dotted grid.
-std::vector<int> FaultColumns(const platform::Surface& picture) {
-  const platform::Colour gray{160, 160, 164};
-  std::vector<int> columns;
-  for (int x = 0; x < picture.Width(); ++x) {
-    int run = 0, longest = 0;
-    for (int y = 0; y < picture.Height(); ++y) {
-      run = picture.PixelAt(x, y) == gray ? run + 1 : 0;
-      longest = std::max(longest, run);
-    }
-    if (longest > picture.Height() / 2) columns.push_back(x);
-  }
-  return columns;
-}
-
 TEST(CliTrack, PictureBreaksTheCurveWithAGrayLineAtEveryFailedMember) {
   const std::string file = std::string(CURVIMO_TEST_OUTPUT) + "track_vanishing.png";
   const testsupport::CommandRun run =
@@ -197,7 +183,7 @@ TEST(CliTrack, PictureBreaksTheCurveWithAGrayLineAtEveryFailedMember) {
   ASSERT_TRUE(picture.has_value());
   ASSERT_EQ(picture->Width(), 400);
   ASSERT_EQ(picture->Height(), 300);
-  const std::vector<int> faults = FaultColumns(*picture);
+  const std::vector<int> faults = clitest::FaultColumns(*picture);
   ASSERT_EQ(faults.size(), 5u) << "p = 0, 0.25, 0.5, 0.75 and 1";
   int redLeft = 0, redRight = 0;  // the curve, left and right of the first fault line
   for (int y = 20; y < picture->Height(); ++y) {
