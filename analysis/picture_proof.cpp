@@ -230,7 +230,13 @@ class StepProver {
     const double between[] = {l.hi, l.hi + (r.lo - l.hi) / 2, r.lo};
     bool faults = false;
     for (const double at : between) faults = faults || std::isnan(Point(at));
-    proof.steps[k] = {faults ? StepCause::DomainEdge : StepCause::NotProven, l, r, kNoValue};
+    if (!faults) {
+      proof.steps[k] = {StepCause::NotProven, l, r, kNoValue};
+      return;
+    }
+    // Values past kHuge beside the gap: f overflows into it, an overflow pole (exp(1/x)).
+    const bool overflows = std::fabs(Point(l.lo)) > kHuge || std::fabs(Point(r.hi)) > kHuge;
+    proof.steps[k] = {overflows ? StepCause::Pole : StepCause::DomainEdge, l, r, kNoValue};
   }
 
   // The name of a single trouble in `point`, with [a, point.lo] and [point.hi, b] proven: a

@@ -136,7 +136,8 @@ TEST_F(PictureProofTest, LocatesEachTrouble) {
       {"sqrt(1-x^2)", -1.5, 1.5, {{StepCause::DomainEdge, -1}, {StepCause::DomainEdge, 1}}},
       // Gaps between two valid samples: both edges located.
       {"sqrt(x^2-1d-12)", -1, 1, {{StepCause::DomainEdge, -1e-6, 1e-6}}},
-      {"exp(1/x)", -10, 10, {{StepCause::DomainEdge, 0, overflowEdge}}},
+      // ... and one whose right side overflows into it: a pole.
+      {"exp(1/x)", -10, 10, {{StepCause::Pole, 0, overflowEdge}}},
       // Two poles in one step: both located, neither named.
       {"1/((x-0.1)*(x-0.1000001))", -5, 5, {{StepCause::NotProven, 0.1, 0.1000001}}},
       {"sin(3.14*x)", -5, 5, {}},
