@@ -242,6 +242,16 @@ class ZeroProver {
   }
 
   void NameTrouble(ProofRange range, ProofRange trouble) {
+    // A trouble at an end of the range (Brent's bracket ends next to a pole) is looked at from
+    // beyond too, as far as the range reaches on its other side.
+    if (trouble.hi >= range.hi && trouble.lo > range.lo) {
+      const double reach = trouble.lo - range.lo;
+      if (Continuous(trouble.hi, trouble.hi + reach)) range.hi = trouble.hi + reach;
+    } else if (trouble.lo <= range.lo && trouble.hi < range.hi) {
+      const double reach = range.hi - trouble.hi;
+      if (Continuous(trouble.lo - reach, trouble.lo)) range.lo = trouble.lo - reach;
+    }
+    proof.interval = range;
     const Side left = Approach(range.lo, trouble.lo);
     const Side right = Approach(range.hi, trouble.hi);
     if (spent) return;

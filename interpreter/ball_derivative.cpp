@@ -64,6 +64,12 @@ class Workspace {
 
 namespace {
 
+// a^2 over a ball, which Arb's product of the ball with itself lets reach below 0.
+void Square(arb_t r, const arb_t a) {
+  arb_sqr(r, a, kPrecision);
+  arb_nonnegative_part(r, r);
+}
+
 void Negate(Pair& p) {
   arb_neg(p.value, p.value);
   arb_neg(p.slope, p.slope);
@@ -97,24 +103,38 @@ void Divide(Pair& r, const Pair& a, const Pair& b, Workspace& w) {
   arb_swap(r.value, w.t);
 }
 
+// b an exact integer n of at most 2^30.
+void IntegerPower(Pair& r, const Pair& a, const Pair& b, Workspace& w) {
+  arb_get_unique_fmpz(w.n, b.value);
+  if (fmpz_is_zero(w.n)) {
+    arb_one(r.value);
+    arb_zero(r.slope);
+    return;
+  }
+  fmpz_sub_ui(w.n, w.n, 1);
+  arb_pow_fmpz(w.t, a.value, w.n, kPrecision);  // a^(n-1)
+  fmpz_add_ui(w.n, w.n, 1);
+  arb_mul(w.u, w.t, a.slope, kPrecision);
+  arb_mul_fmpz(w.u, w.u, w.n, kPrecision);
+  arb_mul(r.value, w.t, a.value, kPrecision);
+  arb_swap(r.slope, w.u);
+}
+
 // A constant integer exponent n takes any base: (a^n)' = n a^(n-1) a'. Otherwise the base must
 // be positive: (a^b)' = a^b (b' ln a + b a' / a).
 void Power(Pair& r, const Pair& a, const Pair& b, Workspace& w) {
   if (arb_is_zero(b.slope) && arb_is_exact(b.value) && arb_is_int(b.value)) {
-    arb_get_unique_fmpz(w.n, b.value);
-    if (fmpz_is_zero(w.n)) {
-      arb_one(r.value);
-      arb_zero(r.slope);
+    // Beyond 2^30 the powers of a base that is not positive are past any double anyway.
+    if (arf_cmpabs_2exp_si(arb_midref(b.value), 30) > 0) {
+      if (!arb_is_positive(a.value)) {
+        arb_indeterminate(r.value);
+        arb_indeterminate(r.slope);
+        return;
+      }
+    } else {
+      IntegerPower(r, a, b, w);
       return;
     }
-    fmpz_sub_ui(w.n, w.n, 1);
-    arb_pow_fmpz(w.t, a.value, w.n, kPrecision);  // a^(n-1)
-    fmpz_add_ui(w.n, w.n, 1);
-    arb_mul(w.u, w.t, a.slope, kPrecision);
-    arb_mul_fmpz(w.u, w.u, w.n, kPrecision);
-    arb_mul(r.value, w.t, a.value, kPrecision);
-    arb_swap(r.slope, w.u);
-    return;
   }
   arb_log(w.t, a.value, kPrecision);
   arb_mul(w.t, w.t, b.slope, kPrecision);
@@ -132,6 +152,7 @@ void Abs(Pair& p, Workspace& w) {
   arb_sgn(w.t, p.value);
   arb_mul(p.slope, p.slope, w.t, kPrecision);
   arb_abs(p.value, p.value);
+  arb_nonnegative_part(p.value, p.value);
 }
 
 void Cos(Pair& p, Workspace& w) {
@@ -181,7 +202,7 @@ void Sqrt(Pair& p, Workspace& w) {
 // tan' = 1 + tan^2
 void Tan(Pair& p, Workspace& w) {
   arb_tan(p.value, p.value, kPrecision);
-  arb_sqr(w.t, p.value, kPrecision);
+  Square(w.t, p.value);
   arb_add_ui(w.t, w.t, 1, kPrecision);
   arb_mul(p.slope, p.slope, w.t, kPrecision);
 }
@@ -189,7 +210,7 @@ void Tan(Pair& p, Workspace& w) {
 // tanh' = 1 - tanh^2
 void Tanh(Pair& p, Workspace& w) {
   arb_tanh(p.value, p.value, kPrecision);
-  arb_sqr(w.t, p.value, kPrecision);
+  Square(w.t, p.value);
   arb_sub_ui(w.t, w.t, 1, kPrecision);
   arb_neg(w.t, w.t);
   arb_mul(p.slope, p.slope, w.t, kPrecision);
@@ -197,7 +218,7 @@ void Tanh(Pair& p, Workspace& w) {
 
 // sqrt(1 - a^2), the denominator of asin' and -acos'.
 void ArcDenominator(const Pair& p, Workspace& w) {
-  arb_sqr(w.t, p.value, kPrecision);
+  Square(w.t, p.value);
   arb_sub_ui(w.t, w.t, 1, kPrecision);
   arb_neg(w.t, w.t);
   arb_sqrt(w.t, w.t, kPrecision);
@@ -218,7 +239,7 @@ void Asin(Pair& p, Workspace& w) {
 
 // atan' = 1 / (1 + a^2)
 void Atan(Pair& p, Workspace& w) {
-  arb_sqr(w.t, p.value, kPrecision);
+  Square(w.t, p.value);
   arb_add_ui(w.t, w.t, 1, kPrecision);
   arb_div(p.slope, p.slope, w.t, kPrecision);
   arb_atan(p.value, p.value, kPrecision);
@@ -227,7 +248,7 @@ void Atan(Pair& p, Workspace& w) {
 // cotan' = -(1 + cotan^2)
 void Cotan(Pair& p, Workspace& w) {
   arb_cot(p.value, p.value, kPrecision);
-  arb_sqr(w.t, p.value, kPrecision);
+  Square(w.t, p.value);
   arb_add_ui(w.t, w.t, 1, kPrecision);
   arb_mul(p.slope, p.slope, w.t, kPrecision);
   arb_neg(p.slope, p.slope);
