@@ -318,17 +318,27 @@ ZeroProof ProveZero(ZeroMethod method, std::int64_t budget) {
     proof.gap = ZeroProofGap::NoResult;
     return proof;
   }
-  ProofRange range{zero - tolerance / 2, zero + tolerance / 2};
+  const ProofRange centred{zero - tolerance / 2, zero + tolerance / 2};
   const numerics::ZeroRunRecord& run = LastZeroRunRecord();
+  std::optional<ProofRange> bracket;
   if (method == ZeroMethod::DZBREN && run.count >= 2 && run.points[0] == zero) {
-    const ProofRange bracket{std::min(run.points[0], run.points[1]),
-                             std::max(run.points[0], run.points[1])};
-    if (bracket.hi - bracket.lo <= tolerance) range = bracket;
+    bracket = {std::min(run.points[0], run.points[1]), std::max(run.points[0], run.points[1])};
+    if (bracket->hi - bracket->lo > tolerance) bracket.reset();
   }
-  ZeroProver prover(range.hi - range.lo, budget);
-  prover.Examine(range, zero);
-  prover.proof.acceptedBySmallF = MethodResults.acceptedBySmallF;
-  return prover.proof;
+  // Brent's bracket first; where it shows nothing (shrunk to doubles around the zero, F below
+  // the rounding there), the whole tolerance around the result.
+  ZeroProof proof;
+  std::int64_t used = 0;
+  for (const ProofRange range : {bracket.value_or(centred), centred}) {
+    ZeroProver prover(range.hi - range.lo, budget - used);
+    prover.Examine(range, zero);
+    used += prover.proof.ballEvaluations;
+    proof = prover.proof;
+    proof.ballEvaluations = used;
+    if (proof.verdict != ZeroProofVerdict::NotProven || !bracket) break;
+  }
+  proof.acceptedBySmallF = MethodResults.acceptedBySmallF;
+  return proof;
 }
 
 }  // namespace analysis
