@@ -55,6 +55,17 @@ struct Bounds {
 
 enum class Direction : std::uint8_t { FromLeft, FromRight };
 
+// Arb's working values, set up once for every proof: a run's proof costs a few of its runs.
+struct BallEvaluators {
+  interpreter::BallEvaluator ball;
+  interpreter::BallDerivative derivative;
+};
+
+BallEvaluators& Evaluators() {
+  static BallEvaluators evaluators;
+  return evaluators;
+}
+
 class ZeroProver {
  public:
   ZeroProver(double width, std::int64_t budget) : width(width), budget(budget) {}
@@ -299,8 +310,8 @@ class ZeroProver {
   const double width;  // of the interval examined first, for the resolution of the bisection
   const std::int64_t budget;
   bool spent = false;
-  interpreter::BallEvaluator ball;
-  interpreter::BallDerivative derivative;
+  interpreter::BallEvaluator& ball = Evaluators().ball;
+  interpreter::BallDerivative& derivative = Evaluators().derivative;
 };
 
 // The run's tolerance at `zero` with the rounding Brent's step allows.
