@@ -352,4 +352,20 @@ ZeroProof ProveZero(ZeroMethod method, std::int64_t budget) {
   return proof;
 }
 
+const char* ZeroProofVerdictName(ZeroProofVerdict verdict) {
+  switch (verdict) {
+    case ZeroProofVerdict::Zero:
+      return "zero";
+    case ZeroProofVerdict::Pole:
+      return "pole";
+    case ZeroProofVerdict::Jump:
+      return "jump";
+    case ZeroProofVerdict::NoZero:
+      return "no zero";
+    case ZeroProofVerdict::NotProven:
+      return "not proven";
+  }
+  return "?";
+}
+
 }  // namespace analysis

@@ -65,4 +65,7 @@ inline constexpr std::int64_t kZeroProofBudget = 400;
 // centred on the result. Leaves ProgramStatus and every variable as they were.
 ZeroProof ProveZero(ZeroMethod method, std::int64_t budget = kZeroProofBudget);
 
+// "zero", "pole", "jump", "no zero", "not proven": for tests, benchmarks and traces.
+const char* ZeroProofVerdictName(ZeroProofVerdict verdict);
+
 }  // namespace analysis

@@ -65,22 +65,6 @@ void BM_Routine(benchmark::State& state, const ProofCase& c) {
   }
 }
 
-const char* VerdictName(analysis::ZeroProofVerdict verdict) {
-  switch (verdict) {
-    case analysis::ZeroProofVerdict::Zero:
-      return "zero";
-    case analysis::ZeroProofVerdict::Pole:
-      return "pole";
-    case analysis::ZeroProofVerdict::Jump:
-      return "jump";
-    case analysis::ZeroProofVerdict::NoZero:
-      return "no zero";
-    case analysis::ZeroProofVerdict::NotProven:
-      return "not proven";
-  }
-  return "?";
-}
-
 void BM_Proof(benchmark::State& state, const ProofCase& c) {
   Prepare(c);
   analysis::RunZeroFinder(c.method);
@@ -94,7 +78,7 @@ void BM_Proof(benchmark::State& state, const ProofCase& c) {
     verdict = proof.verdict;
     unique = proof.unique;
   }
-  state.SetLabel(std::string(VerdictName(verdict)) + (unique ? ", unique" : ""));
+  state.SetLabel(std::string(analysis::ZeroProofVerdictName(verdict)) + (unique ? ", unique" : ""));
   state.counters["ball evaluations"] = static_cast<double>(evaluations);
 }
 

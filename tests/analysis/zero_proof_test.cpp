@@ -45,22 +45,6 @@ void Start(const ZeroRun& r) {
   analysis::RunZeroFinder(r.method);
 }
 
-const char* Name(ZeroProofVerdict v) {
-  switch (v) {
-    case ZeroProofVerdict::Zero:
-      return "zero";
-    case ZeroProofVerdict::Pole:
-      return "pole";
-    case ZeroProofVerdict::Jump:
-      return "jump";
-    case ZeroProofVerdict::NoZero:
-      return "no zero";
-    case ZeroProofVerdict::NotProven:
-      return "not proven";
-  }
-  return "?";
-}
-
 // One row per kind: the proof's verdict, whether the zero is unique, and how the run ends.
 TEST_F(MethodTest, EachKindOfZeroRunGetsItsVerdict) {
   struct Case {
@@ -102,7 +86,8 @@ TEST_F(MethodTest, EachKindOfZeroRunGetsItsVerdict) {
     Compile(c.run.formula);
     Start(c.run);
     const analysis::ZeroProof& proof = analysis::LastZeroProof();
-    EXPECT_EQ(Name(proof.verdict), std::string(Name(c.verdict)));
+    EXPECT_EQ(analysis::ZeroProofVerdictName(proof.verdict),
+              std::string(analysis::ZeroProofVerdictName(c.verdict)));
     EXPECT_EQ(proof.unique, c.unique);
     EXPECT_EQ(interpreter::ProgramStatus, c.status);
     EXPECT_EQ(MethodResults.notAZero, c.notAZero);
@@ -186,7 +171,8 @@ TEST_F(MethodTest, SmoothZeroRunsStayAsTheRoutineGivesThem) {
     Compile(r.formula);
     Start(r);
     ASSERT_EQ(interpreter::ProgramStatus, 0);
-    EXPECT_EQ(Name(analysis::LastZeroProof().verdict), std::string("zero"));
+    EXPECT_EQ(analysis::ZeroProofVerdictName(analysis::LastZeroProof().verdict),
+              std::string("zero"));
     EXPECT_TRUE(analysis::LastZeroProof().unique);
     // The routine alone on F, as the run calls it.
     const analysis::MethodParametersRecord& p = analysis::MethodParameters;
@@ -218,11 +204,11 @@ TEST_F(MethodTest, TheProofKeepsToItsBudgetAndLeavesTheRunAlone) {
   const std::int32_t status = interpreter::ProgramStatus;
   const analysis::MethodResultsRecord results = MethodResults;
   const analysis::ZeroProof spent = analysis::ProveZero(kBrent, 5);
-  EXPECT_EQ(Name(spent.verdict), std::string("not proven"));
+  EXPECT_EQ(analysis::ZeroProofVerdictName(spent.verdict), std::string("not proven"));
   EXPECT_EQ(spent.gap, ZeroProofGap::BudgetSpent);
   EXPECT_EQ(spent.ballEvaluations, 5);
   const analysis::ZeroProof whole = analysis::ProveZero(kBrent);
-  EXPECT_EQ(Name(whole.verdict), std::string("pole"));
+  EXPECT_EQ(analysis::ZeroProofVerdictName(whole.verdict), std::string("pole"));
   EXPECT_EQ(interpreter::ProgramStatus, status);
   EXPECT_EQ(interpreter::CompiledFormula.variables['x' - 'a'], 0.25);
   EXPECT_EQ(std::memcmp(&results, &MethodResults, sizeof results), 0);
