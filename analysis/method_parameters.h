@@ -32,6 +32,8 @@ struct MethodParametersRecord {
 };
 extern MethodParametersRecord MethodParameters;
 
+enum class NotAZero : std::uint8_t { No, Pole, Jump };
+
 struct MethodResultsRecord {
   double zero = 0.0;
   double fAtZero = 0.0;
@@ -42,6 +44,10 @@ struct MethodResultsRecord {
   std::int64_t evaluations = 0;   // of F by the library routine itself (not by later checks)
   bool iterateNotFinite = false;  // DZREAL stopped on an iterate or F value that is not finite
   bool stoppedByUser = false;     // the user stopped the run (Escape)
+  // Muller's result stood by |F| <= ERRABS alone: no sign change of F seen beside it.
+  bool acceptedBySmallF = false;
+  // A zero run whose result the proof showed to be a pole or a jump of F: a failed run.
+  NotAZero notAZero = NotAZero::No;
 };
 extern MethodResultsRecord MethodResults;
 

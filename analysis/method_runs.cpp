@@ -27,6 +27,7 @@ StopRequest stopRequest;  // installed by the caller; empty: never asked
 bool runStopped = false;  // the request said stop during this run
 numerics::ZeroRunRecord zeroRunRecord;
 numerics::QuadratureRunRecord quadratureRunRecord;
+ZeroProof lastZeroProof;
 
 // F as the routines see it: counted for MethodResults, and the stop request asked every
 // kStopPollInterval evaluations. A stopped run gets values that are not finite, which ends
@@ -58,6 +59,8 @@ void PrepareLibraryRun() {
   MethodResults.evaluations = 0;
   MethodResults.iterateNotFinite = false;
   MethodResults.stoppedByUser = false;
+  MethodResults.acceptedBySmallF = false;
+  MethodResults.notAZero = NotAZero::No;
   runStopped = false;
   interpreter::ProgramStatus = 0;
 }
@@ -120,15 +123,33 @@ bool SignChanges(double u, double v) {
 // Muller stops where its steps get small, which can be the bottom of a valley (sin(x)+2 at
 // -pi/2). A zero needs |F| within ERRABS, or a sign change of F within the tolerance around it:
 // the run's tolerance, widened to the relative error at the zero.
+// Whether |F| within ERRABS alone accepted it is kept for the proof's receipt; x is left at the
+// zero, as the evaluation of F there left it.
 bool IsZero(const MethodParametersRecord& p, double zero, double value) {
-  if (std::fabs(value) <= p.errAbs) return true;
   const double reach = std::max({p.errAbs, p.errRel, p.errRel * std::fabs(zero)});
   bool changes = false;
   for (const double x : {zero - reach, zero + reach}) {
     const std::optional<double> f = CheckValue(x);
     changes = changes || (f && SignChanges(value, *f));
   }
-  return changes;
+  interpreter::SetVariable('x', zero);
+  const bool small = std::fabs(value) <= p.errAbs;
+  MethodResults.acceptedBySmallF = small && !changes;
+  return small || changes;
+}
+
+// A result that the proof shows to be a pole or a jump of F fails the run.
+void ProveFoundZero(ZeroMethod method) {
+  lastZeroProof = MethodResults.stoppedByUser ? ZeroProof{} : ProveZero(method);
+  if (interpreter::ProgramStatus != 0) return;
+  if (lastZeroProof.verdict == ZeroProofVerdict::Pole) {
+    MethodResults.notAZero = NotAZero::Pole;
+  } else if (lastZeroProof.verdict == ZeroProofVerdict::Jump) {
+    MethodResults.notAZero = NotAZero::Jump;
+  } else {
+    return;
+  }
+  interpreter::ProgramStatus = interpreter::status::kLibraryFailure;
 }
 
 }  // namespace
@@ -139,6 +160,10 @@ const numerics::ZeroRunRecord& LastZeroRunRecord() {
 
 const numerics::QuadratureRunRecord& LastQuadratureRunRecord() {
   return quadratureRunRecord;
+}
+
+const ZeroProof& LastZeroProof() {
+  return lastZeroProof;
 }
 
 double MethodFunction(double x) {
@@ -185,6 +210,7 @@ std::int32_t RunZeroFinder(ZeroMethod method) {
       ReportLibraryFailure(kNoConvergenceFailure);
     }
   }
+  ProveFoundZero(method);
   return interpreter::ProgramStatus;
 }
 

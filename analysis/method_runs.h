@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "analysis/method_parameters.h"
+#include "analysis/zero_proof.h"
 #include "numerics/run_record.h"
 
 namespace analysis {
@@ -33,7 +34,10 @@ std::optional<double> EvaluateAtPoint(double x);
 
 // Runs the zero finder on MethodParameters into MethodResults. A library failure sets
 // ProgramStatus to 23 with its failure number, taking precedence over a fault inside F; a fault
-// alone leaves its code. On success F at the zero is computed too. Returns ProgramStatus.
+// alone leaves its code. On success F at the zero is computed too. Then the result is proven
+// (LastZeroProof): a success proven a pole or a jump becomes a failed run, ProgramStatus 23
+// with MethodResults.notAZero saying which and the failure number left at -1. Returns
+// ProgramStatus.
 std::int32_t RunZeroFinder(ZeroMethod method);
 
 // Runs the integrator on MethodParameters (DQDAGP with its N points in field order) into
@@ -43,5 +47,8 @@ std::int32_t RunIntegration(IntegrationMethod method);
 // What the routine of the last zero run and of the last integration saw when it stopped.
 const numerics::ZeroRunRecord& LastZeroRunRecord();
 const numerics::QuadratureRunRecord& LastQuadratureRunRecord();
+
+// The proof of the last zero run's result; a run stopped by the user proves nothing.
+const ZeroProof& LastZeroProof();
 
 }  // namespace analysis

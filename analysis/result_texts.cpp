@@ -75,6 +75,13 @@ constexpr const char* kTexts[] = {
     "zero",
     "pole, not a zero",
     "no sign change seen",
+    "zero, proven",
+    "zero, proven, unique",
+    "jump, not a zero",
+    "no zero here",
+    "not proven",
+    "The point found is a pole of F, not a zero",
+    "The point found is a jump of F, not a zero",
     "agrees",
     "estimate optimistic",
     "the integrand is unbounded near x = ",
@@ -153,11 +160,26 @@ ResultLines StoppedLines(std::int64_t count, ProductText unit) {
           Text(ProductText::LineCleared)};
 }
 
+namespace {
+
+// The point the proof refuted, in the failure's words, and where it lies.
+ResultLines NotAZeroLines() {
+  const MethodResultsRecord& r = MethodResults;
+  return {Text(r.notAZero == NotAZero::Pole ? ProductText::PointIsPole : ProductText::PointIsJump),
+          "X = " + FormatNumber(r.zero, interpreter::SCI15_8) +
+              " Y(X) = " + FormatNumber(r.fAtZero, interpreter::SCI15_8)};
+}
+
+}  // namespace
+
 ResultLines ZeroResultLines() {
   const MethodResultsRecord& r = MethodResults;
   const std::int32_t status = interpreter::ProgramStatus;
   if (status == interpreter::status::kLibraryFailure && r.stoppedByUser) {
     return StoppedLines(r.countUsed, ProductText::IterationsUnit);
+  }
+  if (status == interpreter::status::kLibraryFailure && r.notAZero != NotAZero::No) {
+    return NotAZeroLines();
   }
   if (status == 0) {
     return {"Number of iterations used = " + CountText(r.countUsed),

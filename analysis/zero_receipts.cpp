@@ -1,5 +1,6 @@
-// Receipts of the zero runs: the run's last bracket or iterates, F at the result and beside it,
-// and more bisections of a sign change to tell a zero from a pole.
+// Receipts of the zero runs: the proof around the result in plain words, then the run's last
+// bracket or iterates, F at the result and beside it, and, where the proof decides nothing,
+// more bisections of a sign change to judge a zero from a pole or a jump.
 #include "analysis/zero_receipts.h"
 #include "analysis/result_texts.h"
 
@@ -8,8 +9,11 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "analysis/method_runs.h"
+#include "analysis/zero_proof.h"
+#include "interpreter/status_table.h"
 
 namespace analysis {
 
@@ -27,17 +31,19 @@ struct Bracket {
   double Smaller() const { return std::fmin(std::fabs(flo), std::fabs(fhi)); }
 };
 
-// Whether |F| grows as a sign-changing bracket keeps being bisected: at a zero it falls, at a
-// pole it rises. Stops early at an exact zero or where the bracket cannot shrink any more.
-bool GrowsWhileShrinking(Bracket bracket, int& samples) {
+// What |F| does as a sign-changing bracket keeps being bisected: at a zero it falls, at a pole
+// it rises, across a jump it stays. An exact zero met on the way is a fall.
+enum class Trend : std::uint8_t { Fell, Grew, Stayed };
+
+Trend TrendWhileShrinking(Bracket bracket, int& samples) {
   const double first = bracket.Smaller();
   for (int i = 0; i < kPoleBisections; ++i) {
     const double mid = 0.5 * (bracket.lo + bracket.hi);
     if (mid == bracket.lo || mid == bracket.hi) break;
     const std::optional<double> f = Sample(mid);
     ++samples;
-    if (!f || !std::isfinite(*f)) return true;  // blew up inside the bracket
-    if (*f == 0) return false;
+    if (!f || !std::isfinite(*f)) return Trend::Grew;  // blew up inside the bracket
+    if (*f == 0) return Trend::Fell;
     if (Opposite(*f, bracket.flo)) {
       bracket.hi = mid;
       bracket.fhi = *f;
@@ -46,17 +52,28 @@ bool GrowsWhileShrinking(Bracket bracket, int& samples) {
       bracket.flo = *f;
     }
   }
-  return bracket.Smaller() > kPoleGrowth * first;
+  const double last = bracket.Smaller();
+  if (last > kPoleGrowth * first) return Trend::Grew;
+  return last * kPoleGrowth < first ? Trend::Fell : Trend::Stayed;
 }
 
-// The verdict on a sign change between the ends of `bracket`.
+// The judgement on a sign change between the ends of `bracket`, without proof.
 std::string SignChangeVerdict(const Bracket& bracket, Receipt& receipt) {
   int samples = 0;
-  const bool pole = GrowsWhileShrinking(bracket, samples);
-  receipt.items.emplace_back("check", "|F| " + std::string(pole ? "grew" : "did not grow") +
-                                          " over " + std::to_string(samples) +
+  const Trend trend = TrendWhileShrinking(bracket, samples);
+  const char* seen = trend == Trend::Grew ? "grew" : trend == Trend::Fell ? "fell" : "stayed";
+  receipt.items.emplace_back("check", "|F| " + std::string(seen) + " over " +
+                                          std::to_string(samples) +
                                           " more bisections of the sign change");
-  return pole ? TextString(ProductText::VerdictPole) : TextString(ProductText::VerdictZero);
+  switch (trend) {
+    case Trend::Fell:
+      return TextString(ProductText::VerdictZero);
+    case Trend::Grew:
+      return TextString(ProductText::VerdictPole);
+    case Trend::Stayed:
+      return TextString(ProductText::VerdictJump);
+  }
+  return TextString(ProductText::VerdictZeroNotProven);
 }
 
 // F at the result, which the verdicts go on to use, also shown in the receipt.
@@ -66,7 +83,8 @@ std::optional<double> AddResultItems(Receipt& receipt, double zero) {
   return f;
 }
 
-Receipt BrentReceipt() {
+// `judge`: the proof decided nothing, so the sign change is judged by more bisections.
+Receipt BrentReceipt(bool judge) {
   const numerics::ZeroRunRecord& run = LastZeroRunRecord();
   Receipt receipt;
   receipt.items.emplace_back("evaluations", std::to_string(MethodResults.countUsed));
@@ -87,9 +105,10 @@ Receipt BrentReceipt() {
   } else if (run.values[0] == 0) {
     receipt.verdict = TextString(ProductText::VerdictZero);
   } else {
-    receipt.verdict = Opposite(bracket.flo, bracket.fhi)
-                          ? SignChangeVerdict(bracket, receipt)
-                          : TextString(ProductText::VerdictNoSignChange);
+    const bool changes = Opposite(bracket.flo, bracket.fhi);
+    receipt.verdict = !changes ? TextString(ProductText::VerdictNoSignChange)
+                      : judge  ? SignChangeVerdict(bracket, receipt)
+                               : TextString(ProductText::VerdictZeroNotProven);
   }
   return receipt;
 }
@@ -106,7 +125,7 @@ double MullerReach(const numerics::ZeroRunRecord& run, double zero, double value
   return reach;
 }
 
-Receipt MullerReceipt() {
+Receipt MullerReceipt(bool judge) {
   const numerics::ZeroRunRecord& run = LastZeroRunRecord();
   Receipt receipt;
   receipt.items.emplace_back("iterations", std::to_string(MethodResults.countUsed));
@@ -122,6 +141,7 @@ Receipt MullerReceipt() {
   receipt.items.emplace_back("F beside it", "+/-" + Number(reach) + ": " +
                                                 (left ? Number(*left) : "no value") + ", " +
                                                 (right ? Number(*right) : "no value"));
+  if (!judge) return receipt;
   if (left && Opposite(*left, *f)) {
     receipt.verdict = SignChangeVerdict({zero - reach, *left, zero, *f}, receipt);
   } else if (right && Opposite(*f, *right)) {
@@ -132,11 +152,135 @@ Receipt MullerReceipt() {
   return receipt;
 }
 
+bool ChangesSign(const interpreter::Enclosure& a, const interpreter::Enclosure& b) {
+  return (a.hi < 0 && b.lo > 0) || (a.lo > 0 && b.hi < 0);
+}
+
+std::string Enclosed(const interpreter::Enclosure& e) {
+  return Range(e.lo, e.hi);
+}
+
+std::string Where(const ProofRange& r) {
+  return Range(r.lo, r.hi);
+}
+
+std::string GapWords(const ZeroProof& proof) {
+  switch (proof.gap) {
+    case ZeroProofGap::None:
+      return "no proof made";
+    case ZeroProofGap::NoResult:
+      return "the result is not a finite number";
+    case ZeroProofGap::NoSignChange:
+      return "F is continuous on " + Where(proof.interval) +
+             " but shows no sign change there, and |F| there is not bounded away from 0 (a "
+             "zero of even multiplicity, or none)";
+    case ZeroProofGap::NotContinuous:
+      return "F is not proven continuous on " + Where(proof.interval);
+    case ZeroProofGap::NotNamed:
+      return "F is not proven continuous on " + Where(proof.trouble) +
+             ", and neither a pole nor a jump is shown there";
+    case ZeroProofGap::SameSignAcross:
+      return "F has the same sign on both sides of " + Where(proof.trouble) +
+             ", where it is not proven continuous";
+    case ZeroProofGap::BudgetSpent:
+      return "its budget of " + std::to_string(proof.ballEvaluations) +
+             " ball evaluations was spent";
+  }
+  return "";
+}
+
+// The proof in plain words, the receipt's first items.
+std::vector<std::pair<std::string, std::string>> ProofItems(const ZeroProof& proof, bool accepted) {
+  std::vector<std::pair<std::string, std::string>> items;
+  const std::string interval = Where(proof.interval);
+  const std::string ends = Enclosed(proof.atLo) + ", " + Enclosed(proof.atHi);
+  switch (proof.verdict) {
+    case ZeroProofVerdict::Zero:
+      items.emplace_back("proof", "F is continuous on " + interval +
+                                      (ChangesSign(proof.atLo, proof.atHi)
+                                           ? " and changes sign there"
+                                           : " and is exactly 0 at a point of it"));
+      items.emplace_back("F at its ends", ends);
+      if (!proof.slopeKnown) {
+        items.emplace_back("F' there", "not bounded: the zero may not be the only one");
+      } else {
+        items.emplace_back("F' there", Range(proof.slope.lo, proof.slope.hi) +
+                                           (proof.unique ? ", never 0: the zero is unique"
+                                                         : ", may be 0: a multiple zero, or "
+                                                           "several, is not ruled out"));
+      }
+      break;
+    case ZeroProofVerdict::Pole:
+    case ZeroProofVerdict::Jump:
+      items.emplace_back("proof", "F has no zero on " + interval + " outside " +
+                                      Where(proof.trouble) +
+                                      ", where it is not continuous, and changes sign across it");
+      items.emplace_back("F at its ends", ends);
+      items.emplace_back(
+          proof.verdict == ZeroProofVerdict::Pole ? "F beside it, rising" : "F beside it, settled",
+          Enclosed(proof.besideLo) + ", " + Enclosed(proof.besideHi));
+      break;
+    case ZeroProofVerdict::NoZero:
+      items.emplace_back("proof",
+                         "|F| >= " + Number(proof.least) + " on " + interval + ": no zero there");
+      if (accepted) {
+        items.emplace_back("accepted by", proof.acceptedBySmallF
+                                              ? "|F| <= ERRABS alone"
+                                              : "a sign change of F seen beside the result");
+      }
+      break;
+    case ZeroProofVerdict::NotProven:
+      items.emplace_back("proof", "not proven: " + GapWords(proof));
+      break;
+  }
+  return items;
+}
+
+std::string ProofVerdict(const ZeroProof& proof) {
+  switch (proof.verdict) {
+    case ZeroProofVerdict::Zero:
+      return TextString(proof.unique ? ProductText::VerdictZeroProvenUnique
+                                     : ProductText::VerdictZeroProven);
+    case ZeroProofVerdict::Pole:
+      return TextString(ProductText::VerdictPole);
+    case ZeroProofVerdict::Jump:
+      return TextString(ProductText::VerdictJump);
+    case ZeroProofVerdict::NoZero:
+      return TextString(ProductText::VerdictNoZeroHere);
+    case ZeroProofVerdict::NotProven:
+      break;
+  }
+  return "";
+}
+
+// Without a proof the run's own checks judge, but never against the result lines: a zero only
+// for a run that succeeded, a pole or a jump only for one that failed.
+std::string UnprovenVerdict(const std::string& judged, bool succeeded) {
+  const bool zero = judged == TextOf(ProductText::VerdictZero);
+  const bool refuting =
+      judged == TextOf(ProductText::VerdictPole) || judged == TextOf(ProductText::VerdictJump);
+  if ((zero && !succeeded) || (refuting && succeeded)) {
+    return TextString(ProductText::VerdictZeroNotProven);
+  }
+  return judged;
+}
+
 }  // namespace
 
 Receipt ZeroReceipt(ZeroMethod method) {
-  const QuietRun quiet;
-  Receipt receipt = method == ZeroMethod::DZBREN ? BrentReceipt() : MullerReceipt();
+  const ZeroProof& proof = LastZeroProof();
+  const bool succeeded = interpreter::ProgramStatus == 0;
+  const bool decided = proof.verdict != ZeroProofVerdict::NotProven;
+  std::vector<std::pair<std::string, std::string>> items =
+      ProofItems(proof, succeeded && method == ZeroMethod::DZREAL);
+  Receipt receipt;
+  {
+    const QuietRun quiet;
+    receipt = method == ZeroMethod::DZBREN ? BrentReceipt(!decided) : MullerReceipt(!decided);
+  }
+  receipt.verdict = decided ? ProofVerdict(proof) : UnprovenVerdict(receipt.verdict, succeeded);
+  items.insert(items.end(), receipt.items.begin(), receipt.items.end());
+  receipt.items = std::move(items);
   // What the run reached when it was stopped judges nothing.
   if (MethodResults.stoppedByUser) receipt.verdict = TextString(ProductText::VerdictStopped);
   return receipt;

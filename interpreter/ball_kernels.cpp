@@ -133,6 +133,16 @@ Interval Clamp(Interval v, double lo, double hi) {
 // holds one exactly when that line holds an integer between the images of its ends. `period`
 // is 2 or 4, a power of 2.
 bool MayMeet(Interval x, int offset, int period, Workspace& w) {
+  // Mostly the doubles decide: below 2^40 the images computed in double are within 2^-50 of
+  // their size (and of 4) of the exact ones, far inside the margin.
+  if (std::fabs(x.lo) < 0x1p40 && std::fabs(x.hi) < 0x1p40) {
+    constexpr double kTwoOverPi = 0.63661977236758134;
+    const double a = (x.lo * kTwoOverPi - offset) / period;
+    const double b = (x.hi * kTwoOverPi - offset) / period;
+    const double margin = 0x1p-45 * std::max({4.0, std::fabs(a), std::fabs(b)});
+    if (std::ceil(a - margin) > std::floor(b + margin)) return false;
+    if (std::ceil(a + margin) <= std::floor(b - margin)) return true;
+  }
   const auto image = [&](double v) {
     arb_set_d(w.argument, v);
     arb_mul(w.result, w.argument, w.twoOverPi, kPhasePrecision);
@@ -356,6 +366,8 @@ Step Abs(Interval x, int ulps, Workspace&) {
 // (minima + 4 k) pi / 2.
 Step Sinusoid(ArbFunction f, int maxima, int minima, Interval x, int ulps, Workspace& w) {
   if (!KeepsPhase(x)) return {{-1, 1}, kUndefined};
+  // At one double the value is the enclosure: an extremum there is its own value.
+  if (IsPoint(x)) return {Clamp(Widen(AtPoint(f, x.lo, w), ulps), -1, 1), kContinuous};
   Interval v = Hull(AtPoint(f, x.lo, w), AtPoint(f, x.hi, w));
   if (MayMeet(x, maxima, 4, w)) v.hi = 1;
   if (MayMeet(x, minima, 4, w)) v.lo = -1;

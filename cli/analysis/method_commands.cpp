@@ -69,19 +69,23 @@ void AttachLogUnit() {
 int PrintFailedRun(const analysis::ResultLines& lines, const Members& estimate, bool json,
                    const analysis::Receipt* receipt) {
   const bool failed = analysis::MethodResults.failureNumber >= 0;
+  const bool refuted = analysis::MethodResults.notAZero != analysis::NotAZero::No;
   if (json) {
     Members object = {{"status", std::to_string(interpreter::ProgramStatus)},
                       {"failure", std::to_string(analysis::MethodResults.failureNumber)},
                       {"line1", JsonString(lines.line1)},
                       {"line2", JsonString(lines.line2)}};
     if (failed) object.emplace_back("estimate", JsonObject(estimate));
+    if (refuted) object.emplace_back("point", JsonObject(estimate));
     if (receipt != nullptr) object.emplace_back("receipt", ReceiptJson(*receipt));
     std::printf("%s\n", JsonObject(object).c_str());
     return 1;
   }
   std::printf("%s\n%s\n", lines.line1.c_str(), lines.line2.c_str());
   for (const auto& [name, value] : estimate) {
-    if (failed) std::printf("failed: %s = %s\n", name.c_str(), value.c_str());
+    if (failed || refuted) {
+      std::printf("%s: %s = %s\n", refuted ? "point" : "failed", name.c_str(), value.c_str());
+    }
   }
   if (receipt != nullptr) std::printf("%s\n", receipt->Text().c_str());
   return 1;

@@ -50,6 +50,13 @@ int RunZero(const cli::CommandLine& line) {
       a.receipt ? std::optional(analysis::ZeroReceipt(method)) : std::nullopt;
   const analysis::Receipt* shown = receipt ? &*receipt : nullptr;
   const std::string count = std::to_string(r.countUsed);
+  if (failed && r.notAZero != analysis::NotAZero::No) {
+    return cli::PrintFailedRun(analysis::ZeroResultLines(),
+                               {{"x", cli::RoundTrip(r.zero)},
+                                {"f", cli::RoundTrip(r.fAtZero)},
+                                {brent ? "evaluations" : "iterations", count}},
+                               a.json, shown);
+  }
   if (failed) {
     // How far it got: the last estimate, and how far the last two points lay apart.
     const numerics::ZeroRunRecord& last = analysis::LastZeroRunRecord();

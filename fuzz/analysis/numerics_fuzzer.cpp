@@ -110,6 +110,11 @@ void CheckReceipt(const Outcome& run, const analysis::Receipt& receipt,
   Check(v == analysis::TextString(analysis::ProductText::VerdictZero) ||
         v == analysis::TextString(analysis::ProductText::VerdictPole) ||
         v == analysis::TextString(analysis::ProductText::VerdictNoSignChange) ||
+        v == analysis::TextString(analysis::ProductText::VerdictZeroProven) ||
+        v == analysis::TextString(analysis::ProductText::VerdictZeroProvenUnique) ||
+        v == analysis::TextString(analysis::ProductText::VerdictJump) ||
+        v == analysis::TextString(analysis::ProductText::VerdictNoZeroHere) ||
+        v == analysis::TextString(analysis::ProductText::VerdictZeroNotProven) ||
         v == analysis::TextString(analysis::ProductText::VerdictAgrees) ||
         v == analysis::TextString(analysis::ProductText::VerdictOptimistic) ||
         v == analysis::TextString(analysis::ProductText::VerdictDivergent) ||

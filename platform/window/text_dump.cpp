@@ -1,5 +1,6 @@
 // The text dump on SIGUSR1: the signal only writes a byte into a pipe; the event loop reads it
-// and writes the texts, so nothing unsafe runs inside the signal handler.
+// and writes the texts (the dialogs' controls, then the tooltip shown), so nothing unsafe runs
+// inside the signal handler.
 #include "platform/window/text_dump.h"
 
 #include <sys/socket.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QToolTip>
 #include <csignal>
 #include <cstdio>
 
@@ -43,6 +45,12 @@ void DumpTexts() {
       if (control == nullptr || !control->isVisible()) continue;
       const std::string text = handle.Control(id).Text();
       if (!text.empty()) std::printf("%d\t%s\n", id, text.c_str());
+    }
+  }
+  // The tooltip on screen, one "tooltip" line per line of it.
+  if (QToolTip::isVisible()) {
+    for (const QString& line : QToolTip::text().split('\n')) {
+      std::printf("tooltip\t%s\n", line.toLocal8Bit().constData());
     }
   }
   std::fflush(stdout);

@@ -52,28 +52,28 @@ struct ZeroCase {
   std::string verdict;
 };
 
+// The proof's verdict where it decides, the run's own judgement only where it does not; the
+// proof comes first in the items, the run's figures after it.
 TEST_F(MethodTest, ZeroVerdictsTellZerosFromPolesAndTouchingMinima) {
+  const std::string unique = analysis::TextString(analysis::ProductText::VerdictZeroProvenUnique),
+                    proven = analysis::TextString(analysis::ProductText::VerdictZeroProven),
+                    pole = analysis::TextString(analysis::ProductText::VerdictPole),
+                    jump = analysis::TextString(analysis::ProductText::VerdictJump),
+                    none = analysis::TextString(analysis::ProductText::VerdictNoZeroHere),
+                    unseen = analysis::TextString(analysis::ProductText::VerdictNoSignChange);
   const ZeroCase cases[] = {
-      {"cos(x)-x", ZeroMethod::DZBREN, 0, 1,
-       analysis::TextString(analysis::ProductText::VerdictZero)},
-      {"cos(x)-x", ZeroMethod::DZREAL, 0.5, 0,
-       analysis::TextString(analysis::ProductText::VerdictZero)},
-      {"atan(1d+6*(x-0.3))", ZeroMethod::DZBREN, -1, 2,
-       analysis::TextString(analysis::ProductText::VerdictZero)},  // steep
-      {"x^3", ZeroMethod::DZBREN, -1, 2,
-       analysis::TextString(analysis::ProductText::VerdictZero)},  // flat
-      {"tan(x)", ZeroMethod::DZBREN, 1, 2,
-       analysis::TextString(analysis::ProductText::VerdictPole)},
-      {"1/(x-0.5)+x", ZeroMethod::DZBREN, 0, 1,
-       analysis::TextString(analysis::ProductText::VerdictPole)},
-      {"1/(x-0.5)", ZeroMethod::DZBREN, 0.2, 1,
-       analysis::TextString(analysis::ProductText::VerdictPole)},
-      {"(x-1)^2*(x+3)", ZeroMethod::DZREAL, 0, 0,
-       analysis::TextString(analysis::ProductText::VerdictNoSignChange)},
-      {"(x-0.2)^2+1d-5", ZeroMethod::DZREAL, 0.3, 0,
-       analysis::TextString(analysis::ProductText::VerdictNoSignChange)},
-      {"sin(3.14*x)", ZeroMethod::DZREAL, 0.9, 0,
-       analysis::TextString(analysis::ProductText::VerdictZero)},
+      {"cos(x)-x", ZeroMethod::DZBREN, 0, 1, unique},
+      {"cos(x)-x", ZeroMethod::DZREAL, 0.5, 0, unique},
+      {"atan(1d+6*(x-0.3))", ZeroMethod::DZBREN, -1, 2, unique},  // steep
+      {"x^3", ZeroMethod::DZBREN, -1, 2, proven},                 // flat
+      {"tan(x)", ZeroMethod::DZBREN, 1, 2, pole},
+      {"1/(x-0.5)+x", ZeroMethod::DZBREN, 0, 1, pole},
+      {"1/(x-0.5)", ZeroMethod::DZBREN, 0.2, 1, pole},
+      {"abs(x-0.3)/(x-0.3)", ZeroMethod::DZBREN, 0, 1, jump},
+      {"(x-1)^2*(x+3)", ZeroMethod::DZREAL, 0, 0, none},  // |F| < ERRABS beside the double root
+      {"(x-0.2)^2+1d-5", ZeroMethod::DZREAL, 0.3, 0, none},
+      {"sin(3.14*x)", ZeroMethod::DZREAL, 0.9, 0, unique},
+      {"x^2", ZeroMethod::DZREAL, 0.5, 0, unseen},  // not proven: the run's own judgement
   };
   for (const ZeroCase& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -81,8 +81,29 @@ TEST_F(MethodTest, ZeroVerdictsTellZerosFromPolesAndTouchingMinima) {
     RunZero(c.method, c.a, c.b);
     const analysis::Receipt receipt = analysis::ZeroReceipt(c.method);
     EXPECT_EQ(receipt.verdict, c.verdict) << receipt.Text();
-    EXPECT_EQ(receipt.Text().rfind("Verdict: " + receipt.verdict + "\n", 0), 0u) << receipt.Text();
+    EXPECT_EQ(receipt.Text().rfind("Verdict: " + receipt.verdict + "\nproof: ", 0), 0u)
+        << receipt.Text();
+    const std::string count = c.method == ZeroMethod::DZBREN ? "evaluations" : "iterations";
+    EXPECT_NE(receipt.Text().find("\n" + count + ": "), std::string::npos) << receipt.Text();
   }
+}
+
+// Without a proof the run's judgement never calls a failed run's result a zero, nor a
+// success's a pole or a jump.
+TEST_F(MethodTest, UnprovenVerdictsNeverContradictTheResultLines) {
+  const std::string zero = analysis::TextString(analysis::ProductText::VerdictZero);
+  // Brent hits the hole of (x-0.3)^2/(x-0.3): a fault, so a failed run, never "zero".
+  Compile("(x-0.3)^2/(x-0.3)");
+  RunZero(ZeroMethod::DZBREN, 0, 1);
+  ASSERT_NE(interpreter::ProgramStatus, 0);
+  EXPECT_NE(analysis::ZeroReceipt(ZeroMethod::DZBREN).verdict, zero);
+  // MAXFN 2 on x^2-1 stops at once; the bisections would meet F(1) = 0.
+  Compile("x^2-1");
+  ASSERT_EQ(analysis::ReadZeroParameters(ZeroMethod::DZBREN, 1e-4, 1e-4, 2, 0, 2), 0);
+  analysis::RunZeroFinder(ZeroMethod::DZBREN);
+  ASSERT_EQ(interpreter::ProgramStatus, 23);
+  EXPECT_EQ(analysis::ZeroReceipt(ZeroMethod::DZBREN).verdict,
+            analysis::TextString(analysis::ProductText::VerdictNoZeroHere));
 }
 
 // Everything a run leaves for the dialog, the readouts, the result lines and the log file.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "command_run.h"
 
@@ -167,6 +168,54 @@ TEST(CliMethods, LibraryFailuresAndFaultsDuringARun) {
             std::string::npos);
 }
 
+// The commands that once reported a pole or a jump as a zero, or called a failed run's result
+// one: each gets its proven verdict, and a refuted point fails the run with its words.
+TEST(CliMethods, ProvenVerdictsOfTheCommandsThatOnceMisled) {
+  struct Case {
+    const char* args;
+    int exitCode;
+    std::vector<std::string> pieces;  // in this order in the output
+  };
+  const Case cases[] = {
+      {"zero brent 'tan(x)' --a 1 --b 2 --json",
+       1,
+       {"{\"status\": 23, \"failure\": -1, \"line1\": \"The point found is a pole of F, not a "
+        "zero\", \"line2\": \"X =  1.57087829D+00 Y(X) = -1.22009860D+04\", \"point\": {\"x\": "
+        "1.5708782873837634, \"f\": -12200.986005427803, \"evaluations\": 19}}\n"}},
+      {"zero brent 'abs(x-0.3)/(x-0.3)' --a 0 --b 1 --receipt",
+       1,
+       {"The point found is a jump of F, not a zero\n", "point: x = 0.29998779296875\n",
+        "point: f = -1\n", "Verdict: jump, not a zero\n",
+        "proof: F has no zero on [0.299987792969, 0.300048828125] outside [0.3, 0.3], where it "
+        "is not continuous, and changes sign across it\n",
+        "evaluations: 16\n"}},
+      {"zero brent 'x^2-1' --a 0 --b 2 --maxfn 2 --receipt",
+       1,
+       {"Failure to converge within ITMAX iterations\n", "failed: zero = 0\n",
+        "Verdict: no zero here\n", "proof: |F| >= 0.9999999975 on [-5e-05, 5e-05]: no zero there\n",
+        "evaluations: 2\n"}},
+      {"zero muller 'x^2+1' --x0 0.3 --receipt",
+       1,
+       {"Verdict: no zero here\n", "proof: |F| >= 1 on "}},
+      // Accepted by |F| < ERRABS: the result stands, its receipt says what the proof showed.
+      {"zero muller '(x-0.2)^2+1d-5' --x0 0.3 --receipt",
+       0,
+       {"zero = 0.2", "Verdict: no zero here\n", "proof: |F| >= 1e-05 on [0.19995, 0.20005]",
+        "accepted by: |F| <= ERRABS alone\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const testsupport::CommandRun run = RunCli(c.args);
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    std::size_t at = 0;
+    for (const std::string& piece : c.pieces) {
+      const std::size_t found = run.out.find(piece, at);
+      ASSERT_NE(found, std::string::npos) << piece << "\n" << run.out;
+      at = found + piece.size();
+    }
+  }
+}
+
 // --receipt: the verdict and what the run did after the results, a failed run's too; with
 // --json the member "receipt".
 TEST(CliMethods, Receipts) {
@@ -176,9 +225,9 @@ TEST(CliMethods, Receipts) {
     const char* verdictLine;
   };
   const Case cases[] = {
-      {"zero brent 'cos(x)-x' --a 0 --b 1 --receipt", 0, "Verdict: zero\n"},
-      {"zero brent 'tan(x)' --a 1 --b 2 --receipt", 0, "Verdict: pole, not a zero\n"},
-      {"zero muller '(x-1)^2*(x+3)' --x0 0 --receipt", 0, "Verdict: no sign change seen\n"},
+      {"zero brent 'cos(x)-x' --a 0 --b 1 --receipt", 0, "Verdict: zero, proven, unique\n"},
+      {"zero brent 'tan(x)' --a 1 --b 2 --receipt", 1, "Verdict: pole, not a zero\n"},
+      {"zero muller '(x-1)^2*(x+3)' --x0 0 --receipt", 0, "Verdict: no zero here\n"},
       {"integrate qag 'exp(x)' --a 0 --b 1 --receipt", 0, "Verdict: agrees\n"},
       {"integrate qagp '1/x' --a -1 --b 2 --points 0 --receipt", 1,
        "Verdict: the integrand is unbounded near x = 0\n"},

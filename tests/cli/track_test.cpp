@@ -73,20 +73,21 @@ TEST(CliTrack, EveryMembersResultMatchesItsClosedForm) {
   const auto decay = [](double p) { return (1 - std::exp(-p)) / p; };
   const auto itself = [](double p) { return p; };
   const std::vector<Case> cases = {
-      {"zero brent 'x^2-p' --a 0 --b 3 --p 0.25:4:0.25", sqrtOf, 1e-3, 16, 0.25, 4, "zero"},
+      {"zero brent 'x^2-p' --a 0 --b 3 --p 0.25:4:0.25", sqrtOf, 1e-3, 16, 0.25, 4,
+       "zero, proven, unique"},
       {"zero muller 'x^2-p' --a 1 --p 4:0.25:0.25", sqrtOf, 1e-3, 16, 4, 0.25,
-       "zero"},  // walked down
+       "zero, proven, unique"},  // walked down
       {"integral qag 'exp(-p*x)' --a 0 --b 1 --p 0.5:5:0.5", decay, 1e-10, 10, 0.5, 5, "agrees"},
       {"integral qagp 'exp(-p*x)' --a 0 --b 1 --points 0.5 --p 0.5:5:0.5", decay, 1e-10, 10, 0.5, 5,
        "agrees"},
       // Ten steps of 0.1 added up fall short of 1: counted from the start they land on it.
       {"integral qag 'p' --a 0 --b 1 --p 0:1:0.1", itself, 1e-12, 11, 0, 1, "agrees"},
       // Muller from the last zero follows x = p; from --a 0 it would find p - k pi.
-      {"zero muller 'sin(x-p)' --a 0 --p 0:6:0.5", itself, 1e-4, 13, 0, 6, "zero"},
+      {"zero muller 'sin(x-p)' --a 0 --p 0:6:0.5", itself, 1e-4, 13, 0, 6, "zero, proven, unique"},
       // F(2) = 0 for p = 2 and one sign on [0, 2] after it: the bracket around the last zero
       // keeps x = 1, where [a, b] alone would lose it.
       {"zero brent '(x-1)*(x-p)' --a 0 --b 2 --p 3:1.5:0.5", [](double) { return 1.0; }, 1e-4, 4, 3,
-       1.5, "zero"},
+       1.5, "zero, proven, unique"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -119,7 +120,7 @@ TEST(CliTrack, AVanishingZeroFailsWhereItIsGoneAndTheRunStillSucceeds) {
       ASSERT_EQ(row.status, 0) << row.message;
       EXPECT_NEAR(std::stod(row.result), std::sqrt(-row.p), 1e-3);
       EXPECT_EQ(row.message, "");
-      EXPECT_EQ(row.verdict, "zero");
+      EXPECT_EQ(row.verdict, "zero, proven, unique");
     } else {
       // x = 0 at p = 0 touches without a sign change: no bracket holds it either.
       EXPECT_EQ(row.status, 8);
@@ -135,7 +136,7 @@ TEST(CliTrack, AVanishingZeroFailsWhereItIsGoneAndTheRunStillSucceeds) {
   EXPECT_EQ(mullerRows.back().status, 23);
   EXPECT_EQ(mullerRows.back().failure, "1");
   EXPECT_EQ(header, "p,zero,f,iterations,status,failure,verdict,message");
-  EXPECT_EQ(mullerRows.back().verdict, "no sign change seen") << "x^2+1 has no zero";
+  EXPECT_EQ(mullerRows.back().verdict, "no zero here") << "x^2+1 has no zero";
 }
 
 TEST(CliTrack, RefusalsAndUsageErrorsHaveTheirCodesAndTexts) {

@@ -148,6 +148,42 @@ TEST_F(MethodGroupTest, ZerosAreFoundAndMarked) {
   }
 }
 
+// A point the proof shows to be a pole or a jump is no zero: the run failed, in the failure's
+// colour, with the point on line 2 and no zero's mark.
+TEST_F(MethodGroupTest, APoleOrAJumpFoundIsAFailedRunAndLeftUnmarked) {
+  struct Case {
+    const char* formula;
+    const char *left, *right;
+    const char* line1;
+    const char* verdict;
+  };
+  const Case cases[] = {
+      {"tan(x)", "1", "2", "The point found is a pole of F, not a zero", "pole, not a zero"},
+      {"abs(x-0.3)/(x-0.3)", "0", "1", "The point found is a jump of F, not a zero",
+       "jump, not a zero"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    Journey([&](platform::Dialog dialog) {
+      OpenGroup(dialog, c.formula, "-2", "2", controls::Zero, 1);
+      TypeText(dialog, controls::ZeroLeft, c.left);
+      TypeText(dialog, controls::ZeroRight, c.right);
+      const int marksBefore = MarkedPixels();
+      Click(dialog, controls::ZeroStart);
+      EXPECT_EQ(interpreter::ProgramStatus, 23);
+      EXPECT_EQ(Text(dialog, controls::ZeroLine1), c.line1);
+      EXPECT_EQ(dialog_driver::ColoursOf(dialog, controls::ZeroLine1).text,
+                (platform::Colour{255, 0, 0}));
+      EXPECT_EQ(Text(dialog, controls::ZeroLine2).rfind("X = ", 0), 0u);
+      EXPECT_NE(Text(dialog, controls::ZeroLine2).find(" Y(X) = "), std::string::npos);
+      EXPECT_EQ(MarkedPixels(), marksBefore);
+      const std::string receipt = dialog_driver::RestPointerOver(dialog, controls::ZeroLine1);
+      EXPECT_EQ(receipt.rfind(std::string("Verdict: ") + c.verdict + "\nproof: ", 0), 0u)
+          << receipt;
+    });
+  }
+}
+
 TEST_F(MethodGroupTest, AFaultNearTheZeroSaysSo) {
   Journey([&](platform::Dialog dialog) {
     OpenGroup(dialog, "sqrt(x)", "-1", "1", controls::Zero, 2);
@@ -291,15 +327,17 @@ TEST_F(MethodGroupTest, ResultLinesShowTheReceiptWhenThePointerRests) {
     TypeText(dialog, controls::ZeroLeft, "1");
     TypeText(dialog, controls::ZeroRight, "2");
     Click(dialog, controls::ZeroStart);
-    ASSERT_EQ(interpreter::ProgramStatus, 0);                      // Brent "converges" on the pole
+    ASSERT_EQ(interpreter::ProgramStatus, 23);  // Brent "converges" on the pole, the proof fails it
     EXPECT_EQ(dialog.Control(controls::ZeroLine1).ToolTip(), "");  // nothing made before a rest
     const analysis::MethodResultsRecord results = analysis::MethodResults;
     const std::string receipt = dialog_driver::RestPointerOver(dialog, controls::ZeroLine2);
-    EXPECT_EQ(receipt.rfind("Verdict: pole, not a zero\nevaluations: ", 0), 0u) << receipt;
+    EXPECT_EQ(receipt.rfind("Verdict: pole, not a zero\nproof: F has no zero on ", 0), 0u)
+        << receipt;
+    EXPECT_NE(receipt.find("\nevaluations: 19\n"), std::string::npos) << receipt;
     EXPECT_EQ(dialog_driver::RestPointerOver(dialog, controls::ZeroLine1), receipt);
     EXPECT_EQ(analysis::MethodResults.zero, results.zero);
     EXPECT_EQ(analysis::MethodResults.evaluations, results.evaluations);
-    EXPECT_EQ(interpreter::ProgramStatus, 0);
+    EXPECT_EQ(interpreter::ProgramStatus, 23);
 
     TypeText(dialog, controls::ZeroErrAbs, "1");
     PressExpectingWarning(dialog, controls::ZeroStart, [] {});

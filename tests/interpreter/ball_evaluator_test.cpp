@@ -186,6 +186,10 @@ TEST_F(BallEvaluatorTest, DecorationsAndEnclosures) {
       {"tan(x)", 0, 1, 0, kContinuous, 0, 1.5575, 1.5574077246549023},
       {"tan(x)", -1.57, 1.57, 0, kContinuous},
       {"tan(x)", 1.5707963267948966, 1.5707963267948966, 0, kContinuous, 1.6e16, 1.7e16},
+      // pi/2 between two neighbouring doubles: too close for the doubles' quick answer.
+      {"tan(x)", 1.5707963267948966, 1.5707963267948968, 0, kUndefined},
+      {"sin(x)", 1.5707963267948966, 1.5707963267948968, 0, kContinuous, 0.99, 1, 1},
+      {"cos(x)", 1.5707963267948966, 1.5707963267948968, 0, kContinuous, -1e-15, 1e-15},
       {"cotan(x)", -0.5, 0.5, 0, kUndefined},
       {"cotan(x)", 0.5, 3, 0, kContinuous},
       {"cotan(x)", 3, 3.2, 0, kUndefined},

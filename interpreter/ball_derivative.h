@@ -1,0 +1,41 @@
+// The derivative over balls: runs the code of CompiledFormula for a whole interval of x in
+// forward mode, a (value, derivative) pair of Arb balls per stack position, and returns an
+// enclosure of f' there.
+#pragma once
+
+#include <memory>
+
+namespace interpreter {
+
+// [lo, hi] holds f'(x) for every x of the interval where the real f is differentiable, and
+// both one-sided derivatives where it only has them (abs at 0). The ends are doubles rounded
+// outward; the whole line when some step is not differentiable on the interval or Arb could
+// not bound it (a pole, a domain edge, sqrt at 0).
+struct SlopeEnclosure {
+  double lo;
+  double hi;
+};
+
+namespace slope {
+class Workspace;
+}
+
+// Holds Arb's working pairs, set up once; an evaluation allocates nothing of its own. It says
+// nothing of the point evaluator's faults: pair it with the ball evaluator's decoration.
+class BallDerivative {
+ public:
+  BallDerivative();
+  ~BallDerivative();
+  BallDerivative(const BallDerivative&) = delete;
+  BallDerivative& operator=(const BallDerivative&) = delete;
+
+  // f' over [xLo, xHi] at the current values of the other variables. Changes neither
+  // ProgramStatus nor any variable. An end that is NaN or infinite, or xLo > xHi, gives the
+  // whole line.
+  SlopeEnclosure Evaluate(double xLo, double xHi);
+
+ private:
+  std::unique_ptr<slope::Workspace> workspace_;
+};
+
+}  // namespace interpreter
