@@ -280,13 +280,17 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   const Estimate check = CrossCheck(ends, rule);
   receipt.items.emplace_back("cross-check", Number(check.integral) + " +/- " + Number(check.error) +
                                                 " (DQDAG IRULE " + std::to_string(rule) + ")");
-  // A failed run has no result to agree with.
+  // A failed run has no result to agree with; a cross-check that missed the tolerance itself
+  // shows nothing against the run.
+  const double tolerance = RequestedTolerance(MethodResults.integral);
   if (failed) {
     receipt.verdict = TextString(ProductText::VerdictNotProven);
+  } else if (Agree(MethodResults.integral, check)) {
+    receipt.verdict = TextString(ProductText::VerdictAgrees);
+  } else if (check.error <= tolerance) {
+    receipt.verdict = TextString(ProductText::VerdictOptimistic);
   } else {
-    receipt.verdict = Agree(MethodResults.integral, check)
-                          ? TextString(ProductText::VerdictAgrees)
-                          : TextString(ProductText::VerdictOptimistic);
+    receipt.verdict = TextString(ProductText::VerdictNotProven);
   }
   return receipt;
 }
