@@ -225,6 +225,14 @@ bool Agree(double integral, const Estimate& check) {
   return std::fabs(integral - check.integral) <= RequestedTolerance(integral) + rounding;
 }
 
+// The two differ by more than their reported errors together: one of the estimates hides a
+// larger true error, and the cross-check's nodes share nothing with the run's.
+bool Apart(double integral, double error, const Estimate& check) {
+  const double rounding =
+      100 * DBL_EPSILON * std::fmax(std::fabs(integral), std::fabs(check.integral));
+  return std::fabs(integral - check.integral) > error + check.error + rounding;
+}
+
 // A pole inside (at a break point, where F failed or where the subdivision went deep), failure 5, a
 // pole at A or B, in that order; none of these needs the cross-check.
 std::optional<std::string> PoleOrDivergence(const std::vector<double>& ends,
@@ -280,15 +288,12 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   const Estimate check = CrossCheck(ends, rule);
   receipt.items.emplace_back("cross-check", Number(check.integral) + " +/- " + Number(check.error) +
                                                 " (DQDAG IRULE " + std::to_string(rule) + ")");
-  // A failed run has no result to agree with; a cross-check that missed the tolerance itself
-  // shows nothing against the run.
-  const double tolerance = RequestedTolerance(MethodResults.integral);
-  if (failed) {
-    receipt.verdict = TextString(ProductText::VerdictNotProven);
-  } else if (Agree(MethodResults.integral, check)) {
-    receipt.verdict = TextString(ProductText::VerdictAgrees);
-  } else if (check.error <= tolerance) {
+  // A failed run has no result to agree with; a difference within the two error estimates
+  // together, but beyond the tolerance, shows neither agreement nor an optimistic estimate.
+  if (Apart(MethodResults.integral, MethodResults.errorEstimate, check)) {
     receipt.verdict = TextString(ProductText::VerdictOptimistic);
+  } else if (!failed && Agree(MethodResults.integral, check)) {
+    receipt.verdict = TextString(ProductText::VerdictAgrees);
   } else {
     receipt.verdict = TextString(ProductText::VerdictNotProven);
   }

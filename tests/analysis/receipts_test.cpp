@@ -225,8 +225,8 @@ const std::vector<HardCase>& HardCases() {
       {"ln(abs(x-1))", agrees, agrees},
       {"abs(x-0.3)", agrees, agrees},
       {"1/sqrt(abs(x-0.2))+1/sqrt(abs(x-0.7))", agrees, agrees},
-      // ln(0) faults at the middle of [0, 2], where DQDAG samples first: a failed run.
-      {"ln(abs(x^2-1))", analysis::TextString(analysis::ProductText::VerdictNotProven), agrees},
+      // ln(0) faults at the middle of [0, 2], where DQDAG samples first: no integral shown.
+      {"ln(abs(x^2-1))", analysis::TextString(analysis::ProductText::VerdictOptimistic), agrees},
       {"abs(x-0.5)/(x-0.5)", agrees, agrees},
       {"sin(1/x)", agrees, agrees},
       {"1/x", Unbounded("0"), Unbounded("0")},
@@ -284,7 +284,8 @@ std::vector<std::string> ExpectedVerdicts(const testbattery::BatteryCase& c,
   // A failed run agrees with nothing.
   if (verdict == analysis::TextString(analysis::ProductText::VerdictAgrees) &&
       interpreter::ProgramStatus != 0) {
-    return {analysis::TextString(analysis::ProductText::VerdictNotProven)};
+    return {analysis::TextString(analysis::ProductText::VerdictNotProven),
+            analysis::TextString(analysis::ProductText::VerdictOptimistic)};
   }
   // A cross-check that misses the tolerance itself says "not proven": no alarm either.
   const std::string notProven = analysis::TextString(analysis::ProductText::VerdictNotProven);
