@@ -14,6 +14,7 @@
 #include "analysis/result_texts.h"
 #include "integral_battery.h"
 #include "method_fixture.h"
+#include "numerics/quadrature.h"
 
 namespace {
 
@@ -181,7 +182,8 @@ TEST_F(MethodTest, ProvenEnclosuresHoldTheBatteryIntegrals) {
       EXPECT_GE(e.hi, *c.exact - slack) << std::hexfloat << e.hi << " " << *c.exact;
       const double runError = std::fabs(IntegralProof.runIntegral - *c.exact);
       if (IntegralProof.verdict == IntegralVerdict::Wrong) {
-        EXPECT_GT(runError, IntegralProof.runError) << IntegralProof.runIntegral << " " << e.lo << " " << e.hi;
+        EXPECT_GT(runError, IntegralProof.runError)
+            << IntegralProof.runIntegral << " " << e.lo << " " << e.hi;
       }
       if (IntegralProof.verdict == IntegralVerdict::Agrees) {
         EXPECT_LE(runError, IntegralProof.runError + 2 * e.Radius());
@@ -189,6 +191,32 @@ TEST_F(MethodTest, ProvenEnclosuresHoldTheBatteryIntegrals) {
     }
   }
   EXPECT_GT(proven, 20);
+}
+
+// Where the proof agrees it changes nothing: the smooth and oscillatory integrals of the
+// battery keep the library's own integral, error estimate, count and lines.
+TEST_F(MethodTest, AnAgreeingProofLeavesTheRunAsItWas) {
+  int agreed = 0;
+  for (const testbattery::BatteryCase& c : testbattery::Battery()) {
+    const std::string kind = c.kind;
+    if (kind != "smooth" && kind != "oscillatory") continue;
+    Compile(c.formula);
+    for (const double tolerance : c.tolerances) {
+      SCOPED_TRACE(std::string(c.formula) + " tol " + std::to_string(tolerance));
+      double integral = 0, error = 0;
+      numerics::DQDAG(analysis::MethodFunction, c.a, c.b, tolerance, tolerance, 2, integral, error);
+      Integrate(c.a, c.b, {}, tolerance);
+      ASSERT_EQ(interpreter::ProgramStatus, 0);
+      EXPECT_EQ(IntegralProof.verdict, IntegralVerdict::Agrees);
+      agreed += IntegralProof.verdict == IntegralVerdict::Agrees;
+      EXPECT_FALSE(IntegralProof.overturned);
+      EXPECT_EQ(MethodResults.integral, integral);
+      EXPECT_EQ(MethodResults.errorEstimate, error);
+      EXPECT_EQ(analysis::IntegrationResultLines().line1,
+                "Integral = " + interpreter::FormatNumber(integral, interpreter::SCI15_8));
+    }
+  }
+  EXPECT_GE(agreed, 20);
 }
 
 }  // namespace
