@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/integral_proof.h"
 #include "analysis/method_runs.h"
 #include "interpreter/status_table.h"
 #include "numerics/quadrature.h"
@@ -149,7 +150,55 @@ bool FailsBeside(double spot, const std::vector<double>& ends) {
   return false;
 }
 
-void AddSubdivisionItems(Receipt& receipt) {
+// What the proof showed, in plain words: the receipt's first item.
+std::string ProofStatement(const IntegralProofRecord& proof) {
+  const IntegralEnclosure& e = proof.enclosure;
+  const std::string by = " by ball arithmetic over f's analytic extension (" +
+                         std::to_string(e.evaluations) + " evaluations)";
+  switch (proof.verdict) {
+    case IntegralVerdict::UndefinedOnPart:
+      return "F fails at every x in " + Range(proof.undefinedPart.lo, proof.undefinedPart.hi) +
+             ", shown by ball arithmetic";
+    case IntegralVerdict::Agrees:
+    case IntegralVerdict::Wrong:
+    case IntegralVerdict::FailedProven:
+      return "the integral lies in " + Range(e.lo, e.hi) + by;
+    case IntegralVerdict::NotProven:
+      break;
+  }
+  if (MethodResults.stoppedByUser) return "not tried: the run was stopped";
+  if (e.proven) {
+    return "the integral lies in " + Range(e.lo, e.hi) + by + ", too wide for the tolerance asked";
+  }
+  if (e.stop == ProofStop::Budget) return "not proven: the evaluations or the time allowed ran out";
+  return "not proven: f is not analytic, or not bounded, where the proof needs it";
+}
+
+std::string ProofVerdict(const IntegralProofRecord& proof) {
+  const IntegralEnclosure& e = proof.enclosure;
+  switch (proof.verdict) {
+    case IntegralVerdict::Agrees:
+      return TextString(ProductText::VerdictAgreesProven);
+    case IntegralVerdict::Wrong:
+      return TextString(ProductText::VerdictWrong) + ProvenIntegralText(e.Middle(), e.Radius()) +
+             TextString(ProductText::ProvenMark);
+    case IntegralVerdict::FailedProven:
+      return TextString(ProductText::VerdictFailedProven) +
+             ProvenIntegralText(e.Middle(), e.Radius()) + TextString(ProductText::ProvenMark);
+    case IntegralVerdict::UndefinedOnPart:
+      return TextString(ProductText::UndefinedOnPart);
+    case IntegralVerdict::NotProven:
+      break;
+  }
+  return "";
+}
+
+// The proof first, then the run's own figures (before any mend) and its subdivision.
+void AddItems(Receipt& receipt, IntegrationMethod method) {
+  const IntegralProofRecord& proof = IntegralProof;
+  receipt.items.emplace_back("proof", ProofStatement(proof));
+  receipt.items.emplace_back("run's integral", Number(proof.runIntegral));
+  receipt.items.emplace_back("run's error estimate", Number(proof.runError));
   const numerics::QuadratureRunRecord& run = LastQuadratureRunRecord();
   receipt.items.emplace_back("evaluations", std::to_string(MethodResults.evaluations));
   receipt.items.emplace_back("subintervals", std::to_string(run.subintervals));
@@ -158,18 +207,30 @@ void AddSubdivisionItems(Receipt& receipt) {
     const numerics::Subinterval& s = run.largest[i];
     largest += (i ? "; " : "") + Range(s.a, s.b) + " " + Number(s.error);
   }
-  receipt.items.emplace_back("largest error estimates", largest);
+  receipt.items.emplace_back(method == IntegrationMethod::DQDAGP
+                                 ? "largest error estimates of single subintervals (the run's "
+                                   "own may come from extrapolation instead)"
+                                 : "largest error estimates of single subintervals",
+                             largest);
   const int failure = MethodResults.failureNumber;
   receipt.items.emplace_back("failure", failure < 0 ? "none" : std::to_string(failure));
 }
 
-// The two differ by no more than their reported errors together (up to rounding). The check
-// runs at the run's own tolerances with nodes of its own, so an estimate that hides a larger
-// true error shows as a difference beyond both.
-bool Agree(double integral, double error, const Estimate& check) {
+// The two differ by no more than the tolerance the run was asked for (up to rounding): error
+// estimates may themselves be huge. The check runs at the run's own tolerances with nodes of
+// its own, so an estimate that hides a larger true error shows as a difference beyond it.
+bool Agree(double integral, const Estimate& check) {
   const double rounding =
       100 * DBL_EPSILON * std::fmax(std::fabs(integral), std::fabs(check.integral));
-  return std::fabs(integral - check.integral) <= error + check.error + rounding;
+  return std::fabs(integral - check.integral) <= RequestedTolerance(integral) + rounding;
+}
+
+// The two differ by more than their reported errors together: one of the estimates hides a
+// larger true error, and the cross-check's nodes share nothing with the run's.
+bool Apart(double integral, double error, const Estimate& check) {
+  const double rounding =
+      100 * DBL_EPSILON * std::fmax(std::fabs(integral), std::fabs(check.integral));
+  return std::fabs(integral - check.integral) > error + check.error + rounding;
 }
 
 // A pole inside (at a break point, where F failed or where the subdivision went deep), failure 5, a
@@ -189,12 +250,17 @@ std::optional<std::string> PoleOrDivergence(const std::vector<double>& ends,
 }  // namespace
 
 Receipt IntegralReceipt(IntegrationMethod method) {
+  const bool failed = interpreter::ProgramStatus != 0;  // the quiet runs below reset it
   const QuietRun quiet;
   Receipt receipt;
-  AddSubdivisionItems(receipt);
+  AddItems(receipt, method);
   // A run the user stopped is judged no further: the checks would take as long again.
   if (MethodResults.stoppedByUser) {
     receipt.verdict = TextString(ProductText::VerdictStopped);
+    return receipt;
+  }
+  if (IntegralProof.verdict != IntegralVerdict::NotProven) {
+    receipt.verdict = ProofVerdict(IntegralProof);
     return receipt;
   }
   const std::vector<double> ends = RunPieceEnds(method);
@@ -222,9 +288,15 @@ Receipt IntegralReceipt(IntegrationMethod method) {
   const Estimate check = CrossCheck(ends, rule);
   receipt.items.emplace_back("cross-check", Number(check.integral) + " +/- " + Number(check.error) +
                                                 " (DQDAG IRULE " + std::to_string(rule) + ")");
-  receipt.verdict = Agree(MethodResults.integral, MethodResults.errorEstimate, check)
-                        ? TextString(ProductText::VerdictAgrees)
-                        : TextString(ProductText::VerdictOptimistic);
+  // A failed run has no result to agree with; a difference within the two error estimates
+  // together, but beyond the tolerance, shows neither agreement nor an optimistic estimate.
+  if (Apart(MethodResults.integral, MethodResults.errorEstimate, check)) {
+    receipt.verdict = TextString(ProductText::VerdictOptimistic);
+  } else if (!failed && Agree(MethodResults.integral, check)) {
+    receipt.verdict = TextString(ProductText::VerdictAgrees);
+  } else {
+    receipt.verdict = TextString(ProductText::VerdictNotProven);
+  }
   return receipt;
 }
 

@@ -1,5 +1,7 @@
-// The one definition of the method groups' records.
+// The one definition of the method groups' records (and the reset of the integral proof's).
 #include "analysis/method_parameters.h"
+
+#include "analysis/integral_proof.h"
 
 namespace analysis {
 
@@ -9,6 +11,7 @@ MethodResultsRecord MethodResults;
 void ResetMethodRecords() {
   MethodParameters = MethodParametersRecord{};
   MethodResults = MethodResultsRecord{};
+  IntegralProof = IntegralProofRecord{};
 }
 
 }  // namespace analysis

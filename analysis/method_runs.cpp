@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/integral_proof.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/status_table.h"
 #include "numerics/error_state.h"
@@ -231,6 +232,7 @@ std::int32_t RunIntegration(IntegrationMethod method) {
       ReportLibraryFailure(runStopped ? kNoConvergenceFailure : kDivergentFailure);
     }
   }
+  ProveIntegration(method);
   return interpreter::ProgramStatus;
 }
 

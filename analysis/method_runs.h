@@ -41,7 +41,8 @@ std::optional<double> EvaluateAtPoint(double x);
 std::int32_t RunZeroFinder(ZeroMethod method);
 
 // Runs the integrator on MethodParameters (DQDAGP with its N points in field order) into
-// MethodResults, with the failure mapping of RunZeroFinder. Returns ProgramStatus.
+// MethodResults, with the failure mapping of RunZeroFinder, then its proof
+// (analysis/integral_proof.h), which may mend the outcome. Returns ProgramStatus.
 std::int32_t RunIntegration(IntegrationMethod method);
 
 // What the routine of the last zero run and of the last integration saw when it stopped.

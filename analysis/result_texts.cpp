@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "analysis/integral_proof.h"
 #include "analysis/method_checks.h"
 #include "interpreter/numeric_text.h"
 #include "interpreter/status_table.h"
@@ -87,6 +88,14 @@ constexpr const char* kTexts[] = {
     "the integrand is unbounded near x = ",
     "probably divergent",
     "stopped at your request",
+    "agrees, proven",
+    "wrong: the integral is ",
+    "the run failed; the integral is ",
+    " (proven)",
+    "not proven",
+    "F is undefined on part of the interval",
+    "F fails at every x in ",
+    "Result is wrong: the proven integral is",
     "the left point A is not a number",
     "the right point B is not a number",
     "the size leaves no room for a plot area",
@@ -199,6 +208,20 @@ ResultLines IntegrationResultLines() {
   if (status == interpreter::status::kLibraryFailure && r.stoppedByUser) {
     return StoppedLines(r.evaluations, ProductText::EvaluationsUnit);
   }
+  const IntegralProofRecord& proof = IntegralProof;
+  if (proof.overturned && proof.verdict == IntegralVerdict::Wrong) {
+    return {Text(ProductText::ResultWrong), ProvenIntegralLine(r.integral, r.errorEstimate)};
+  }
+  if (proof.overturned) {
+    const UndefinedPart& part = proof.undefinedPart;
+    std::string where = Text(ProductText::UndefinedWhere);
+    where += "[";
+    where += NumberInSentence(part.lo, interpreter::SCI10_3);
+    where += ", ";
+    where += NumberInSentence(part.hi, interpreter::SCI10_3);
+    where += "]";
+    return {Text(ProductText::UndefinedOnPart), where};
+  }
   if (status == 0) {
     return {"Integral = " + FormatNumber(r.integral, interpreter::SCI15_8),
             "Error estimation = " + FormatNumber(r.errorEstimate, interpreter::SCI15_8)};
@@ -210,6 +233,20 @@ ResultLines IntegrationResultLines() {
     lines = RunStartLines();
   }
   return lines;
+}
+
+std::string ProvenIntegralLine(double value, double radius) {
+  std::string line = NumberInSentence(value, interpreter::SCI15_8);
+  line += " +- ";
+  line += NumberInSentence(radius, interpreter::SCI10_3);
+  return line;
+}
+
+std::string ProvenIntegralText(double value, double radius) {
+  std::string text = interpreter::SignificantDigits(value, 12);
+  text += " +- ";
+  text += interpreter::SignificantDigits(radius, 3);
+  return text;
 }
 
 ResultLines IntegrationFailureLines(int failureNumber) {

@@ -92,6 +92,15 @@ enum class ProductText {
   VerdictUnboundedNear,
   VerdictDivergent,
   VerdictStopped,
+  // The integral proof: its verdicts and the result lines of a success it overturns.
+  VerdictAgreesProven,
+  VerdictWrong,         // followed by the proven value, then ProvenMark
+  VerdictFailedProven,  // the same for a failed run
+  ProvenMark,
+  VerdictNotProven,
+  UndefinedOnPart,   // the verdict and line 1 of a run over such an interval
+  UndefinedWhere,    // line 2: followed by the interval
+  ResultWrong,       // line 1 of a result proven wrong; line 2 is the proven value
   // What curvimo-cli says of a refused input or picture.
   LeftPointNotANumber,
   RightPointNotANumber,
@@ -121,6 +130,10 @@ ResultLines RunStartLines();
 // the results on success, else the fault's message or the library failure's lines.
 ResultLines ZeroResultLines();
 ResultLines IntegrationResultLines();
+
+// The proven value "V +- R" of an integral, as the result line and the receipt write it.
+std::string ProvenIntegralLine(double value, double radius);
+std::string ProvenIntegralText(double value, double radius);
 
 // The lines of an integration failure 1 to 5; both empty for any other number.
 ResultLines IntegrationFailureLines(int failureNumber);

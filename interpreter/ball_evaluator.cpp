@@ -15,6 +15,8 @@ namespace {
 
 constexpr Enclosure kNothingKnown = {ball::kWholeLine.lo, ball::kWholeLine.hi,
                                      Decoration::PossiblyUndefined};
+constexpr Enclosure kNowhereDefined = {ball::kWholeLine.lo, ball::kWholeLine.hi,
+                                       Decoration::PossiblyUndefined, true};
 
 }  // namespace
 
@@ -53,8 +55,10 @@ Enclosure BallEvaluator::Evaluate(double xLo, double xHi) {
   ball::Interval stack[program::kMaxDepth + 1];
   int depth = 0;
   Decoration decoration = Decoration::DefinedContinuous;
+  bool nowhereDefined = false;  // one step faults everywhere, and so does the whole
   const auto Apply = [&](ball::Step step) {
     decoration = Worse(decoration, step.decoration);
+    nowhereDefined = nowhereDefined || step.nowhereDefined;
     return step.value;
   };
   // A pushed value: x is the interval, every other variable and every constant one double.
@@ -77,9 +81,9 @@ Enclosure BallEvaluator::Evaluate(double xLo, double xHi) {
         CURVIMO_OPERATOR_LIST(CURVIMO_OPERATOR_CASES)
         CURVIMO_FUNCTION_LIST(CURVIMO_FUNCTION_CASE)
       case Op::Fail:  // the point evaluator stops here everywhere
-        return kNothingKnown;
+        return kNowhereDefined;
       case Op::End:  // the bottom value is the result
-        return {stack[0].lo, stack[0].hi, decoration};
+        return {stack[0].lo, stack[0].hi, decoration, nowhereDefined};
     }
   }
 }

@@ -26,6 +26,9 @@ struct Enclosure {
   double lo;
   double hi;
   Decoration decoration;
+  // The point evaluator faults at every x of the interval (IEEE 1788's ill): some step's
+  // operands lie wholly outside its domain. Only ever set with PossiblyUndefined.
+  bool nowhereDefined = false;
 };
 
 namespace ball {

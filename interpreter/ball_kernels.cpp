@@ -24,6 +24,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // Arguments beyond this take exp, sinh and cosh past the doubles (or to 0.0 for exp); the
 // routines evaluate there, where the rounded bounds are those of any larger argument.
 constexpr double kSaturation = 1000;
+// Beyond ln(DBL_MAX) = 709.7827...
+constexpr double kExpPastTheDoubles = 709.79;
 // The power goes through glibc's pow, whose known error its manual lists as 1 ulp.
 constexpr int kPowerUlps = 4;
 // The smallest magnitude of a product or quotient that the log10 rule of the point kernels
@@ -297,7 +299,9 @@ Step Multiply(Interval a, Interval b, Workspace& w) {
 Step Divide(Interval a, Interval b, Workspace& w) {
   if (!IsFinite(a) || !IsFinite(b)) return {kWholeLine, kUndefined};
   // Beside a zero divisor a zero dividend still gives 0.0.
-  if (Contains(b, 0)) return {a.lo == 0 && a.hi == 0 ? Interval{0, 0} : kWholeLine, kUndefined};
+  if (Contains(b, 0)) {
+    return {a.lo == 0 && a.hi == 0 ? Interval{0, 0} : kWholeLine, kUndefined, IsPoint(b)};
+  }
   if (b.hi < 0) {
     a = Negate(a);
     b = Negate(b);
@@ -318,7 +322,7 @@ Step Power(Interval base, Interval exponent, Workspace& w) {
   if (IsPoint(exponent) && exponent.lo == 0) return {{1, 1}, kContinuous};  // pow(b, 0) is 1
   if (IsPoint(exponent) && exponent.lo == std::trunc(exponent.lo)) {
     const double n = exponent.lo;
-    if (n < 0 && Contains(base, 0)) return {kWholeLine, kUndefined};
+    if (n < 0 && Contains(base, 0)) return {kWholeLine, kUndefined, base.lo == 0 && base.hi == 0};
     return FinishPower(IntegerPower(base, n, w), kContinuous, kPowerUlps);
   }
   Decoration decoration = kContinuous;
@@ -348,7 +352,7 @@ Step Power(Interval base, Interval exponent, Workspace& w) {
     v = Hull(v, NonnegativePower(nonnegative, exponent, w));
     defined = true;
   }
-  if (!defined) return {kWholeLine, kUndefined};
+  if (!defined) return {kWholeLine, kUndefined, true};  // negative bases, no integer exponent
   return FinishPower(v, decoration, kPowerUlps);
 }
 
@@ -398,7 +402,7 @@ Step Cotan(Interval x, int ulps, Workspace& w) {
 // A logarithm: math::InLogarithmDomain at both ends; where x reaches 0 the real logarithm is
 // unbounded below.
 Step Logarithm(ArbFunction f, Interval x, int ulps, Workspace& w) {
-  if (!(x.hi > 0)) return {kWholeLine, kUndefined};
+  if (!(x.hi > 0)) return {kWholeLine, kUndefined, true};
   const bool defined = math::InLogarithmDomain(x.lo) && math::InLogarithmDomain(x.hi);
   const Interval v = {x.lo > 0 ? AtPoint(f, x.lo, w).lo : -kInfinity, AtPoint(f, x.hi, w).hi};
   return Finish(Widen(v, ulps), defined ? kContinuous : kUndefined);
@@ -431,7 +435,7 @@ Step Sinh(Interval x, int ulps, Workspace& w) {
 
 // math::InSquareRootDomain at both ends.
 Step Sqrt(Interval x, int ulps, Workspace& w) {
-  if (x.hi < 0) return {kWholeLine, kUndefined};
+  if (x.hi < 0) return {kWholeLine, kUndefined, true};
   const bool defined = math::InSquareRootDomain(x.lo) && math::InSquareRootDomain(x.hi);
   const Interval v = Increasing(arb_sqrt, {std::max(x.lo, 0.0), x.hi}, w);
   return Finish(Widen(v, ulps), defined ? kContinuous : kUndefined);
@@ -444,7 +448,7 @@ Step Tanh(Interval x, int ulps, Workspace& w) {
 // acos and asin: math::InArcDomain at both ends. `Monotone` is Increasing or Decreasing.
 template <Interval (*Monotone)(ArbFunction, Interval, Workspace&)>
 Step Arc(ArbFunction f, Interval x, int ulps, Workspace& w) {
-  if (x.lo > 1 || x.hi < -1) return {kWholeLine, kUndefined};
+  if (x.lo > 1 || x.hi < -1) return {kWholeLine, kUndefined, true};
   const bool defined = math::InArcDomain(x.lo) && math::InArcDomain(x.hi);
   return Finish(Widen(Monotone(f, Clamp(x, -1, 1), w), ulps), defined ? kContinuous : kUndefined);
 }
@@ -463,6 +467,8 @@ Step Atan(Interval x, int ulps, Workspace& w) {
 
 // math::Exp refuses a result past the doubles and takes one below the normal range as 0.0.
 Step Exp(Interval x, int ulps, Workspace& w) {
+  // e^x exceeds DBL_MAX by 0.7 % here, far more than the routine's error: it overflows.
+  if (x.lo > kExpPastTheDoubles) return {{DBL_MAX, kInfinity}, kUndefined, true};
   Interval v = Widen(Increasing(arb_exp, Clamp(x, -kSaturation, kSaturation), w), ulps);
   if (v.lo < DBL_MIN) v.lo = 0;
   return Finish(v, kContinuous);

@@ -28,6 +28,7 @@ inline constexpr Interval kWholeLine = {-std::numeric_limits<double>::infinity()
 struct Step {
   Interval value;
   Decoration decoration;
+  bool nowhereDefined = false;  // every operand value of the step is outside its domain
 };
 
 // Arb's working values, initialised once per evaluator and reused by every routine.

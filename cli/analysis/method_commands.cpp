@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/formula_argument.h"
+#include "analysis/integral_proof.h"
 #include "arguments.h"
 #include "interpreter/status_table.h"
 #include "numerics/error_state.h"
@@ -68,7 +69,9 @@ void AttachLogUnit() {
 
 int PrintFailedRun(const analysis::ResultLines& lines, const Members& estimate, bool json,
                    const analysis::Receipt* receipt) {
-  const bool failed = analysis::MethodResults.failureNumber >= 0;
+  // A library failure, or an integration success its proof overturned: both keep an estimate.
+  const bool failed =
+      analysis::MethodResults.failureNumber >= 0 || analysis::IntegralProof.overturned;
   const bool refuted = analysis::MethodResults.notAZero != analysis::NotAZero::No;
   if (json) {
     Members object = {{"status", std::to_string(interpreter::ProgramStatus)},

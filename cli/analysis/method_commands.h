@@ -70,11 +70,11 @@ int ReadIntegralFields(const MethodArguments& a, analysis::IntegrationMethod met
 void AttachLogUnit();
 
 // After a run that left ProgramStatus not 0, prints the lines the group shows (or their JSON
-// object with the status and failure number) and returns 1. A library failure also prints the
-// run's best `estimate`, marked as failed ("failed: name = value" lines, or the member
-// "estimate"), so that one sees how far it got; a zero run whose point the proof refuted prints
-// it as the point ("point: name = value" lines, or the member "point"). `receipt`, when given,
-// follows.
+// object with the status and failure number) and returns 1. A library failure, or an integral
+// its proof overturned, also prints the run's best `estimate`, marked as failed ("failed: name =
+// value" lines, or the member "estimate"), so that one sees how far it got; a zero run whose
+// point the proof refuted prints it as the point ("point: name = value" lines, or the member
+// "point"). `receipt`, when given, follows.
 int PrintFailedRun(const analysis::ResultLines& lines, const Members& estimate, bool json,
                    const analysis::Receipt* receipt);
 

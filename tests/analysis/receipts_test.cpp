@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/integral_proof.h"
 #include "analysis/integral_receipts.h"
 #include "analysis/method_checks.h"
 #include "analysis/method_runs.h"
@@ -205,7 +206,7 @@ TEST_F(MethodTest, ReceiptsReadTheSameInAGermanLocale) {
 }
 
 // A run in which F faulted: where F grows towards the fault it is a pole; where F fails on a
-// whole stretch the result is no integral of F; a lone failed point changes no integral.
+// whole stretch the proof shows it undefined there; a lone failed point leaves a failed run.
 TEST_F(MethodTest, IntegralsWhereFFailedAreJudgedByWhereItFailed) {
   struct Case {
     const char* formula;
@@ -214,10 +215,10 @@ TEST_F(MethodTest, IntegralsWhereFFailedAreJudgedByWhereItFailed) {
   const std::vector<Case> cases = {
       {"1/(x-0.5)", analysis::TextString(analysis::ProductText::VerdictUnboundedNear) +
                         "0.5"},  // a node hits it
-      {"sqrt(x-0.5)", analysis::TextString(analysis::ProductText::VerdictOptimistic)},
-      {"ln(x-0.5)", analysis::TextString(analysis::ProductText::VerdictOptimistic)},
-      {"abs(x-0.5)/(x-0.5)",
-       analysis::TextString(analysis::ProductText::VerdictAgrees)},  // 0/0 at the middle node alone
+      {"sqrt(x-0.5)", analysis::TextString(analysis::ProductText::UndefinedOnPart)},
+      {"ln(x-0.5)", analysis::TextString(analysis::ProductText::UndefinedOnPart)},
+      // 0/0 at the middle node alone: the run failed, so nothing agrees with it.
+      {"abs(x-0.5)/(x-0.5)", analysis::TextString(analysis::ProductText::VerdictNotProven)},
   };
   for (const Case& c : cases) {
     Compile(c.formula);
@@ -261,11 +262,37 @@ const std::vector<HardCase>& HardCases() {
   return cases;
 }
 
+// The verdict a decided proof gives, from its record.
+std::string ProofVerdictOf() {
+  const analysis::IntegralEnclosure& e = analysis::IntegralProof.enclosure;
+  const std::string value = analysis::ProvenIntegralText(e.Middle(), e.Radius()) +
+                            analysis::TextString(analysis::ProductText::ProvenMark);
+  switch (analysis::IntegralProof.verdict) {
+    case analysis::IntegralVerdict::Wrong:
+      return analysis::TextString(analysis::ProductText::VerdictWrong) + value;
+    case analysis::IntegralVerdict::FailedProven:
+      return analysis::TextString(analysis::ProductText::VerdictFailedProven) + value;
+    default:
+      return analysis::TextString(analysis::ProductText::UndefinedOnPart);
+  }
+}
+
 // The verdicts accepted: an "agrees" of the table turns into "estimate optimistic" where the
 // run's true error is more than twice its estimate; between once and twice (sin(1/x) by 4%) a
 // cross-check of its own honest but larger error may see either.
 std::vector<std::string> ExpectedVerdicts(const testbattery::BatteryCase& c,
                                           IntegrationMethod method) {
+  // Where the proof decided, its verdict stands (its soundness is integral_proof_test's).
+  switch (analysis::IntegralProof.verdict) {
+    case analysis::IntegralVerdict::Agrees:
+      return {analysis::TextString(analysis::ProductText::VerdictAgreesProven)};
+    case analysis::IntegralVerdict::Wrong:
+    case analysis::IntegralVerdict::FailedProven:
+    case analysis::IntegralVerdict::UndefinedOnPart:
+      return {ProofVerdictOf()};
+    case analysis::IntegralVerdict::NotProven:
+      break;
+  }
   const std::string kind = c.kind;
   const bool hard =
       kind != "smooth" && kind != "oscillatory" && kind != "peak" && kind != "endpoint";
@@ -275,14 +302,22 @@ std::vector<std::string> ExpectedVerdicts(const testbattery::BatteryCase& c,
       verdict = method == IntegrationMethod::DQDAG ? h.dqdag : h.dqdagp;
     }
   }
-  if (verdict != analysis::TextString(analysis::ProductText::VerdictAgrees) || !c.exact)
-    return {verdict};
+  // A failed run agrees with nothing.
+  if (verdict == analysis::TextString(analysis::ProductText::VerdictAgrees) &&
+      interpreter::ProgramStatus != 0) {
+    return {analysis::TextString(analysis::ProductText::VerdictNotProven),
+            analysis::TextString(analysis::ProductText::VerdictOptimistic)};
+  }
+  // A cross-check that misses the tolerance itself says "not proven": no alarm either.
+  const std::string notProven = analysis::TextString(analysis::ProductText::VerdictNotProven);
+  if (verdict != analysis::TextString(analysis::ProductText::VerdictAgrees)) return {verdict};
+  if (!c.exact) return {verdict, notProven};
   const double trueError = std::fabs(MethodResults.integral - *c.exact);
   const double estimate = MethodResults.errorEstimate + 1e-15 * std::fabs(*c.exact);
-  if (trueError <= estimate) return {verdict};
+  if (trueError <= estimate) return {verdict, notProven};
   if (trueError > 2 * estimate)
-    return {analysis::TextString(analysis::ProductText::VerdictOptimistic)};
-  return {verdict, analysis::TextString(analysis::ProductText::VerdictOptimistic)};
+    return {analysis::TextString(analysis::ProductText::VerdictOptimistic), notProven};
+  return {verdict, analysis::TextString(analysis::ProductText::VerdictOptimistic), notProven};
 }
 
 TEST_F(MethodTest, BatteryVerdictsRaiseNoFalseAlarm) {
@@ -297,7 +332,8 @@ TEST_F(MethodTest, BatteryVerdictsRaiseNoFalseAlarm) {
         const std::vector<std::string> expected = ExpectedVerdicts(c, method);
         const analysis::Receipt receipt = analysis::IntegralReceipt(method);
         optimistic +=
-            receipt.verdict == analysis::TextString(analysis::ProductText::VerdictOptimistic);
+            receipt.verdict == analysis::TextString(analysis::ProductText::VerdictOptimistic) ||
+            analysis::IntegralProof.verdict == analysis::IntegralVerdict::Wrong;
         EXPECT_NE(std::find(expected.begin(), expected.end(), receipt.verdict), expected.end())
             << c.formula << " on [" << c.a << ", " << c.b << "] rule " << irule << " tol "
             << tolerance << "\n"
@@ -306,7 +342,7 @@ TEST_F(MethodTest, BatteryVerdictsRaiseNoFalseAlarm) {
     }
   }
   // The battery has runs whose estimate is wrong (the two peaks at 1e-10 with the 15-31 and
-  // 30-61 pairs), so the cross-check is put to the test too.
+  // 30-61 pairs), so the proof or the cross-check is put to the test too.
   EXPECT_GE(optimistic, 2);
 }
 

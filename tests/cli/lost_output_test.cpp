@@ -111,8 +111,15 @@ TEST(CliLostOutput, AnInterruptedTrackTableHoldsWholeRows) {
   ASSERT_GT(std::count(text.begin(), text.end(), '\n'), 2) << text;
   EXPECT_EQ(text.back(), '\n') << "the last row is whole";
   std::istringstream lines(text);
+  // Eight fields a row: the commas outside quoted fields ("agrees, proven") part them.
   for (std::string line; std::getline(lines, line);) {
-    EXPECT_EQ(std::count(line.begin(), line.end(), ','), 7) << line;
+    int separators = 0;
+    bool quoted = false;
+    for (const char c : line) {
+      if (c == '"') quoted = !quoted;
+      separators += c == ',' && !quoted;
+    }
+    EXPECT_EQ(separators, 7) << line;
   }
 }
 

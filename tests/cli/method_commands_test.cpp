@@ -228,7 +228,7 @@ TEST(CliMethods, Receipts) {
       {"zero brent 'cos(x)-x' --a 0 --b 1 --receipt", 0, "Verdict: zero, proven, unique\n"},
       {"zero brent 'tan(x)' --a 1 --b 2 --receipt", 1, "Verdict: pole, not a zero\n"},
       {"zero muller '(x-1)^2*(x+3)' --x0 0 --receipt", 0, "Verdict: no zero here\n"},
-      {"integrate qag 'exp(x)' --a 0 --b 1 --receipt", 0, "Verdict: agrees\n"},
+      {"integrate qag 'exp(x)' --a 0 --b 1 --receipt", 0, "Verdict: agrees, proven\n"},
       {"integrate qagp '1/x' --a -1 --b 2 --points 0 --receipt", 1,
        "Verdict: the integrand is unbounded near x = 0\n"},
   };
@@ -247,7 +247,7 @@ TEST(CliMethods, Receipts) {
   EXPECT_NE(json.out.find("\"estimate\": {\"integral\": 0, \"error\": "), std::string::npos)
       << json.out;
   EXPECT_NE(json.out.find(", \"receipt\": {\"verdict\": \"the integrand is unbounded near x = "
-                          "0\", \"items\": {\"evaluations\": \""),
+                          "0\", \"items\": {\"proof\": \"not proven: "),
             std::string::npos)
       << json.out;
   EXPECT_EQ(json.out.substr(json.out.size() - 4), "}}}\n") << json.out;

@@ -77,11 +77,12 @@ TEST(CliTrack, EveryMembersResultMatchesItsClosedForm) {
        "zero, proven, unique"},
       {"zero muller 'x^2-p' --a 1 --p 4:0.25:0.25", sqrtOf, 1e-3, 16, 4, 0.25,
        "zero, proven, unique"},  // walked down
-      {"integral qag 'exp(-p*x)' --a 0 --b 1 --p 0.5:5:0.5", decay, 1e-10, 10, 0.5, 5, "agrees"},
+      {"integral qag 'exp(-p*x)' --a 0 --b 1 --p 0.5:5:0.5", decay, 1e-10, 10, 0.5, 5,
+       "agrees, proven"},
       {"integral qagp 'exp(-p*x)' --a 0 --b 1 --points 0.5 --p 0.5:5:0.5", decay, 1e-10, 10, 0.5, 5,
-       "agrees"},
+       "agrees, proven"},
       // Ten steps of 0.1 added up fall short of 1: counted from the start they land on it.
-      {"integral qag 'p' --a 0 --b 1 --p 0:1:0.1", itself, 1e-12, 11, 0, 1, "agrees"},
+      {"integral qag 'p' --a 0 --b 1 --p 0:1:0.1", itself, 1e-12, 11, 0, 1, "agrees, proven"},
       // Muller from the last zero follows x = p; from --a 0 it would find p - k pi.
       {"zero muller 'sin(x-p)' --a 0 --p 0:6:0.5", itself, 1e-4, 13, 0, 6, "zero, proven, unique"},
       // F(2) = 0 for p = 2 and one sign on [0, 2] after it: the bracket around the last zero

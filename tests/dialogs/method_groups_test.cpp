@@ -349,7 +349,10 @@ TEST_F(MethodGroupTest, ResultLinesShowTheReceiptWhenThePointerRests) {
     TypeText(dialog, controls::IntegralRight, "1");
     Click(dialog, controls::IntegralStart);
     const std::string receipt = dialog_driver::RestPointerOver(dialog, controls::IntegralLine1);
-    EXPECT_EQ(receipt.rfind("Verdict: agrees\nevaluations: 21\n", 0), 0u) << receipt;
+    // The proof first, then the run's own figures.
+    EXPECT_EQ(receipt.rfind("Verdict: agrees, proven\nproof: the integral lies in [1.7182", 0), 0u)
+        << receipt;
+    EXPECT_NE(receipt.find("\nevaluations: 21\n"), std::string::npos) << receipt;
   });
 }
 
