@@ -204,7 +204,7 @@ std::vector<UsageForm> UsageForms(const std::string& usage) {
   const std::string name = usage.substr(0, usage.find(' '));
   std::vector<std::string> alternatives;
   for (std::size_t start = 0;;) {
-    const std::size_t next = usage.find(" | " + name + " ", start);
+    const std::size_t next = usage.find(std::string(" | ").append(name).append(" "), start);
     alternatives.push_back(usage.substr(start, next - start));
     if (next == std::string::npos) break;
     start = next + 3;
@@ -231,7 +231,10 @@ std::vector<UsageForm> UsageForms(const std::string& usage) {
       const bool placeholder =
           !choice && std::any_of(bare.begin(), bare.end(), [](char c) { return std::isupper(c); });
       literal = literal && token[0] != '[' && token[0] != '-' && !placeholder;
-      if (literal) form.words += (form.words.empty() ? "" : " ") + bare.substr(0, bare.find('|'));
+      if (literal) {
+        if (!form.words.empty()) form.words += ' ';
+        form.words += bare.substr(0, bare.find('|'));
+      }
     }
     forms.push_back(form);
   }
