@@ -124,12 +124,12 @@ std::string Printable(std::string_view text) {
   return shown;
 }
 
-int PrintRefusal(std::int32_t code, std::string_view statement, bool json, std::FILE* to) {
+int PrintRefusal(std::int32_t code, std::string_view statement, bool json) {
   const std::string status = std::to_string(code);
   const std::string line =
       json ? JsonObject({{"status", status}, {"message", JsonString(statement)}})
            : "status " + status + ": " + Printable(statement);
-  std::fprintf(to, "%s\n", line.c_str());
+  std::fprintf(stderr, "%s\n", line.c_str());
   return 1;
 }
 
@@ -168,7 +168,7 @@ int FinishOutput(std::string_view command, int exitCode, bool json) {
   standardOutputError = 0;
   std::string why = "cannot write standard output";
   if (error != 0) why.append(": ").append(std::strerror(error));
-  if (json) return PrintRefusal(1, why, true, stderr);
+  if (json) return PrintRefusal(1, why, true);
   return PrintFailure(command, why);
 }
 

@@ -38,9 +38,10 @@ std::string CsvField(std::string_view text);
 // (C0, DEL and C1, the latter as UTF-8 writes them) as \xHH, so that none acts on the terminal.
 std::string Printable(std::string_view text);
 
-// "status N: STATEMENT", or with `json` the object {"status": N, "message": "STATEMENT"}, on
-// `to`; returns the exit code 1.
-int PrintRefusal(std::int32_t code, std::string_view statement, bool json, std::FILE* to = stdout);
+// A refusal, from every command alike: "status N: STATEMENT", or with `json` the object
+// {"status": N, "message": "STATEMENT"}, on stderr, so that it never mixes with a result, a
+// table or a picture on stdout; returns the exit code 1.
+int PrintRefusal(std::int32_t code, std::string_view statement, bool json);
 
 // "curvimo-cli COMMAND: WHY" (without a command "curvimo-cli: WHY") on stderr; returns the exit
 // code 1.

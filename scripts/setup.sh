@@ -21,8 +21,9 @@ packages=(
   # what a screen reader reads, for the journey that reads it: the accessibility bus, a session
   # bus to carry it, and the Python client
   at-spi2-core dbus python3-pyatspi
-  # validators of the installed desktop entry, metadata and man pages
-  desktop-file-utils appstream groff-base
+  # validators of the installed desktop entry, metadata, man pages and scalable icon, Debian's
+  # package checker, and the shells whose completions are tested
+  desktop-file-utils appstream groff-base librsvg2-bin lintian bash-completion zsh
   # signals injected into a running write (tests of the files written whole)
   strace
 )

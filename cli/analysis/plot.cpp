@@ -63,20 +63,11 @@ std::FILE* ReportStream(const PlotRequest& request) {
   return request.output == "-" ? stderr : stdout;
 }
 
-// A refused stage: its line's text on stderr, or with --json one object on the report stream.
-void ReportRefusal(const PlotRequest& request, std::int32_t code, const std::string& text) {
-  if (request.json) {
-    cli::PrintRefusal(code, text, true, ReportStream(request));
-  } else {
-    std::fprintf(stderr, "%s\n", text.c_str());
-  }
-}
-
 int RunPlot(const cli::CommandLine& line) {
   const PlotRequest request(line.options);
   platform::EnsureOffscreenGui();
   const auto refuse = [&request](std::int32_t code, const std::string& text) {
-    ReportRefusal(request, code, text);
+    cli::PrintRefusal(code, text, request.json);
   };
   if (!cli::AcceptPictureInput(request.input, refuse)) return 1;
   plot::AnalysisInputs.manualYScale = request.ymin.has_value();

@@ -1,5 +1,5 @@
-// curvimo-cli plot, sample and track -o: run curvimo-cli-plot, the program beside this one that
-// draws the picture (or measures its fonts for the plot area), in this process's place. Text needs
+// curvimo-cli plot, sample and track -o: run curvimo-cli-plot, the helper program that draws the
+// picture (or measures its fonts for the plot area), in this process's place. Text needs
 // the GUI libraries; the other commands, which use none, so start without loading any of them.
 #include <unistd.h>
 
@@ -25,9 +25,17 @@ std::string ProgramFolder() {
   return self.substr(0, self.find_last_of('/'));
 }
 
+// curvimo-cli-plot beside this program (the build tree), else in the installed helper folder.
+std::string PlotProgram() {
+  const std::string folder = ProgramFolder();
+  const std::string beside = folder + "/curvimo-cli-plot";
+  if (access(beside.c_str(), X_OK) == 0) return beside;
+  return folder + "/" CURVIMO_HELPER_FOLDER "/curvimo-cli-plot";
+}
+
 // Runs `command` with the arguments in curvimo-cli-plot, in place of this program.
 int RunInPlotProgram(const char* command, const std::vector<std::string>& args) {
-  const std::string program = ProgramFolder() + "/curvimo-cli-plot";
+  const std::string program = PlotProgram();
   std::vector<std::string> words = {program, command};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;

@@ -21,8 +21,8 @@ int RunSample(const cli::CommandLine& line) {
   const cli::PictureInput input(line.options);
   const std::int64_t count =
       static_cast<std::int64_t>(line.options.Number("--n").value_or(0));  // 0: the window's
-  const auto refuse = [](std::int32_t, const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
+  const auto refuse = [](std::int32_t code, const std::string& text) {
+    cli::PrintRefusal(code, text, false);
   };
   if (!cli::AcceptPictureInput(input, refuse)) return 1;
   const platform::Rect window =

@@ -41,7 +41,7 @@ std::vector<std::string> Destinations() {
 }
 
 bool Initialise() {
-  // Results and refusals are printed; the fuzzer's own reports go to stderr.
+  // Results go nowhere; usage errors and refusals go to stderr beside the fuzzer's own reports.
   const int null = ::open("/dev/null", O_WRONLY);
   Check(null >= 0 && ::dup2(null, STDOUT_FILENO) >= 0);
   analysis::SetRunInterruption([] { return ++polls > kStopAfterPolls; });

@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QString>
 
 namespace artwork {
 
@@ -32,5 +33,7 @@ inline constexpr QPoint kSelectHotSpot{15, 15};
 QImage DrawApplicationIcon(int size);
 // The sizes it is installed at in the icon theme.
 inline constexpr int kApplicationIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The same icon as SVG, for the icon theme's scalable size.
+QString DrawScalableApplicationIcon();
 
 }  // namespace artwork

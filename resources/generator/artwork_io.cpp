@@ -2,6 +2,7 @@
 #include "artwork_io.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImageWriter>
 #include <algorithm>
 #include <array>
@@ -204,6 +205,17 @@ bool SavePicture(const QImage& image, const QString& directory, const QString& n
   if (!writer.write(image)) {
     std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path),
                  qPrintable(writer.errorString()));
+    return false;
+  }
+  return true;
+}
+
+bool SaveScalablePicture(const QString& svg, const QString& directory, const QString& name) {
+  const QString path = directory + "/" + name + ".svg";
+  QFile file(path);
+  const QByteArray bytes = svg.toUtf8();
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+    std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
     return false;
   }
   return true;

@@ -56,6 +56,10 @@ QImage ToTwoHundredFiftySixColours(const QImage& drawn);
 // Writes `image` as <directory>/<name>.png; returns false (and says why on stderr) on failure.
 bool SavePicture(const QImage& image, const QString& directory, const QString& name);
 
+// Writes the SVG text `svg` as <directory>/<name>.svg; returns false (and says why on stderr) on
+// failure.
+bool SaveScalablePicture(const QString& svg, const QString& directory, const QString& name);
+
 // Writes a cursor image with its hot spot in the PNG text key "HotSpot" as "x,y".
 bool SaveCursor(QImage image, QPoint hotSpot, const QString& directory, const QString& name);
 

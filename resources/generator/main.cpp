@@ -49,5 +49,8 @@ int main(int argc, char** argv) {
                               QString("curvimo-%1").arg(size)) &&
          ok;
   }
+  ok = artwork::SaveScalablePicture(artwork::DrawScalableApplicationIcon(), root + "/icons",
+                                    "curvimo") &&
+       ok;
   return ok ? 0 : 1;
 }

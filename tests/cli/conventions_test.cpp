@@ -1,9 +1,12 @@
 // curvimo-cli's conventions on every command, run as a program: --help and -h answered on stdout
 // with exit code 0, usage errors on stderr with 2, "--" ending the options so that any text
-// reaches the compiler as the formula, --name=value read as --name value, and stderr free of the
-// toolkit's own notes.
+// reaches the compiler as the formula, --name=value read as --name value, a refused formula on
+// stderr with 1, and stderr free of the toolkit's own notes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,19 +99,18 @@ TEST(CliConventions, DoubleDashEndsTheOptionsOnEveryCommand) {
   };
   const std::string badExpression = "Check your expression, please...";
   const std::vector<Case> cases = {
-      {"eval --x 2 -- '--x'", 1, "status -1: " + badExpression + "\n", ""},
-      {"eval --x 2 -- --help", 1, "status -1: " + badExpression + "\n", ""},
+      {"eval --x 2 -- '--x'", 1, "", "status -1: " + badExpression + "\n"},
+      {"eval --x 2 -- --help", 1, "", "status -1: " + badExpression + "\n"},
       {"eval --x 2 -- '-x^2'", 0, "-4\n", ""},
-      {"eval --json -- --x", 1, "{\"status\": -1, \"message\": \"" + badExpression + "\"}\n", ""},
-      {"compile -- --p", 1, "status -99: Undeclared variable - p\n", ""},
-      {"compile --p -- --p", 1, "status -1: " + badExpression + "\n", ""},
+      {"eval --json -- --x", 1, "", "{\"status\": -1, \"message\": \"" + badExpression + "\"}\n"},
+      {"compile -- --p", 1, "", "status -99: Undeclared variable - p\n"},
+      {"compile --p -- --p", 1, "", "status -1: " + badExpression + "\n"},
       {"compile --p -- -p", 0, "Vp M\nconstants: \n", ""},
-      {"zero brent --a 0 --b 1 -- '--x'", 1, "status -1: " + badExpression + "\n", ""},
-      {"integrate qag --a 0 --b 1 -- '--x'", 1, "status -1: " + badExpression + "\n", ""},
-      {"plot --from 0 --to 1 -o " + file + " -- '--x'", 1, "", badExpression},
-      {"sample --from 0 --to 1 -- '--x'", 1, "", badExpression},
-      {"track zero brent --a 0 --b 1 --p 0:1:1 -- '--x'", 1, "status -1: " + badExpression + "\n",
-       ""},
+      {"zero brent --a 0 --b 1 -- '--x'", 1, "", "status -1: " + badExpression + "\n"},
+      {"integrate qag --a 0 --b 1 -- '--x'", 1, "", "status -1: " + badExpression + "\n"},
+      {"plot --from 0 --to 1 -o " + file + " -- '--x'", 1, "", "status -1: " + badExpression},
+      {"sample --from 0 --to 1 -- '--x'", 1, "", "status -1: " + badExpression},
+      {"track zero brent --a 0 --b 1 --p 0:1:1 -- '--x'", 1, "", "status -1: " + badExpression},
       {"read real -- -1.5", 0, "-1.5\n", ""},
       {"format INT5 -- -3", 0, "[   -3]\n", ""},
   };
@@ -187,6 +189,115 @@ TEST(CliConventions, SuccessfulRunsLeaveStandardErrorEmpty) {
         testsupport::RunCommand(quiet + std::string(CURVIMO_CLI) + " " + arguments);
     EXPECT_EQ(run.exitCode, 0) << arguments << "\n" << run.err;
     EXPECT_EQ(run.err, "") << arguments;
+  }
+  std::remove(file.c_str());
+}
+
+// One usage alternative read as the completions read it: the literal words after the command
+// (the first of each choice, "brent" of brent|muller) and the long options that take a value.
+struct UsageForm {
+  std::string words;                // "zero brent"
+  std::vector<std::string> valued;  // "--a", "--b", ...
+};
+
+std::vector<UsageForm> UsageForms(const std::string& usage) {
+  const std::string name = usage.substr(0, usage.find(' '));
+  std::vector<std::string> alternatives;
+  for (std::size_t start = 0;;) {
+    const std::size_t next = usage.find(std::string(" | ").append(name).append(" "), start);
+    alternatives.push_back(usage.substr(start, next - start));
+    if (next == std::string::npos) break;
+    start = next + 3;
+  }
+  std::vector<UsageForm> forms;
+  for (const std::string& alternative : alternatives) {
+    std::istringstream in(alternative);
+    std::vector<std::string> tokens;
+    for (std::string token; in >> token;) tokens.push_back(token);
+    UsageForm form;
+    bool literal = true;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const std::string& token = tokens[i];
+      const std::string bare = token.substr(token.find_first_not_of('['));
+      if (bare.rfind("--", 0) == 0) {
+        literal = false;
+        const std::string next = i + 1 < tokens.size() ? tokens[i + 1] : "";
+        if (token.back() != ']' && !next.empty() && next[0] != '-' && next != "|") {
+          form.valued.push_back(bare.substr(0, bare.find(']')));
+        }
+        continue;
+      }
+      const bool choice = bare.find('|') != std::string::npos;
+      const bool placeholder =
+          !choice && std::any_of(bare.begin(), bare.end(), [](char c) { return std::isupper(c); });
+      literal = literal && token[0] != '[' && token[0] != '-' && !placeholder;
+      if (literal) {
+        if (!form.words.empty()) form.words += ' ';
+        form.words += bare.substr(0, bare.find('|'));
+      }
+    }
+    forms.push_back(form);
+  }
+  return forms;
+}
+
+// Every long option with a value in every command's usage, joined to a value by "=": read as
+// with the value as the next word, never as an unknown option.
+TEST(CliConventions, EveryValueOptionOfEveryCommandTakesItsValueJoined) {
+  std::size_t options = 0;
+  for (const std::string& usage : ListedUsages()) {
+    for (const UsageForm& form : UsageForms(usage)) {
+      for (const std::string& option : form.valued) {
+        SCOPED_TRACE(form.words + " " + option);
+        const testsupport::CommandRun joined = RunCli(form.words + " " + option + "=1");
+        const testsupport::CommandRun separate = RunCli(form.words + " " + option + " 1");
+        EXPECT_EQ(joined.err.find("unknown option"), std::string::npos) << joined.err;
+        EXPECT_EQ(joined.exitCode, separate.exitCode);
+        EXPECT_EQ(joined.out, separate.out);
+        EXPECT_EQ(joined.err, separate.err);
+        ++options;
+      }
+    }
+  }
+  EXPECT_GE(options, 30u) << "the usage lines were not read";
+}
+
+// A formula refused by every command that takes one: the same line, or with --json the same
+// object, on stderr with exit code 1, and nothing on stdout (where a picture or a table may go).
+TEST(CliConventions, EveryCommandRefusesAFormulaOnStandardErrorWithExitCodeOne) {
+  const std::string file = Scratch("refused.png");
+  const std::string line = "status -4: Mismatched parentheses...\n";
+  const std::string object = "{\"status\": -4, \"message\": \"Mismatched parentheses...\"}\n";
+  const struct {
+    std::string arguments;  // the formula is added at the end
+    bool json;
+  } cases[] = {
+      {"eval --x 1", false},
+      {"eval --x 1 --json", true},
+      {"compile", false},
+      {"zero brent --a 0 --b 1", false},
+      {"zero muller --x0 1 --json", true},
+      {"integrate qag --a 0 --b 1", false},
+      {"integrate qagp --a 0 --b 1 --points 0.5 --json", true},
+      {"plot --from 0 --to 1 -o " + file, false},
+      {"plot --from 0 --to 1 -o -", false},
+      {"plot --from 0 --to 1 --json -o -", true},
+      {"sample --from 0 --to 1", false},
+      {"track zero brent --a 0 --b 1 --p 0:1:1", false},
+      {"track integral qag --a 0 --b 1 --p 0:1:1 -o -", false},
+  };
+  std::set<std::string> covered;
+  for (const auto& c : cases) {
+    const testsupport::CommandRun run = RunCli(c.arguments + " -- 'sin(x'");
+    EXPECT_EQ(run.exitCode, 1) << c.arguments;
+    EXPECT_EQ(run.out, "") << c.arguments;
+    EXPECT_EQ(run.err, c.json ? object : line) << c.arguments;
+    covered.insert(c.arguments.substr(0, c.arguments.find(' ')));
+  }
+  // Every command whose usage takes a formula is among them.
+  for (const std::string& usage : ListedUsages()) {
+    if (usage.find("FORMULA") == std::string::npos) continue;
+    EXPECT_EQ(covered.count(usage.substr(0, usage.find(' '))), 1u) << usage;
   }
   std::remove(file.c_str());
 }

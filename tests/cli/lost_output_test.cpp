@@ -32,7 +32,6 @@ TEST(CliLostOutput, StandardOutputThatCannotBeWrittenIsAnErrorOfEveryCommand) {
   };
   const std::vector<Case> cases = {
       {"eval 'sin(x)' --x 1", "eval"},
-      {"eval 'ln(x)' --x -1", "eval"},  // a refusal is output too
       {"zero brent 'cos(x)-x' --a 0 --b 1 --receipt", "zero"},
       {"integrate qag 'exp(x)' --a 0 --b 1", "integrate"},
       {"compile '2*x-sin(x)'", "compile"},
@@ -62,6 +61,11 @@ TEST(CliLostOutput, StandardOutputThatCannotBeWrittenIsAnErrorOfEveryCommand) {
           << c.arguments << " " << sink.redirection;
     }
   }
+  // A refusal goes to stderr, which a lost stdout leaves as it was.
+  const testsupport::CommandRun refusal =
+      testsupport::RunCommand(kCli + " eval 'ln(x)' --x -1 >/dev/full");
+  EXPECT_EQ(refusal.exitCode, 1);
+  EXPECT_EQ(refusal.err, "status -16: Math Exception - argument domain error...\n");
   // With --json the failure is an object too, on the stream that still works.
   const testsupport::CommandRun json =
       testsupport::RunCommand(kCli + " zero brent 'cos(x)-x' --a 0 --b 1 --json >/dev/full");

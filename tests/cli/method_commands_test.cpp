@@ -52,12 +52,13 @@ TEST(CliMethods, JsonObjects) {
   EXPECT_NE(ok.out.find("\"evaluations\": 21}"), std::string::npos) << ok.out;
   const testsupport::CommandRun refused = RunCli("zero brent 'x' --a 1 --b 2 --json");
   EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(refused.out, "");
   EXPECT_EQ(
-      refused.out,
+      refused.err,
       "{\"status\": 8, \"message\": \"The sign(F(left point))==sign(F(right point)) !!!\"}\n");
 }
 
-// Each parameter check in its order, with the status it leaves.
+// Each parameter check in its order, with the status it leaves, on stderr.
 TEST(CliMethods, RefusalsCarryTheirStatusCode) {
   struct Case {
     const char* args;
@@ -94,7 +95,8 @@ TEST(CliMethods, RefusalsCarryTheirStatusCode) {
   for (const Case& c : cases) {
     const testsupport::CommandRun run = RunCli(c.args);
     EXPECT_EQ(run.exitCode, 1) << c.args;
-    EXPECT_TRUE(StartsWith(run.out, c.expectedStart)) << c.args << "\n" << run.out;
+    EXPECT_TRUE(StartsWith(run.err, c.expectedStart)) << c.args << "\n" << run.err;
+    EXPECT_EQ(run.out, "") << c.args;
   }
 }
 

@@ -72,9 +72,10 @@ TEST(CliSample, ListsTheSamplesThePlotTakes) {
                               rows.size() * 3 / 4, rows.size() - 1}) {
     const Row& row = rows[i];
     const testsupport::CommandRun eval = RunCli("eval 'ln(x)' --x " + row.x);
-    const std::string expected =
-        row.status == "0" ? row.y + "\n" : "status " + row.status + ": " + row.message + "\n";
-    EXPECT_EQ(eval.out, expected) << "sample " << i << " at x = " << row.x;
+    const bool valid = row.status == "0";
+    EXPECT_EQ(eval.out, valid ? row.y + "\n" : "") << "sample " << i << " at x = " << row.x;
+    EXPECT_EQ(eval.err, valid ? "" : "status " + row.status + ": " + row.message + "\n")
+        << "sample " << i << " at x = " << row.x;
   }
   std::remove(file.c_str());
 }
@@ -96,11 +97,11 @@ TEST(CliSample, TakesTheCountAndTheParameterGiven) {
     EXPECT_EQ(run.exitCode, 0) << c.arguments << "\n" << run.err;
     EXPECT_EQ(run.out, c.csv) << c.arguments;
   }
-  // Refused as the plot refuses: the stage's text on stderr, exit code 1.
+  // Refused as every command refuses: the status and the stage's text on stderr, exit code 1.
   const testsupport::CommandRun refused = RunCli("sample x --from 1 --to 0");
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.out, "");
-  EXPECT_EQ(refused.err, "Correct, please...\n");
+  EXPECT_EQ(refused.err, "status 3: Correct, please...\n");
 }
 
 TEST(CliPlot, WritesThePictureToStandardOutputWithTheLinesOnStandardError) {
@@ -127,14 +128,16 @@ TEST(CliPlot, JsonReportsTheWindowTheRefusalOrTheEmptyPicture) {
     std::string arguments;
     int exitCode;
     std::string json;
+    bool refused = false;  // the object on stderr, as every command's refusal
   };
   const std::vector<Case> cases = {
       {"'p*x' --from 0 --to 1 --p 3 --ymin -1 --ymax 5", 0,
        "{\"status\": 0, \"ymin\": -1, \"ymax\": 5, \"samples\": 3160, \"failed\": 0}\n"},
       {"'sin(x' --from 0 --to 1", 1,
-       "{\"status\": -4, \"message\": \"Mismatched parentheses...\"}\n"},
-      {"x --from 1 --to 0", 1, "{\"status\": 3, \"message\": \"Correct, please...\"}\n"},
-      {"x --from 0 --to 1 --ymin 2 --ymax 2", 1, "{\"status\": 4, \"message\": \"Correct...\"}\n"},
+       "{\"status\": -4, \"message\": \"Mismatched parentheses...\"}\n", true},
+      {"x --from 1 --to 0", 1, "{\"status\": 3, \"message\": \"Correct, please...\"}\n", true},
+      {"x --from 0 --to 1 --ymin 2 --ymax 2", 1, "{\"status\": 4, \"message\": \"Correct...\"}\n",
+       true},
       {"'ln(-1-x*x)' --from 0 --to 1", 1,
        "{\"status\": 1, \"samples\": 3160, \"failed\": 3160, \"message\": \"Sorry, but your "
        "function lies out of selected interval...Try again with other parameters, please...\"}\n"},
@@ -150,7 +153,10 @@ TEST(CliPlot, JsonReportsTheWindowTheRefusalOrTheEmptyPicture) {
   for (const Case& c : cases) {
     const testsupport::CommandRun run = RunCli("plot " + c.arguments + " --json -o " + file);
     EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments << "\n" << run.err;
-    EXPECT_EQ(run.out, c.json) << c.arguments;
+    EXPECT_EQ(c.refused ? run.err : run.out, c.json) << c.arguments;
+    if (c.refused) {
+      EXPECT_EQ(run.out, "") << c.arguments;
+    }
   }
   std::remove(file.c_str());
 }

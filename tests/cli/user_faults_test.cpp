@@ -54,14 +54,13 @@ TEST(CliUserFaults, ArgumentsAreReadExactly) {
       {"integrate qag " + longFormula + " --a 0 --b 1", 1, "", "longer than the 259 characters"},
       {"zero muller " + longFormula + " --x0 1", 1, "", "longer than the 259 characters"},
       // The limit of ten singular points stated, with a status that is not 0.
-      {"integrate qagp x --a 0 --b 1 --points 1,2,3,4,5,6,7,8,9,10,11", 1,
-       "status 2: N must be an integer from 1 to 10: at most 10 singular points, not 11\n", ""},
-      {"integrate qagp x --a 0 --b 1 --points 1,2,3,4,5,6,7,8,9,10,11 --json", 1,
+      {"integrate qagp x --a 0 --b 1 --points 1,2,3,4,5,6,7,8,9,10,11", 1, "",
+       "status 2: N must be an integer from 1 to 10: at most 10 singular points, not 11\n"},
+      {"integrate qagp x --a 0 --b 1 --points 1,2,3,4,5,6,7,8,9,10,11 --json", 1, "",
        "{\"status\": 2, \"message\": \"N must be an integer from 1 to 10: at most 10 singular "
-       "points, not 11\"}\n",
-       ""},
-      {"integrate qagp x --a 0 --b 1 --json", 1,
-       "{\"status\": 2, \"message\": \"Singular properties are not defined...\"}\n", ""},
+       "points, not 11\"}\n"},
+      {"integrate qagp x --a 0 --b 1 --json", 1, "",
+       "{\"status\": 2, \"message\": \"Singular properties are not defined...\"}\n"},
       {"integrate qagp x --a 0 --b 1 --points 1,2,3,4,5,6,7,8,9,10", 0, "integral = 0.5", ""},
   };
   for (const Case& c : cases) {
