@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QSocketNotifier>
+#include <QToolTip>
 #include <csignal>
 #include <cstdio>
 
@@ -43,6 +44,11 @@ void DumpTexts() {
       if (control == nullptr || !control->isVisible()) continue;
       const std::string text = handle.Control(id).Text();
       if (!text.empty()) std::printf("%d\t%s\n", id, text.c_str());
+    }
+  }
+  if (QToolTip::isVisible()) {
+    for (const QString& line : QToolTip::text().split(QLatin1Char('\n'))) {
+      std::printf("tooltip\t%s\n", line.toLocal8Bit().constData());
     }
   }
   std::fflush(stdout);
