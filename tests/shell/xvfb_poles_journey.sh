@@ -8,7 +8,7 @@
 # proven picture comes back pixel for pixel. Then Exit twice and exit code 0.
 # Usage: xvfb_poles_journey.sh PROGRAM [SHOT_DIR]
 # With SHOT_DIR, the dialog with the tooltip of the pole at -3 pi/2 is saved there as
-# tan-poles.png, and the graph window proven and sampled as tan-proven.png and tan-sampled.png.
+# tan-poles.png.
 set -euo pipefail
 program=$(realpath "$1")
 shots=${2:+$(realpath "$2")}
@@ -25,7 +25,7 @@ window_left=316
 window_top=7
 
 keep() {
-  [ -z "$shots" ] || convert shot.png -crop "$1" +repage "$shots/$2"
+  [ -z "$shots" ] || convert shot.png -crop 761x440+0+0 +repage "$shots/$1"
 }
 take_shot() {
   import -window root shot.png
@@ -79,7 +79,6 @@ xdotool mousemove 5 5
 sleep 0.5
 take_shot
 cp shot.png proven.png
-keep "$window" tan-proven.png
 
 # The gray lines of the poles run the plot area's height: more gray than the dotted grid has.
 mapfile -t poles < <(columns_with 250 "#A0A0A4" 0 369)
@@ -113,14 +112,13 @@ for i in 0 1 2 3; do
     fail "the tooltip on pole $((i + 1)) is '$shown', not '${expected[$i]}' with its interval"
   if [ "$i" -eq 0 ]; then # the tooltip fits beside it in the dialog
     take_shot
-    keep 761x440+0+0 tan-poles.png
+    keep tan-poles.png
   fi
 done
 
 choose_sampled_picture right_click_picture
 take_shot
 cp shot.png sampled.png
-keep "$window" tan-sampled.png
 sampled_joins=$(joins)
 sampled_gray=$(columns_with 250 "#A0A0A4" 0 369 | wc -l)
 echo "$journey: sampled picture: $sampled_joins joining columns, $sampled_gray gray lines"
