@@ -128,6 +128,20 @@ class PictureExportTest : public JourneyTest {
                                             axis + reach, testsupport::CurveColoured);
   }
 
+  // The family dialog from the formula over [left, right] to its first picture, the members p
+  // from `init` to `last` by `step`, step by step or swept, with automatic ordinates.
+  static void DrawFamily(platform::Dialog dialog, const char* formula, const char* left,
+                         const char* right, const char* init, const char* last, const char* step,
+                         bool swept = false) {
+    AcceptFormulaAndInterval(dialog, formula, left, right);
+    if (swept) Click(dialog, controls::AutomaticRefresh);
+    TypeText(dialog, controls::PInitField, init);
+    TypeText(dialog, controls::PLastField, last);
+    TypeText(dialog, controls::PStepField, step);
+    Click(dialog, controls::ParameterReady);
+    Draw(dialog);
+  }
+
   // Presses Ctrl+S and answers the file dialog with `path`; `afterwards` runs with the window
   // that opens next, if one is named.
   static void SaveAs(platform::Dialog dialog, const QString& path, const char* next = nullptr,
@@ -223,12 +237,7 @@ TEST_F(PictureExportTest, TheMenuAndTheKeysWaitForAFinishedPicture) {
 TEST_F(PictureExportTest, TheMenuCopiesTheFamilyPicture) {
   Journey(
       [&](platform::Dialog dialog) {
-        AcceptFormulaAndInterval(dialog, "p*x^2", "-2", "2");
-        TypeText(dialog, controls::PInitField, "0");
-        TypeText(dialog, controls::PLastField, "10");
-        TypeText(dialog, controls::PStepField, "3");
-        Click(dialog, controls::ParameterReady);
-        Draw(dialog);
+        DrawFamily(dialog, "p*x^2", "-2", "2", "0", "10", "3");
         Click(dialog, controls::Draw);  // all in one
         DeliverEvents();
         RightClickGraphWindow([](QWidget* menu) {
@@ -282,17 +291,12 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
   });
 }
 
-// The family's pictures follow the entry too: the step picture of the current member, the
-// whole family in one picture and the sweep, each drawn again as it was, and back.
+// The family's pictures follow the entry too: the step picture of the current member and the
+// whole family in one picture, each drawn again as it was, and back.
 TEST_F(PictureExportTest, TheSampledPictureEntryRedrawsTheFamilysPictures) {
   Journey(
       [&](platform::Dialog dialog) {
-        AcceptFormulaAndInterval(dialog, "p*tan(x)", "-5", "5");
-        TypeText(dialog, controls::PInitField, "1");
-        TypeText(dialog, controls::PLastField, "3");
-        TypeText(dialog, controls::PStepField, "1");
-        Click(dialog, controls::ParameterReady);
-        Draw(dialog);  // the step picture of p = 1
+        DrawFamily(dialog, "p*tan(x)", "-5", "5", "1", "3", "1");  // the picture of p = 1
         EXPECT_TRUE(JoiningColumns().empty());
         const Surface step = WindowPixels();
         ToggleSampledPicture(dialog, MenuWay::RightClick, false);
@@ -316,16 +320,12 @@ TEST_F(PictureExportTest, TheSampledPictureEntryRedrawsTheFamilysPictures) {
       dialogs::AnalysisDialog::Funpar);
 }
 
+// After a sweep, the entry sweeps again (as any new paint of the window in that mode does),
+// ending on the same last member.
 TEST_F(PictureExportTest, TheSampledPictureEntryReplaysTheSweep) {
   Journey(
       [&](platform::Dialog dialog) {
-        AcceptFormulaAndInterval(dialog, "p*tan(x)", "-5", "5");
-        Click(dialog, controls::AutomaticRefresh);
-        TypeText(dialog, controls::PInitField, "1");
-        TypeText(dialog, controls::PLastField, "2");
-        TypeText(dialog, controls::PStepField, "1");
-        Click(dialog, controls::ParameterReady);
-        Draw(dialog);  // the sweep, without pauses
+        DrawFamily(dialog, "p*tan(x)", "-5", "5", "1", "2", "1", true);  // no pauses
         ASSERT_EQ(plot::AnalysisInputs.pCurrent, 2);
         EXPECT_TRUE(JoiningColumns().empty());
         const Surface last = WindowPixels();
