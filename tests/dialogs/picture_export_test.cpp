@@ -291,6 +291,29 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
   });
 }
 
+// In a method group the picture drawn again wipes the point marks, which the dialog forgets;
+// the group stays as it was, and the next point typed is marked on the new picture alone.
+TEST_F(PictureExportTest, TheSampledPictureEntryInAMethodGroupWipesThePointMarks) {
+  Journey([&](platform::Dialog dialog) {
+    DrawWithMarks(dialog);
+    ASSERT_FALSE(WindowShowsBitmap());  // the two crosses
+    const std::string line = Text(dialog, controls::ZeroLine1);
+    ToggleSampledPicture(dialog, MenuWay::RightClick, false);
+    EXPECT_TRUE(WindowShowsBitmap());
+    EXPECT_EQ(Text(dialog, controls::ZeroLeft), "-1");
+    EXPECT_EQ(Text(dialog, controls::ZeroLine1), line);
+    TypeText(dialog, controls::ZeroLeft, "-0.5");
+    const std::vector<std::int32_t> marked = testsupport::ColumnsThatDiffer(
+        WindowPixels(), graph::CurrentGraphWindow()->BackingBitmap());
+    ASSERT_FALSE(marked.empty());
+    // One cross, around x = -0.5: nothing left where the old crosses stood.
+    const std::int32_t column = plot::WorldToDevice(-0.5, 0.0, 1).x;
+    EXPECT_LE(marked.back() - marked.front(), 20);
+    EXPECT_LE(marked.front(), column);
+    EXPECT_GE(marked.back(), column);
+  });
+}
+
 // The family's pictures follow the entry too: the step picture of the current member and the
 // whole family in one picture, each drawn again as it was, and back.
 TEST_F(PictureExportTest, TheSampledPictureEntryRedrawsTheFamilysPictures) {
