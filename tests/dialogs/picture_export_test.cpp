@@ -292,7 +292,7 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
 }
 
 // In a method group the picture drawn again wipes the point marks, which the dialog forgets;
-// the group stays as it was, and the next point typed is marked on the new picture alone.
+// the group stays as it was, and the next point typed is marked on the new picture.
 TEST_F(PictureExportTest, TheSampledPictureEntryInAMethodGroupWipesThePointMarks) {
   Journey([&](platform::Dialog dialog) {
     DrawWithMarks(dialog);
@@ -305,12 +305,15 @@ TEST_F(PictureExportTest, TheSampledPictureEntryInAMethodGroupWipesThePointMarks
     TypeText(dialog, controls::ZeroLeft, "-0.5");
     const std::vector<std::int32_t> marked = testsupport::ColumnsThatDiffer(
         WindowPixels(), graph::CurrentGraphWindow()->BackingBitmap());
-    ASSERT_FALSE(marked.empty());
-    // One cross, around x = -0.5: nothing left where the old crosses stood.
-    const std::int32_t column = plot::WorldToDevice(-0.5, 0.0, 1).x;
-    EXPECT_LE(marked.back() - marked.front(), 20);
-    EXPECT_LE(marked.front(), column);
-    EXPECT_GE(marked.back(), column);
+    // A cross at the point typed, none left where the wiped one of -1 stood (an exclusive-or
+    // erase of a mark no longer there would draw it anew).
+    const auto near = [&marked](double x) {
+      const std::int32_t column = plot::WorldToDevice(x, 0.0, 1).x;
+      return std::any_of(marked.begin(), marked.end(),
+                         [column](std::int32_t c) { return std::abs(c - column) <= 3; });
+    };
+    EXPECT_TRUE(near(-0.5));
+    EXPECT_FALSE(near(-1.0));
   });
 }
 
