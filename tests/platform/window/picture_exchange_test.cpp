@@ -68,9 +68,9 @@ std::vector<std::string> ReadAloud(QWidget* menu) {
   for (int i = 0; i < face->childCount(); ++i) {
     const QAccessibleInterface* entry = face->child(i);
     std::string text = entry->role() == QAccessible::MenuItem ? "menu item" : "other";
-    text += " '" + entry->text(QAccessible::Name).toStdString() + "'";
+    text.append(" '").append(entry->text(QAccessible::Name).toStdString()).append("'");
     const QString key = entry->text(QAccessible::Accelerator);
-    if (!key.isEmpty()) text += " key '" + key.toStdString() + "'";
+    if (!key.isEmpty()) text.append(" key '").append(key.toStdString()).append("'");
     const QAccessible::State state = entry->state();
     if (state.disabled) text += " unavailable";
     if (state.checkable) text += state.checked ? " checked" : " not checked";
