@@ -2,7 +2,10 @@
 #include "analysis/result_texts.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "analysis/integral_proof.h"
 #include "analysis/method_checks.h"
@@ -99,8 +102,20 @@ constexpr const char* kTexts[] = {
     "the left point A is not a number",
     "the right point B is not a number",
     "the size leaves no room for a plot area",
+    "pole near x = ",
+    "jump at x = ",
+    "undefined at x = ",
+    ", a hole",
+    "undefined left of x = ",
+    "undefined right of x = ",
+    "undefined from x = ",
+    " to x = ",
+    "not proven between x = ",
+    " and x = ",
+    "proven in ",
+    " and ",
 };
-static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::NoRoomForPlot) + 1);
+static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::AlsoIn) + 1);
 
 // The two lines of each integration failure number 1 to 5.
 constexpr ProductText kIntegrationFailures[][2] = {
@@ -133,6 +148,42 @@ std::string CountText(std::int32_t count) {
 std::string ToleranceStatement(std::int32_t code) {
   return std::string(code == kZeroErrAbsRefused ? "ERRABS" : "ERRREL") +
          " must be a number greater than 0 and less than 1";
+}
+
+// The double a decimal text reads back as.
+double ReadBack(const std::string& text) {
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// The value of one unit in the last of `digits` significant digits of x.
+double LastDigitUnit(double x, int digits) {
+  if (x == 0.0) return 0.0;
+  return std::pow(10.0, std::floor(std::log10(std::fabs(x))) - digits + 1);
+}
+
+// The two ends of an interval as IntervalText writes them: digits no coarser than the interval
+// is wide, so that [0.25, 0.2523] does not read [0.2, 0.3].
+std::pair<std::string, std::string> IntervalEnds(double lo, double hi) {
+  constexpr int kRoundTrip = 17;  // every double reads back as itself
+  const double width = hi - lo;
+  for (int digits = 1; digits < kRoundTrip; ++digits) {
+    if (LastDigitUnit(lo, digits) > width || LastDigitUnit(hi, digits) > width) continue;
+    std::string low = interpreter::SignificantDigits(lo, digits);
+    std::string high = interpreter::SignificantDigits(hi, digits);
+    if (low != high && ReadBack(low) <= lo && ReadBack(high) >= hi) return {low, high};
+  }
+  return {interpreter::SignificantDigits(lo, kRoundTrip),
+          interpreter::SignificantDigits(hi, kRoundTrip)};
+}
+
+// The cause's words, the abscissa, and the line with the interval that holds it.
+std::string CauseLines(ProductText cause, double lo, double hi, std::string_view after = {}) {
+  std::string text = Text(cause);
+  text.append(NumberInInterval(lo, hi)).append(after);
+  text.append("\n").append(TextOf(ProductText::ProvenIn)).append(IntervalText(lo, hi));
+  return text;
 }
 
 }  // namespace
@@ -283,6 +334,83 @@ std::string ParameterNowLine(double p) {
 std::string NumberInSentence(double value, interpreter::DisplayFormat format) {
   const std::string number = FormatNumber(value, format);
   return number.substr(std::min(number.find_first_not_of(' '), number.size()));
+}
+
+std::string NumberInInterval(double lo, double hi) {
+  if (lo <= 0.0 && 0.0 <= hi) return "0";
+  const double middle = lo + (hi - lo) / 2;
+  constexpr int kMostDigits = 8;
+  // The nearest decimal of so many digits to the middle lies inside whenever any does.
+  for (int digits = 1; digits < kMostDigits; ++digits) {
+    std::string text = interpreter::SignificantDigits(middle, digits);
+    const double value = ReadBack(text);
+    if (lo <= value && value <= hi) return text;
+  }
+  return interpreter::SignificantDigits(middle, kMostDigits);
+}
+
+std::string IntervalText(double lo, double hi) {
+  const auto [low, high] = IntervalEnds(lo, hi);
+  std::string text = "[";
+  text.append(low).append(", ").append(high).append("]");
+  return text;
+}
+
+std::string CurveBreakText(const plot::CurveBreak& b) {
+  switch (b.cause) {
+    case plot::BreakCause::Pole:
+      return CauseLines(ProductText::PoleNear, b.lo, b.hi);
+    case plot::BreakCause::Jump:
+      return CauseLines(ProductText::JumpAt, b.lo, b.hi);
+    case plot::BreakCause::Hole:
+      return CauseLines(ProductText::UndefinedAt, b.lo, b.hi, TextOf(ProductText::HoleAfter));
+    case plot::BreakCause::NotProven: {
+      // Nothing inside the interval was shown, so there is no "proven in" to add.
+      const auto [low, high] = IntervalEnds(b.lo, b.hi);
+      std::string text = Text(ProductText::NotProvenBetween);
+      text.append(low).append(TextOf(ProductText::AndX)).append(high);
+      return text;
+    }
+    case plot::BreakCause::DomainEdge:
+      return {};
+  }
+  return {};
+}
+
+std::string BandEdgesText(const plot::FaultBand& band) {
+  const plot::BandEdge& left = band.left;
+  const plot::BandEdge& right = band.right;
+  const bool leftPole = left.located && left.cause == plot::BreakCause::Pole;
+  const bool rightPole = right.located && right.cause == plot::BreakCause::Pole;
+  // Overflow on both sides: one pole, somewhere in the band between them.
+  if (leftPole && rightPole) return CauseLines(ProductText::PoleNear, left.lo, right.hi);
+  if (left.located && right.located && !leftPole && !rightPole) {
+    const std::string from = NumberInInterval(left.lo, left.hi);
+    const std::string to = NumberInInterval(right.lo, right.hi);
+    // A band of one sample, such as 1/x at a sample 0: one point, not a stretch.
+    if (from == to) return CauseLines(ProductText::UndefinedAt, left.lo, right.hi);
+    std::string text = Text(ProductText::UndefinedFrom);
+    text.append(from)
+        .append(TextOf(ProductText::ToX))
+        .append(to)
+        .append("\n")
+        .append(TextOf(ProductText::ProvenIn))
+        .append(IntervalText(left.lo, left.hi))
+        .append(TextOf(ProductText::AlsoIn))
+        .append(IntervalText(right.lo, right.hi));
+    return text;
+  }
+  std::string text;
+  if (left.located) {
+    text = CauseLines(leftPole ? ProductText::PoleNear : ProductText::UndefinedRightOf, left.lo,
+                      left.hi);
+  }
+  if (right.located) {
+    if (!text.empty()) text.push_back('\n');
+    text.append(CauseLines(rightPole ? ProductText::PoleNear : ProductText::UndefinedLeftOf,
+                           right.lo, right.hi));
+  }
+  return text;
 }
 
 std::string SweepStoppedLine(double p) {

@@ -9,6 +9,8 @@
 
 #include "analysis/method_parameters.h"
 #include "interpreter/numeric_text.h"
+#include "plot/curve_breaks.h"
+#include "plot/fault_bands.h"
 
 namespace analysis {
 
@@ -105,6 +107,19 @@ enum class ProductText {
   LeftPointNotANumber,
   RightPointNotANumber,
   NoRoomForPlot,
+  // The causes of a break or of a band's ends, each followed by the number of its abscissa.
+  PoleNear,
+  JumpAt,
+  UndefinedAt,  // followed by the abscissa and HoleAfter
+  HoleAfter,
+  UndefinedLeftOf,
+  UndefinedRightOf,
+  UndefinedFrom,  // followed by the abscissa, ToX and the other abscissa
+  ToX,
+  NotProvenBetween,  // followed by the abscissa, AndX and the other abscissa
+  AndX,
+  ProvenIn,  // followed by the interval; a second one after AlsoIn
+  AlsoIn,
 };
 
 std::string_view TextOf(ProductText text);
@@ -150,6 +165,23 @@ std::string ParameterReadoutText(double p);
 // A number in one of the display formats without the blank the format keeps for a plus sign,
 // which would stand doubled in a sentence.
 std::string NumberInSentence(double value, interpreter::DisplayFormat format);
+// The abscissa a sentence names for trouble proven to lie in [lo, hi]: the shortest decimal of at
+// most 8 significant digits inside the interval, or else its middle to 8 digits, trailing
+// zeros dropped: "1.5707963" for the pole of tan at pi/2, "0" for an interval around 0.
+std::string NumberInInterval(double lo, double hi);
+// "[A, B]" with the fewest significant digits at which the two ends differ, each end read back
+// as its own double or outside it, so that the text never claims a narrower interval.
+std::string IntervalText(double lo, double hi);
+
+// What the graph window says of a proven break: "pole near x = 1.5707963", "jump at x = 0",
+// "undefined at x = 0, a hole", each with a second line "proven in [A, B]", or "not proven
+// between x = A and x = B" alone. Empty for a domain edge: its band speaks for it.
+std::string CurveBreakText(const plot::CurveBreak& b);
+// The causes of a band's ends that the proof located, one sentence and its "proven in" line
+// each: "undefined left of x = 0" (the band ends there), "undefined right of x = 1" (it starts
+// there), "undefined from x = A to x = B" (both; "undefined at x = A" where both are one
+// point), "pole near x = A". Empty when neither end was located.
+std::string BandEdgesText(const plot::FaultBand& band);
 
 // The all-in-one run's second line: "parameter value now =" and p.
 std::string ParameterNowLine(double p);

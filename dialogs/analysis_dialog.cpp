@@ -224,8 +224,15 @@ bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
     case Kind::FocusGained:
       return false;
     case Kind::Shortcut:
-      return message.shortcut == platform::Shortcut::Copy ? graph::CopyPicture()
-                                                          : graph::SavePictureAs();
+      switch (message.shortcut) {
+        case platform::Shortcut::Copy:
+          return graph::CopyPicture();
+        case platform::Shortcut::Save:
+          return graph::SavePictureAs();
+        case platform::Shortcut::Menu:
+          return graph::ShowPictureMenuFromKeyboard();
+      }
+      return false;
   }
   return false;
 }

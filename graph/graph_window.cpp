@@ -185,6 +185,16 @@ void GraphWindow::MouseLeft() {
   if (GraphState.cursorInPlot) RestoreFromBitmap();
 }
 
+void GraphWindow::DrawPictureAgain() {
+  window.SetToolTip("");
+  RestoreFromBitmap();
+  GraphState.readoutsEnabled = false;
+  GraphState.pictureReady = false;
+  // Without the request the next paint would draw the member of pCurrent alone.
+  if (GraphState.allInOneShown) GraphState.familyDrawRequested = true;
+  window.invalidate(true);
+}
+
 void GraphWindow::RestoreFromBitmap() {
   clientRect = window.ClientRect();
   CopyBitmapToWindow();

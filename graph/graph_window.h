@@ -74,6 +74,10 @@ class GraphWindow {
   void MouseMoved(platform::Point client);
   // The pointer left the window: the cursor line and the readouts go with it.
   void MouseLeft();
+  // The picture on screen drawn again from the analysis state, as the next paint draws it: the
+  // single or step picture, the sweep, or the whole family in one picture. The cursor line, the
+  // readouts and the point marks go first.
+  void DrawPictureAgain();
 
  private:
   void RestoreFromBitmap();

@@ -2,6 +2,7 @@
 #include "graph/picture_description.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "analysis/result_texts.h"
 #include "graph/fault_tooltip.h"
@@ -14,8 +15,9 @@ namespace graph {
 namespace {
 
 constexpr int viewport = 1;
-// A curve full of poles has hundreds of bands; a listener wants the first few and a count.
-constexpr std::size_t kBandsListed = 5;
+// A curve full of poles has hundreds of bands or breaks; a listener wants the first few and a
+// count.
+constexpr std::size_t kListed = 5;
 
 // The readouts' number format, as a sentence takes it.
 std::string Number(double value) {
@@ -26,17 +28,38 @@ std::string Formula() {
   return "y = " + plot::PlotStateOf(viewport).titleText;
 }
 
-std::string FaultBands(const std::vector<plot::FaultBand>& bands) {
+// " KIND: ..." for the first few of `items` and a count of the rest, each in the words of
+// its tooltip on one line.
+template <typename Item, typename Words>
+std::string Listed(const std::vector<Item>& items, const char* kind, const char* kinds,
+                   Words words) {
   std::string text;
-  for (std::size_t i = 0; i < std::min(bands.size(), kBandsListed); ++i) {
-    std::string band = FaultBandToolTipText(bands[i]);
-    std::replace(band.begin(), band.end(), '\n', ' ');
-    text += " Gray band: " + band + ".";
+  for (std::size_t i = 0; i < std::min(items.size(), kListed); ++i) {
+    std::string item = words(items[i]);
+    std::replace(item.begin(), item.end(), '\n', ' ');
+    text.append(" ").append(kind).append(": ").append(item).append(".");
   }
-  if (bands.size() > kBandsListed) {
-    text += " And " + std::to_string(bands.size() - kBandsListed) + " more gray bands.";
+  if (items.size() > kListed) {
+    text.append(" And ")
+        .append(std::to_string(items.size() - kListed))
+        .append(" more ")
+        .append(kinds)
+        .append(".");
   }
   return text;
+}
+
+std::string FaultBands(const std::vector<plot::FaultBand>& bands) {
+  return Listed(bands, "Gray band", "gray bands", FaultBandToolTipText);
+}
+
+// The breaks between valid samples; those at a band's ends are told with the band.
+std::string CurveBreaks(const plot::PlotState& state) {
+  std::vector<plot::CurveBreak> named;
+  std::copy_if(
+      state.curveBreaks.begin(), state.curveBreaks.end(), std::back_inserter(named),
+      [&state](const plot::CurveBreak& b) { return !EndsAFaultBand(state.faultBands, b); });
+  return Listed(named, "Break", "breaks", analysis::CurveBreakText);
 }
 
 }  // namespace
@@ -57,7 +80,7 @@ std::string PictureDescription(PictureContent content) {
   const bool manual = inputs.manualYScale && content != PictureContent::Family;
   text += ", y from " + Number(state.yBottom) + " to " + Number(state.yTop) +
           (manual ? " as set." : " as found.");
-  return text + FaultBands(state.faultBands);
+  return text + FaultBands(state.faultBands) + CurveBreaks(state);
 }
 
 void DescribePicture(const GraphWindow& window, PictureContent content) {

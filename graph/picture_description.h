@@ -16,7 +16,8 @@ enum class PictureContent : std::uint8_t {
 };
 
 // From the state the picture was drawn from: the formula, the family's parameter, the abscissa
-// and ordinate windows, and the gray bands of failed samples with their causes.
+// and ordinate windows, the gray bands of failed samples with their causes, and the breaks the
+// proof of the curve found.
 std::string PictureDescription(PictureContent content);
 
 // Names the window after the formula and gives it that description.

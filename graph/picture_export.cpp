@@ -1,4 +1,4 @@
-// The picture menu of the graph window and the copy and save it offers.
+// The picture menu of the graph window: the copy and save it offers, and the sampled picture.
 #include "graph/picture_export.h"
 
 #include <optional>
@@ -10,6 +10,7 @@
 #include "platform/draw/bitmap_io.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/common_dialogs.h"
+#include "plot/curve_breaks.h"
 #include "plot/overlays.h"
 #include "plot/plot_state.h"
 
@@ -40,7 +41,8 @@ void EraseCursorLine() {
 std::vector<platform::MenuEntry> PictureMenuEntries() {
   const bool available = WindowWithPicture() != nullptr;
   return {{copyPictureCommand, "Copy picture\tCtrl+C", available},
-          {savePictureCommand, "Save picture as...\tCtrl+S", available}};
+          {savePictureCommand, "Save picture as...\tCtrl+S", available},
+          {sampledPictureCommand, "Sampled picture", true, true, plot::CurveProof.sampledPicture}};
 }
 
 platform::Surface ShownPicture() {
@@ -76,6 +78,11 @@ bool SavePictureAs() {
   return true;
 }
 
+void SetSampledPicture(bool sampled) {
+  plot::CurveProof.sampledPicture = sampled;
+  if (GraphWindow* window = WindowWithPicture()) window->DrawPictureAgain();
+}
+
 void ShowPictureMenu(platform::Point client) {
   GraphWindow* window = CurrentGraphWindow();
   if (window == nullptr) return;
@@ -87,9 +94,18 @@ void ShowPictureMenu(platform::Point client) {
     case savePictureCommand:
       SavePictureAs();
       return;
+    case sampledPictureCommand:
+      SetSampledPicture(!plot::CurveProof.sampledPicture);
+      return;
     default:
       return;
   }
+}
+
+bool ShowPictureMenuFromKeyboard() {
+  if (CurrentGraphWindow() == nullptr) return false;
+  ShowPictureMenu({0, 0});
+  return true;
 }
 
 }  // namespace graph

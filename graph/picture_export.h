@@ -1,5 +1,5 @@
-// Copying and saving the picture the graph window shows: its pop-up menu, the clipboard and PNG
-// files.
+// The graph window's pop-up menu: copying and saving the picture it shows (the clipboard and PNG
+// files), and whether it shows the picture proven or exactly as the samples fall.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,10 @@ namespace graph {
 
 inline constexpr std::int32_t copyPictureCommand = 1;
 inline constexpr std::int32_t savePictureCommand = 2;
+inline constexpr std::int32_t sampledPictureCommand = 3;
 
-// "Copy picture" and "Save picture as...", disabled while no finished picture is shown.
+// "Copy picture" and "Save picture as...", disabled while no finished picture is shown, and
+// "Sampled picture", checked while pictures are drawn as their samples fall.
 std::vector<platform::MenuEntry> PictureMenuEntries();
 
 // The picture as the window shows it, point marks included; the cursor line, which only follows
@@ -27,7 +29,14 @@ bool CopyPicture();
 // is told in a warning. False (and nothing asked) when there is no picture.
 bool SavePictureAs();
 
+// Pictures drawn exactly as their samples fall (true) or from the proof of their steps; the
+// picture on screen, if any, is drawn again the new way.
+void SetSampledPicture(bool sampled);
+
 // The graph window's pop-up menu at the client point, and what the chosen entry does.
 void ShowPictureMenu(platform::Point client);
+// The same menu asked for from the keyboard, at the window's top-left corner; false when there
+// is no graph window.
+bool ShowPictureMenuFromKeyboard();
 
 }  // namespace graph

@@ -32,10 +32,11 @@ struct StaticTextColours {
   Brush background = Brush::SolidBrush({239, 239, 239});  // fills the control; the face colour
 };
 
-// The standard key combinations a dialog's handler may act on (Ctrl+C, Ctrl+S).
+// The standard keys a dialog's handler may act on.
 enum class Shortcut : std::uint8_t {
-  Copy,
-  Save,
+  Copy,  // Ctrl+C
+  Save,  // Ctrl+S
+  Menu,  // the menu key or Shift+F10: a pop-up menu from the keyboard
 };
 
 struct DialogMessage {
@@ -47,7 +48,8 @@ struct DialogMessage {
                    // before every repaint of a static text
     FocusGained,   // the dialog window was activated and takes the keyboard focus
     Shortcut,      // shortcut, pressed anywhere in the dialog; an edit field that holds a
-                   // selection keeps Copy for itself (it copies its text) and sends nothing
+                   // selection keeps Copy for itself (it copies its text) and sends nothing,
+                   // and an edit field keeps the menu key for its own menu
   };
   Kind kind = Kind::Init;
   std::int32_t control = 0;

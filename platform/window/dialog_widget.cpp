@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
@@ -315,7 +316,7 @@ void DialogWidget::PressDefaultButton() {
   }
 }
 
-// Copy and Save from anywhere in the dialog, unless a control kept the key for itself.
+// Copy, Save and Menu from anywhere in the dialog, unless a control kept the key for itself.
 void DialogWidget::SendShortcut(Shortcut shortcut) {
   if (Paused() || ended) return;
   DialogMessage message;
@@ -340,6 +341,16 @@ void DialogWidget::keyPressEvent(QKeyEvent* e) {
     default:
       QWidget::keyPressEvent(e);
   }
+}
+
+// The menu key, which the window system sends to the focused control as a context menu request:
+// one that no control took for a menu of its own (an edit field's) is the dialog's.
+void DialogWidget::contextMenuEvent(QContextMenuEvent* e) {
+  if (e->reason() != QContextMenuEvent::Keyboard) {
+    e->ignore();
+    return;
+  }
+  SendShortcut(Shortcut::Menu);
 }
 
 void DialogWidget::closeEvent(QCloseEvent* e) {

@@ -43,6 +43,7 @@ class DialogWidget : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
   bool event(QEvent* event) override;

@@ -19,6 +19,8 @@ std::int32_t TrackPopupMenu(Window window, Point client, std::span<const MenuEnt
     QAction* action = menu.addAction(
         QString::fromLatin1(entry.text.data(), static_cast<qsizetype>(entry.text.size())));
     action->setEnabled(entry.enabled);
+    action->setCheckable(entry.checkable);
+    action->setChecked(entry.checked);
     action->setData(entry.command);
   }
   const QPoint at = widget->mapToGlobal(detail::ClientOrigin(widget) + QPoint(client.x, client.y));

@@ -14,6 +14,8 @@ struct MenuEntry {
   std::int32_t command = 0;  // what TrackPopupMenu returns when this entry is chosen; not 0
   std::string text;          // Latin-1; after a tab, the key that does the same (shown only)
   bool enabled = true;       // a disabled entry is shown gray and cannot be chosen
+  bool checkable = false;    // an entry that is on or off, with its check mark shown
+  bool checked = false;      // on
 };
 
 // Shows the entries as a pop-up menu at the client point of `window` and waits, delivering the

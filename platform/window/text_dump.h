@@ -5,7 +5,8 @@
 namespace platform {
 
 // From then on SIGUSR1 writes, for every dialog on screen, a line "dialog: CAPTION" and one
-// line "ID<tab>TEXT" per shown control with a text. Nothing else changes.
+// line "ID<tab>TEXT" per shown control with a text, and for a tooltip on screen one line
+// "tooltip<tab>LINE" per line of its text. Nothing else changes.
 void InstallTextDumpOnSignal();
 
 }  // namespace platform

@@ -1,6 +1,9 @@
-// Copying and saving the graph window's picture from the analysis dialogs: the pop-up menu on
-// the window, Ctrl+C and Ctrl+S, the clipboard image and the saved file against the window's
-// pixels and its backing bitmap, and a save that fails.
+// The graph window's pop-up menu in the analysis dialogs: copying and saving the picture (the
+// menu, Ctrl+C and Ctrl+S, the clipboard image and the saved file against the window's pixels
+// and its backing bitmap, a save that fails), and the sampled picture, from the mouse and from
+// the keyboard, for every kind of picture.
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,7 +18,11 @@
 #include "platform/draw/bitmap_io.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/layer_state.h"
+#include "plot/analysis_inputs.h"
+#include "plot/curve_breaks.h"
+#include "plot/plot_state.h"
 #include "resources/control_numbers.h"
+#include "tests/support/curve_columns.h"
 #include "tests/support/pixel_diff.h"
 #include "toolkit_windows.h"
 
@@ -33,6 +40,10 @@ class PictureExportTest : public JourneyTest {
   void SetUp() override {
     JourneyTest::SetUp();
     QGuiApplication::clipboard()->setText("before");
+  }
+  void TearDown() override {
+    plot::CurveProof.sampledPicture = false;
+    JourneyTest::TearDown();
   }
 
   static const Surface& Bitmap() { return graph::CurrentGraphWindow()->BackingBitmap(); }
@@ -53,18 +64,82 @@ class PictureExportTest : public JourneyTest {
     TypeText(dialog, controls::ZeroRight, "1");
   }
 
-  // A right click on the graph window; `onMenu` runs with the menu open and answers it.
-  static void RightClickGraphWindow(const std::function<void(QWidget*)>& onMenu) {
+  // The three ways to the graph window's pop-up menu.
+  enum class MenuWay { RightClick, ShiftF10, MenuKey };
+
+  // Opens the menu the given way; `onMenu` runs with the menu open and answers it.
+  static void OpenMenu(platform::Dialog dialog, MenuWay way,
+                       const std::function<void(QWidget*)>& onMenu) {
     bool opened = false;
     testsupport::OnNextToolkitWindow("popupMenu", [&](QWidget* menu) {
       opened = true;
       onMenu(menu);
     });
     QWidget* window = platform::detail::Find(graph::CurrentGraphWindow()->Handle())->widget;
-    const QPoint at(kCursorColumn, 100);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
-    QApplication::sendEvent(window, &request);
+    QWidget* focused = QApplication::focusWidget();
+    switch (way) {
+      case MenuWay::RightClick: {
+        const QPoint at(kCursorColumn, 100);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, window->mapToGlobal(at));
+        QApplication::sendEvent(window, &request);
+        break;
+      }
+      case MenuWay::ShiftF10:
+        PressKey(dialog, Qt::Key_F10, Qt::ShiftModifier);
+        break;
+      case MenuWay::MenuKey: {
+        // As the window system sends the menu key: a request to the focused control.
+        ASSERT_NE(focused, nullptr);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(1, 1),
+                                  focused->mapToGlobal(QPoint(1, 1)));
+        QApplication::sendEvent(focused, &request);
+        break;
+      }
+    }
     EXPECT_TRUE(opened);
+    DeliverEvents();  // the picture drawn again, if it is to be
+  }
+  static void RightClickGraphWindow(const std::function<void(QWidget*)>& onMenu) {
+    OpenMenu({}, MenuWay::RightClick, onMenu);
+  }
+
+  // Chooses "Sampled picture" the given way, which must show it as `checkedBefore`.
+  static void ToggleSampledPicture(platform::Dialog dialog, MenuWay way, bool checkedBefore) {
+    OpenMenu(dialog, way, [&](QWidget* menu) {
+      const std::vector<std::string> entries = testsupport::MenuEntries(menu);
+      ASSERT_EQ(entries.size(), 3u);
+      EXPECT_EQ(entries[2],
+                checkedBefore ? "Sampled picture (checked)" : "Sampled picture (unchecked)");
+      testsupport::ChooseMenuEntry(menu, "Sampled picture");
+    });
+    EXPECT_EQ(plot::CurveProof.sampledPicture, !checkedBefore);
+  }
+
+  // Columns of the plot area where the curve's colour crosses the x axis upright, covering a
+  // sixth of the area's height around it: a line joining a branch that leaves at the top to
+  // the next one, which comes back from the bottom. Near a pole a branch is steep too, but on
+  // one side of the axis.
+  static std::vector<std::int32_t> JoiningColumns() {
+    const plot::PlotState& state = plot::PlotStateOf(1);
+    const plot::PixelRect& area = state.plotRect;
+    const std::int32_t axis = plot::WorldToDevice(state, 0.0, 0.0).y;
+    const std::int32_t reach = (area.bottom - area.top) / 12;
+    return testsupport::ColumnsCoveredWhole(WindowPixels(), area.left, axis - reach, area.right,
+                                            axis + reach, testsupport::CurveColoured);
+  }
+
+  // The family dialog from the formula over [left, right] to its first picture, the members p
+  // from `init` to `last` by `step`, step by step or swept, with automatic ordinates.
+  static void DrawFamily(platform::Dialog dialog, const char* formula, const char* left,
+                         const char* right, const char* init, const char* last, const char* step,
+                         bool swept = false) {
+    AcceptFormulaAndInterval(dialog, formula, left, right);
+    if (swept) Click(dialog, controls::AutomaticRefresh);
+    TypeText(dialog, controls::PInitField, init);
+    TypeText(dialog, controls::PLastField, last);
+    TypeText(dialog, controls::PStepField, step);
+    Click(dialog, controls::ParameterReady);
+    Draw(dialog);
   }
 
   // Presses Ctrl+S and answers the file dialog with `path`; `afterwards` runs with the window
@@ -147,8 +222,9 @@ TEST_F(PictureExportTest, TheMenuAndTheKeysWaitForAFinishedPicture) {
     Draw(dialog);
     RightClickGraphWindow([](QWidget* menu) {
       EXPECT_EQ(testsupport::MenuEntries(menu),
-                std::vector<std::string>(
-                    {"Copy picture\tCtrl+C (disabled)", "Save picture as...\tCtrl+S (disabled)"}));
+                std::vector<std::string>({"Copy picture\tCtrl+C (disabled)",
+                                          "Save picture as...\tCtrl+S (disabled)",
+                                          "Sampled picture (unchecked)"}));
       testsupport::ChooseMenuEntry(menu, "Copy");
     });
     PressKey(dialog, Qt::Key_C, Qt::ControlModifier);
@@ -161,22 +237,129 @@ TEST_F(PictureExportTest, TheMenuAndTheKeysWaitForAFinishedPicture) {
 TEST_F(PictureExportTest, TheMenuCopiesTheFamilyPicture) {
   Journey(
       [&](platform::Dialog dialog) {
-        AcceptFormulaAndInterval(dialog, "p*x^2", "-2", "2");
-        TypeText(dialog, controls::PInitField, "0");
-        TypeText(dialog, controls::PLastField, "10");
-        TypeText(dialog, controls::PStepField, "3");
-        Click(dialog, controls::ParameterReady);
-        Draw(dialog);
+        DrawFamily(dialog, "p*x^2", "-2", "2", "0", "10", "3");
         Click(dialog, controls::Draw);  // all in one
         DeliverEvents();
         RightClickGraphWindow([](QWidget* menu) {
-          EXPECT_EQ(
-              testsupport::MenuEntries(menu),
-              std::vector<std::string>({"Copy picture\tCtrl+C", "Save picture as...\tCtrl+S"}));
+          EXPECT_EQ(testsupport::MenuEntries(menu),
+                    std::vector<std::string>({"Copy picture\tCtrl+C", "Save picture as...\tCtrl+S",
+                                              "Sampled picture (unchecked)"}));
           testsupport::ChooseMenuEntry(menu, "Copy");
         });
         EXPECT_TRUE(SamePixels(platform::ImageOnClipboard(), WindowPixels()));
         EXPECT_TRUE(WindowShowsBitmap());
+      },
+      dialogs::AnalysisDialog::Funpar);
+}
+
+// "Sampled picture" draws tan(x) as its samples fall, each branch joined to the next through
+// the pole, and unchecked the proven picture again, pixel for pixel; the mouse, Shift+F10 and
+// the menu key each reach it, and a screen reader reads it as a menu item that is on or off.
+TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallAndBack) {
+  Journey([&](platform::Dialog dialog) {
+    AcceptFormulaAndInterval(dialog, "tan(x)", "-5", "5");
+    Draw(dialog);
+    ASSERT_FALSE(plot::CurveProof.sampledPicture);  // off by default
+    EXPECT_TRUE(JoiningColumns().empty());
+    const Surface proven = WindowPixels();
+
+    ToggleSampledPicture(dialog, MenuWay::RightClick, false);
+    EXPECT_TRUE(WindowShowsBitmap());
+    EXPECT_EQ(JoiningColumns().size(), 8u) << "four joins, two pixels wide";
+    EXPECT_TRUE(plot::PlotStateOf(1).curveBreaks.empty());
+    EXPECT_TRUE(graph::GraphState.readoutsEnabled);
+
+    ToggleSampledPicture(dialog, MenuWay::ShiftF10, true);
+    EXPECT_TRUE(SamePixels(WindowPixels(), proven));
+    EXPECT_EQ(plot::PlotStateOf(1).curveBreaks.size(), 4u);
+
+    ToggleSampledPicture(dialog, MenuWay::MenuKey, false);
+    EXPECT_FALSE(JoiningColumns().empty());
+
+    OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+      ASSERT_NE(face, nullptr);
+      ASSERT_EQ(face->childCount(), 3);
+      const QAccessibleInterface* entry = face->child(2);
+      EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+      EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), "Sampled picture");
+      EXPECT_TRUE(entry->state().checkable);
+      EXPECT_TRUE(entry->state().checked);
+      testsupport::ChooseMenuEntry(menu, "-");  // dismissed
+    });
+    EXPECT_TRUE(plot::CurveProof.sampledPicture);
+  });
+}
+
+// In a method group the picture drawn again wipes the point marks, which the dialog forgets;
+// the group stays as it was, and the next point typed is marked on the new picture.
+TEST_F(PictureExportTest, TheSampledPictureEntryInAMethodGroupWipesThePointMarks) {
+  Journey([&](platform::Dialog dialog) {
+    DrawWithMarks(dialog);
+    ASSERT_FALSE(WindowShowsBitmap());  // the two crosses
+    const std::string line = Text(dialog, controls::ZeroLine1);
+    ToggleSampledPicture(dialog, MenuWay::RightClick, false);
+    EXPECT_TRUE(WindowShowsBitmap());
+    EXPECT_EQ(Text(dialog, controls::ZeroLeft), "-1");
+    EXPECT_EQ(Text(dialog, controls::ZeroLine1), line);
+    TypeText(dialog, controls::ZeroLeft, "-0.5");
+    const std::vector<std::int32_t> marked = testsupport::ColumnsThatDiffer(
+        WindowPixels(), graph::CurrentGraphWindow()->BackingBitmap());
+    // A cross at the point typed, none left where the wiped one of -1 stood (an exclusive-or
+    // erase of a mark no longer there would draw it anew).
+    const auto near = [&marked](double x) {
+      const std::int32_t column = plot::WorldToDevice(x, 0.0, 1).x;
+      return std::any_of(marked.begin(), marked.end(),
+                         [column](std::int32_t c) { return std::abs(c - column) <= 3; });
+    };
+    EXPECT_TRUE(near(-0.5));
+    EXPECT_FALSE(near(-1.0));
+  });
+}
+
+// The family's pictures follow the entry too: the step picture of the current member and the
+// whole family in one picture, each drawn again as it was, and back.
+TEST_F(PictureExportTest, TheSampledPictureEntryRedrawsTheFamilysPictures) {
+  Journey(
+      [&](platform::Dialog dialog) {
+        DrawFamily(dialog, "p*tan(x)", "-5", "5", "1", "3", "1");  // the picture of p = 1
+        EXPECT_TRUE(JoiningColumns().empty());
+        const Surface step = WindowPixels();
+        ToggleSampledPicture(dialog, MenuWay::RightClick, false);
+        EXPECT_FALSE(JoiningColumns().empty());
+        EXPECT_EQ(plot::AnalysisInputs.pCurrent, 1);
+        ToggleSampledPicture(dialog, MenuWay::RightClick, true);
+        EXPECT_TRUE(SamePixels(WindowPixels(), step));
+
+        Click(dialog, controls::Draw);  // all in one
+        DeliverEvents();
+        ASSERT_TRUE(graph::GraphState.allInOneShown);
+        EXPECT_TRUE(JoiningColumns().empty());
+        const Surface family = WindowPixels();
+        ToggleSampledPicture(dialog, MenuWay::ShiftF10, false);
+        EXPECT_TRUE(graph::GraphState.allInOneShown);
+        EXPECT_FALSE(JoiningColumns().empty());
+        ToggleSampledPicture(dialog, MenuWay::ShiftF10, true);
+        EXPECT_TRUE(SamePixels(WindowPixels(), family));
+        EXPECT_EQ(plot::AnalysisInputs.pCurrent, 3);
+      },
+      dialogs::AnalysisDialog::Funpar);
+}
+
+// After a sweep, the entry sweeps again (as any new paint of the window in that mode does),
+// ending on the same last member.
+TEST_F(PictureExportTest, TheSampledPictureEntryReplaysTheSweep) {
+  Journey(
+      [&](platform::Dialog dialog) {
+        DrawFamily(dialog, "p*tan(x)", "-5", "5", "1", "2", "1", true);  // no pauses
+        ASSERT_EQ(plot::AnalysisInputs.pCurrent, 2);
+        EXPECT_TRUE(JoiningColumns().empty());
+        const Surface last = WindowPixels();
+        ToggleSampledPicture(dialog, MenuWay::RightClick, false);
+        EXPECT_EQ(plot::AnalysisInputs.pCurrent, 2);
+        EXPECT_FALSE(JoiningColumns().empty());
+        ToggleSampledPicture(dialog, MenuWay::RightClick, true);
+        EXPECT_TRUE(SamePixels(WindowPixels(), last));
       },
       dialogs::AnalysisDialog::Funpar);
 }

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -152,8 +153,37 @@ TEST_F(MouseReadoutTest, NothingHappensWhileReadoutsAreDisabled) {
   });
 }
 
-// Over a gray band the window's tooltip says why the samples there failed and where the band
-// lies; the band of the overflow beside 0 has its own text, and elsewhere there is none.
+// A tooltip's lines.
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', from)) {
+    lines.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  lines.push_back(text.substr(from));
+  return lines;
+}
+
+// Whether a "proven in [A, B]" line (or "... [A, B] and [C, D]") gives an interval that holds
+// `point`, the trouble's true abscissa.
+bool ProvenLineHolds(const std::string& line, double point) {
+  const std::string prefix = "proven in ";
+  if (line.rfind(prefix, 0) != 0) return false;
+  for (std::size_t open = line.find('['); open != std::string::npos;
+       open = line.find('[', open + 1)) {
+    const std::size_t comma = line.find(", ", open);
+    const std::size_t close = line.find(']', open);
+    if (comma == std::string::npos || close == std::string::npos) return false;
+    const double lo = std::stod(line.substr(open + 1, comma - open - 1));
+    const double hi = std::stod(line.substr(comma + 2, close - comma - 2));
+    if (lo <= point && point <= hi) return true;
+  }
+  return false;
+}
+
+// Over a gray band the window's tooltip says why the samples there failed, and where the band
+// lies or, where the proof located an end, its cause there; elsewhere there is none.
 TEST_F(MouseReadoutTest, OverAFaultBandTheTooltipNamesItsCauseAndExtent) {
   UseFormula("sqrt(x)+exp(1/x)", "x");
   OnPicture(1, -1, 1, [&](platform::Dialog, platform::Window window) {
@@ -165,13 +195,12 @@ TEST_F(MouseReadoutTest, OverAFaultBandTheTooltipNamesItsCauseAndExtent) {
       platform::Point at;
       std::string toolTip;
     };
+    // The domain error meets the overflow at 0 between two failed samples: nothing to locate.
     const std::string domain =
         "Math Exception - argument domain error...\nx from -1.000D+00 to -3.166D-04";
     const std::vector<Case> cases = {
         {{Area().left + 20, row}, domain},
-        {{Area().left, Area().top}, domain},  // the area's corner: its edges belong to it
-        {{overflowColumn, row},
-         "Math Exception - Overflow range error...\nx from 3.166D-04 to 9.497D-04"},
+        {{Area().left, Area().top}, domain},       // the area's corner: its edges belong to it
         {{Area().right - 20, row}, ""},            // the curve
         {{Area().left + 20, Area().top - 1}, ""},  // above the plot area
     };
@@ -179,11 +208,121 @@ TEST_F(MouseReadoutTest, OverAFaultBandTheTooltipNamesItsCauseAndExtent) {
       MoveMouse(window, c.at.x, c.at.y);
       EXPECT_EQ(window.ToolTip(), c.toolTip) << c.at.x << ", " << c.at.y;
     }
+    // Where exp(1/x) comes back below the largest double the proof put the band's end.
+    MoveMouse(window, overflowColumn, row);
+    const std::vector<std::string> lines = LinesOf(window.ToolTip());
+    ASSERT_EQ(lines.size(), 3u) << window.ToolTip();
+    EXPECT_EQ(lines[0], "Math Exception - Overflow range error...");
+    EXPECT_EQ(lines[1], "pole near x = 0.0014088819");
+    EXPECT_TRUE(ProvenLineHolds(lines[2], 1 / std::log(std::numeric_limits<double>::max())))
+        << lines[2];
 
     graph::GraphState.readoutsEnabled = false;  // a run under way
     MoveMouse(window, Area().left + 21, row);
     EXPECT_EQ(window.ToolTip(), "");
   });
+}
+
+// Over a proven break the tooltip names its cause and the interval the proof holds it in, which
+// must hold the true point: in the pole's gray line, and within two pixels of a jump's or a
+// hole's column, where there is no line to rest on. Over a band whose ends the proof located,
+// the band's cause follows its status.
+TEST_F(MouseReadoutTest, OverAProvenBreakTheTooltipNamesItsCauseWithItsInterval) {
+  constexpr double kHalfPi = 1.5707963267948966;
+  struct Trouble {
+    const char* sentence;
+    double point;  // the true abscissa
+  };
+  struct Case {
+    const char* formula;
+    double xLeft, xRight;
+    std::vector<Trouble> breaks;  // left to right
+  };
+  const Case cases[] = {
+      {"tan(x)",
+       -5,
+       5,
+       {{"pole near x = -4.712389", -3 * kHalfPi},
+        {"pole near x = -1.5707963", -kHalfPi},
+        {"pole near x = 1.5707963", kHalfPi},
+        {"pole near x = 4.712389", 3 * kHalfPi}}},
+      {"1/x", -5, 5, {{"pole near x = 0", 0}}},
+      {"atan(1/x)", -1, 1, {{"jump at x = 0", 0}}},
+      {"abs(x-0.3)/(x-0.3)", -1, 1, {{"jump at x = 0.3", 0.3}}},
+      {"sin(x)/x", -7, 8, {{"undefined at x = 0, a hole", 0}}},
+      {"(x^2-1)/(x-1)", -2, 3, {{"undefined at x = 1, a hole", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    UseFormula(c.formula, "x");
+    OnPicture(1, c.xLeft, c.xRight, [&](platform::Dialog, platform::Window window) {
+      const plot::PlotState& state = plot::PlotStateOf(1);
+      ASSERT_TRUE(state.faultBands.empty());
+      ASSERT_EQ(state.curveBreaks.size(), c.breaks.size());
+      const std::int32_t row = (Area().top + Area().bottom) / 2;
+      for (std::size_t i = 0; i < c.breaks.size(); ++i) {
+        const plot::CurveBreak& b = state.curveBreaks[i];
+        const std::int32_t column = plot::WorldToDevice(plot::BreakAbscissa(b), 0.0, 1).x;
+        for (const std::int32_t off : {0, -2, 2}) {
+          MoveMouse(window, column + off, row);
+          const std::vector<std::string> lines = LinesOf(window.ToolTip());
+          ASSERT_EQ(lines.size(), 2u) << off << ": " << window.ToolTip();
+          EXPECT_EQ(lines[0], c.breaks[i].sentence) << off;
+          EXPECT_TRUE(ProvenLineHolds(lines[1], c.breaks[i].point)) << lines[1];
+        }
+        for (const std::int32_t off : {-3, 3}) {
+          MoveMouse(window, column + off, row);
+          EXPECT_EQ(window.ToolTip(), "") << off;
+        }
+      }
+    });
+  }
+
+  struct BandCase {
+    const char* formula;
+    double xLeft, xRight;
+    const char* status;
+    Trouble cause;
+    double otherPoint;  // a band with both ends located: the other end
+  };
+  const BandCase bands[] = {
+      {"sqrt(x)",
+       -2,
+       2,
+       "Math Exception - argument domain error...",
+       {"undefined left of x = 0", 0},
+       0},
+      {"sqrt(1-x)",
+       -2,
+       2,
+       "Math Exception - argument domain error...",
+       {"undefined right of x = 1", 1},
+       1},
+      {"ln(x^2-1)",
+       -2,
+       2,
+       "Math Exception - argument domain error...",
+       {"undefined from x = -1 to x = 1", -1},
+       1},
+      // 0 a sample: the domain ends on both sides of it.
+      {"1/x", -1, 2, "Floating-Point Exception - divide problems...", {"undefined at x = 0", 0}, 0},
+  };
+  for (const BandCase& c : bands) {
+    SCOPED_TRACE(c.formula);
+    UseFormula(c.formula, "x");
+    OnPicture(1, c.xLeft, c.xRight, [&](platform::Dialog, platform::Window window) {
+      const std::vector<plot::FaultBand>& found = plot::PlotStateOf(1).faultBands;
+      ASSERT_EQ(found.size(), 1u);
+      const std::int32_t column = plot::WorldToDevice(found[0].xFirst, 0.0, 1).x;
+      MoveMouse(window, column, (Area().top + Area().bottom) / 2);
+      const std::vector<std::string> lines = LinesOf(window.ToolTip());
+      ASSERT_EQ(lines.size(), 3u) << window.ToolTip();
+      EXPECT_EQ(lines[0], c.status);
+      EXPECT_EQ(lines[1], c.cause.sentence);
+      EXPECT_TRUE(ProvenLineHolds(lines[2], c.cause.point)) << lines[2];
+      EXPECT_TRUE(ProvenLineHolds(lines[2], c.otherPoint)) << lines[2];
+    });
+  }
 }
 
 TEST_F(MouseReadoutTest, FamilyReadoutUsesTheCurrentParameter) {

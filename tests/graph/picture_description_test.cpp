@@ -29,10 +29,16 @@ TEST_F(PictureDescriptionTest, SingleFunctionPicturesSayWhatTheyShow) {
     const char* description;
   };
   const Case cases[] = {
-      // The range found, and the band of the logarithm's domain error left of 0.
+      // The range found, and the band of the logarithm's domain error left of 0, where the
+      // proof put its end.
       {"ln(x)", -2, 2, false, 0, 0,
        "y = ln(x), x from -2.000D+00 to 2.000D+00, y from -1.617D+00 to 7.046D-01 as found. "
-       "Gray band: Math Exception - argument domain error... x from -2.000D+00 to -6.331D-04."},
+       "Gray band: Math Exception - argument domain error... undefined left of x = 0 proven in "
+       "[0, 3e-19]."},
+      // A break between valid samples.
+      {"atan(1/x)", -1, 1, false, 0, 0,
+       "y = atan(1/x), x from -1.000D+00 to 1.000D+00, y from -1.586D+00 to 1.586D+00 as found. "
+       "Break: jump at x = 0 proven in [-1.41e-19, 1.41e-19]."},
       {"sin(x)", 0, 6.28, true, -1.5, 1.5,
        "y = sin(x), x from 0.000D+00 to 6.280D+00, y from -1.500D+00 to 1.500D+00 as set."},
       {"ln(-1-x*x)", -1, 1, false, 0, 0,
@@ -56,23 +62,37 @@ TEST_F(PictureDescriptionTest, SingleFunctionPicturesSayWhatTheyShow) {
   }
 }
 
-// A curve with many bands lists the first five and counts the rest.
-TEST_F(PictureDescriptionTest, ManyBandsAreCountedNotListed) {
-  UseFormula("sqrt(sin(x))", "x");
-  InDialog(1, [&](platform::Dialog) {
-    plot::AnalysisInputs.x_left = -60;
-    plot::AnalysisInputs.x_right = 60;
-    plot::AnalysisInputs.manualYScale = false;
-    const platform::Window window = CreateGraphWindow();
-    ProcessEvents();
-    const std::size_t bands = plot::PlotStateOf(1).faultBands.size();
-    ASSERT_GT(bands, 6u);
-    const std::string description = window.AccessibleDescription();
-    EXPECT_EQ(Occurrences(description, "Gray band: "), 5);
-    EXPECT_NE(description.find("And " + std::to_string(bands - 5) + " more gray bands."),
-              std::string::npos)
-        << description;
-  });
+// A curve with many bands or breaks lists the first five of each and counts the rest.
+TEST_F(PictureDescriptionTest, ManyBandsAndBreaksAreCountedNotListed) {
+  struct Case {
+    const char* formula;
+    const char* item;
+    const char* rest;
+    std::size_t (*count)(const plot::PlotState&);
+  };
+  const Case cases[] = {
+      {"sqrt(sin(x))", "Gray band: ", " more gray bands.",
+       [](const plot::PlotState& s) { return s.faultBands.size(); }},
+      {"tan(x)", "Break: pole near x = ", " more breaks.",
+       [](const plot::PlotState& s) { return s.curveBreaks.size(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    UseFormula(c.formula, "x");
+    InDialog(1, [&](platform::Dialog) {
+      plot::AnalysisInputs.x_left = -60;
+      plot::AnalysisInputs.x_right = 60;
+      plot::AnalysisInputs.manualYScale = false;
+      const platform::Window window = CreateGraphWindow();
+      ProcessEvents();
+      const std::size_t items = c.count(plot::PlotStateOf(1));
+      ASSERT_GT(items, 6u);
+      const std::string description = window.AccessibleDescription();
+      EXPECT_EQ(Occurrences(description, c.item), 5);
+      EXPECT_NE(description.find("And " + std::to_string(items - 5) + c.rest), std::string::npos)
+          << description;
+    });
+  }
 }
 
 TEST_F(PictureDescriptionTest, FamilyPicturesNameTheParameter) {

@@ -120,28 +120,46 @@ TEST_F(SingleRunTest, WindowIsOnePixelLargerThanTheFrameAndTheBitmapOneLargerSti
   });
 }
 
-// curvimo-cli plot without --size draws exactly what the window shows, the notice, fault band
-// and curve of a logarithm included.
+// curvimo-cli plot without --size draws exactly what the window shows: the notice, fault band
+// and curve of a logarithm, and the proven pictures of poles (no line through them, the range
+// from the branches) and of a hole (the open circle).
 TEST_F(SingleRunTest, CommandLinePictureIsTheWindowsPicture) {
-  UseFormula("ln(x)", "x");
-  InDialog(1, [&](platform::Dialog dialog) {
-    StartDrawing(dialog, -2, 2);
-    const platform::Window window = CreateGraphWindow();
-    ASSERT_TRUE(window);
-    ProcessEvents();
-    ASSERT_TRUE(graph::GraphState.pictureReady);
-    const std::string file = std::string(CURVIMO_TEST_OUTPUT) + "cli_ln.png";
-    const testsupport::CommandRun run = testsupport::RunCommand(
-        std::string(CURVIMO_CLI) + " plot 'ln(x)' --from -2 --to 2 -o " + file);
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto picture = platform::LoadImageFile(file);
-    ASSERT_TRUE(picture.has_value());
-    const platform::Surface& screen = Screen(window);
-    EXPECT_EQ(picture->Width(), screen.Width());
-    EXPECT_EQ(picture->Height(), screen.Height());
-    EXPECT_TRUE(*picture == screen);
-    std::remove(file.c_str());
-  });
+  struct Case {
+    const char* formula;
+    const char* from;
+    const char* to;
+    std::size_t breaks;  // the proof's, in the window's picture
+  };
+  const Case cases[] = {
+      {"ln(x)", "-2", "2", 1},      // the band's end
+      {"tan(x)", "-5", "5", 4},     // four poles
+      {"sin(x)/x", "-7", "8", 1},   // a hole at 0, not a sample
+      {"atan(1/x)", "-1", "1", 1},  // a jump
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    UseFormula(c.formula, "x");
+    InDialog(1, [&](platform::Dialog dialog) {
+      StartDrawing(dialog, std::stod(c.from), std::stod(c.to));
+      const platform::Window window = CreateGraphWindow();
+      ASSERT_TRUE(window);
+      ProcessEvents();
+      ASSERT_TRUE(graph::GraphState.pictureReady);
+      EXPECT_EQ(plot::PlotStateOf(1).curveBreaks.size(), c.breaks);
+      const std::string file = std::string(CURVIMO_TEST_OUTPUT) + "cli_picture.png";
+      const testsupport::CommandRun run =
+          testsupport::RunCommand(std::string(CURVIMO_CLI) + " plot '" + c.formula + "' --from " +
+                                  c.from + " --to " + c.to + " -o " + file);
+      ASSERT_EQ(run.exitCode, 0) << run.err;
+      const auto picture = platform::LoadImageFile(file);
+      ASSERT_TRUE(picture.has_value());
+      const platform::Surface& screen = Screen(window);
+      EXPECT_EQ(picture->Width(), screen.Width());
+      EXPECT_EQ(picture->Height(), screen.Height());
+      EXPECT_TRUE(*picture == screen);
+      std::remove(file.c_str());
+    });
+  }
 }
 
 TEST_F(SingleRunTest, RepaintAfterAFinishedPictureOnlyCopiesTheBitmap) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/ under xvfb-run: the start dialog and the compact analysis dialogs
 # from the program itself (driven with xdotool), two help dialogs opened by show_dialog, and the
-# pictures the journeys through ln(x) and its fault tooltip, the methods, the family and the
-# picture export leave, and curvimo-cli's picture of a tracked zero.
+# pictures the journeys through ln(x) and its fault tooltip, tan(x) and its poles, the methods,
+# the family and the picture export leave, and curvimo-cli's picture of a tracked zero.
 # Usage: screenshots.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 build=$(realpath "$1")
@@ -58,6 +58,7 @@ done
 
 # The journeys leave their pictures of the real dialog.
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_fault_tooltip_journey.sh" "$build/shell/curvimo" "$out"
+CURVIMO_XVFB_INNER=1 bash "$here/xvfb_poles_journey.sh" "$build/shell/curvimo" "$out"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_methods_journey.sh" "$build/shell/curvimo" "$out"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_family_journey.sh" "$build/shell/curvimo" "$out"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_export_journey.sh" "$build/shell/curvimo" \

@@ -54,7 +54,10 @@ void OnNextToolkitWindow(const QString& objectName, std::function<void(QWidget*)
 std::vector<std::string> MenuEntries(QWidget* menu) {
   std::vector<std::string> entries;
   for (const QAction* action : menu->actions()) {
-    entries.push_back((action->text() + (action->isEnabled() ? "" : " (disabled)")).toStdString());
+    QString entry = action->text();
+    if (!action->isEnabled()) entry += " (disabled)";
+    if (action->isCheckable()) entry += action->isChecked() ? " (checked)" : " (unchecked)";
+    entries.push_back(entry.toStdString());
   }
   return entries;
 }

@@ -14,7 +14,8 @@ namespace testsupport {
 // inside its loop. When none appears within five seconds the test fails.
 void OnNextToolkitWindow(const QString& objectName, std::function<void(QWidget*)> step);
 
-// The texts of a menu's entries, each with " (disabled)" when it cannot be chosen.
+// The texts of a menu's entries, each with " (disabled)" when it cannot be chosen and
+// " (checked)" or " (unchecked)" when it is on or off.
 std::vector<std::string> MenuEntries(QWidget* menu);
 // Chooses the entry whose text starts with `text` as the keyboard does; then Escape when the
 // menu is still open (no such entry, or a disabled one).

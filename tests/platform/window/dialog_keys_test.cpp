@@ -1,9 +1,10 @@
 // The keys and the close box of a dialog: Escape and close send command 2, Enter the default
-// button's command, Copy and Save their shortcut, and the dialog stays open until its handler
-// ends it; the dialog's focus.
+// button's command, Copy, Save and the menu keys their shortcut, and the dialog stays open until
+// its handler ends it; the dialog's focus.
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -243,6 +244,53 @@ TEST_F(DialogKeysTest, CopyAndSaveReachTheHandlerUnlessAFieldCopiesItsSelection)
       EXPECT_THAT(received, IsEmpty());
     }
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), c.clipboard);
+  }
+}
+
+// Shift+F10 and the menu key (which the window system sends as a keyboard context menu request)
+// ask the handler for a menu from any control, except that an edit field keeps the menu key for
+// its own menu; a right click on the dialog's face is no menu key.
+TEST_F(DialogKeysTest, TheMenuKeysReachTheHandlerUnlessAFieldOpensItsOwnMenu) {
+  enum class Press { ShiftF10, MenuKey, RightClick };
+  struct Case {
+    int control;
+    Press press;
+    bool received;
+  };
+  const Case cases[] = {
+      {plainEdit, Press::ShiftF10, true},   {okButton, Press::ShiftF10, true},
+      {listBox, Press::ShiftF10, true},     {okButton, Press::MenuKey, true},
+      {listBox, Press::MenuKey, true},      {plainEdit, Press::MenuKey, false},
+      {okButton, Press::RightClick, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.control) + " press " + std::to_string(static_cast<int>(c.press)));
+    Recorder recorder;
+    std::vector<std::string> received;
+    RunScripted(everyKind, recorder.Handler(), [&](Dialog dialog) {
+      QWidget* target = WidgetOf(dialog.Control(c.control));
+      target->setFocus();
+      recorder.commands.clear();
+      if (c.press == Press::ShiftF10) {
+        QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+      } else {
+        const QContextMenuEvent::Reason reason =
+            c.press == Press::MenuKey ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse;
+        QContextMenuEvent request(reason, QPoint(2, 2), target->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(target, &request);
+      }
+      // The field's own menu, if it opened one.
+      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+      for (const std::string& message : recorder.commands) {
+        if (!message.starts_with("command")) received.push_back(message);
+      }
+      dialog.end(0);
+    });
+    if (c.received) {
+      EXPECT_THAT(received, ElementsAre("menu"));
+    } else {
+      EXPECT_THAT(received, IsEmpty());
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 // What the window layer offers for handing a picture on: the clipboard image, the context-menu
-// request of a class window with the pop-up menu it opens, the save-file dialog and the warning.
+// request of a class window with the pop-up menu it opens (and what a screen reader reads of
+// it), the save-file dialog and the warning.
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QTest>
@@ -57,19 +60,42 @@ TEST(PictureExchangeTest, TheClipboardKeepsACopyOfTheSurfaceAsItWas) {
   EXPECT_TRUE(SamePixels(platform::ImageOnClipboard(), original));
 }
 
+// What the accessibility interface tells of each entry of an open menu.
+std::vector<std::string> ReadAloud(QWidget* menu) {
+  std::vector<std::string> entries;
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+  if (face == nullptr) return entries;
+  for (int i = 0; i < face->childCount(); ++i) {
+    const QAccessibleInterface* entry = face->child(i);
+    std::string text = entry->role() == QAccessible::MenuItem ? "menu item" : "other";
+    text.append(" '").append(entry->text(QAccessible::Name).toStdString()).append("'");
+    const QString key = entry->text(QAccessible::Accelerator);
+    if (!key.isEmpty()) text.append(" key '").append(key.toStdString()).append("'");
+    const QAccessible::State state = entry->state();
+    if (state.disabled) text += " unavailable";
+    if (state.checkable) text += state.checked ? " checked" : " not checked";
+    entries.push_back(text);
+  }
+  return entries;
+}
+
 // A right click on a class window asks its handler in client pixels; the menu it opens lists
 // the entries and returns the chosen one's command, or 0 when dismissed.
 TEST(PictureExchangeTest, AContextMenuRequestOpensTheMenuAndReturnsTheChoice) {
-  const platform::MenuEntry entries[] = {
-      {1, "Copy\tCtrl+C", true}, {2, "Save", false}, {3, "Other", true}};
+  const platform::MenuEntry entries[] = {{1, "Copy\tCtrl+C", true},
+                                         {2, "Save", false},
+                                         {3, "Other", true},
+                                         {4, "On", true, true, true},
+                                         {5, "Off", true, true, false}};
   struct Case {
     const char* choice;  // nullptr: dismissed
     std::int32_t command;
   };
-  for (const Case c : {Case{"Other", 3}, Case{"Copy", 1}, Case{nullptr, 0}}) {
+  for (const Case c : {Case{"Other", 3}, Case{"Copy", 1}, Case{"Off", 5}, Case{nullptr, 0}}) {
     Point asked{-1, -1};
     std::int32_t chosen = -1;
     std::vector<std::string> shown;
+    std::vector<std::string> read;
     RegisterChildClass({.onContextMenu = [&](Window window, Point client) {
       asked = client;
       chosen = platform::TrackPopupMenu(window, client, entries);
@@ -77,6 +103,7 @@ TEST(PictureExchangeTest, AContextMenuRequestOpensTheMenuAndReturnsTheChoice) {
     RunScripted(everyKind, {}, [&](Dialog dialog) {
       testsupport::OnNextToolkitWindow("popupMenu", [&](QWidget* menu) {
         shown = testsupport::MenuEntries(menu);
+        read = ReadAloud(menu);
         testsupport::ChooseMenuEntry(menu, c.choice != nullptr ? c.choice : "-");
       });
       QWidget* child = WidgetOf(dialog.Control(childWindow));
@@ -87,7 +114,12 @@ TEST(PictureExchangeTest, AContextMenuRequestOpensTheMenuAndReturnsTheChoice) {
     });
     EXPECT_EQ(asked, (Point{9, 19}));  // past the one-pixel border
     EXPECT_EQ(chosen, c.command);
-    EXPECT_THAT(shown, ElementsAre("Copy\tCtrl+C", "Save (disabled)", "Other"));
+    EXPECT_THAT(shown, ElementsAre("Copy\tCtrl+C", "Save (disabled)", "Other", "On (checked)",
+                                   "Off (unchecked)"));
+    // A screen reader hears each entry's text, key included, and whether it is on.
+    EXPECT_THAT(read, ElementsAre("menu item 'Copy\tCtrl+C'", "menu item 'Save' unavailable",
+                                  "menu item 'Other'", "menu item 'On' checked",
+                                  "menu item 'Off' not checked"));
   }
 }
 

@@ -46,7 +46,15 @@ std::string Describe(const platform::DialogMessage& message) {
     case Kind::FocusGained:
       return "focus";
     case Kind::Shortcut:
-      return message.shortcut == platform::Shortcut::Copy ? "copy" : "save";
+      switch (message.shortcut) {
+        case platform::Shortcut::Copy:
+          return "copy";
+        case platform::Shortcut::Save:
+          return "save";
+        case platform::Shortcut::Menu:
+          return "menu";
+      }
+      return "?";
     case Kind::StaticColour:
       return "colour " + std::to_string(message.control);
     case Kind::Command:
