@@ -51,20 +51,20 @@ SearchView WithPolesAsFailures(std::span<const double> y, std::span<const std::i
   SearchView out;
   out.y.reserve(y.size() + breaks.size());
   out.status.reserve(y.size() + breaks.size());
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < y.size(); ++i) {
-    out.y.push_back(y[i]);
-    out.status.push_back(status[i]);
-    while (next < breaks.size() && breaks[next].step < i) ++next;
-    bool pole = false;
-    for (; next < breaks.size() && breaks[next].step == i; ++next) {
-      pole = pole || PoleBetweenValid(breaks[next], status);
-    }
-    if (pole) {
-      out.y.push_back(0.0);
-      out.status.push_back(kPoleFailure);
-    }
+  // The samples up to each pole's step copied as one run, then the failed sample after it.
+  std::size_t copied = 0;
+  for (const CurveBreak& b : breaks) {
+    if (!PoleBetweenValid(b, status) || b.step < copied) continue;  // one failure a step
+    out.y.insert(out.y.end(), y.begin() + std::ptrdiff_t(copied),
+                 y.begin() + std::ptrdiff_t(b.step + 1));
+    out.status.insert(out.status.end(), status.begin() + std::ptrdiff_t(copied),
+                      status.begin() + std::ptrdiff_t(b.step + 1));
+    copied = b.step + 1;
+    out.y.push_back(0.0);
+    out.status.push_back(kPoleFailure);
   }
+  out.y.insert(out.y.end(), y.begin() + std::ptrdiff_t(copied), y.end());
+  out.status.insert(out.status.end(), status.begin() + std::ptrdiff_t(copied), status.end());
   return out;
 }
 
