@@ -98,7 +98,7 @@ class StepProver {
       std::size_t j = i;
       while (j + 1 < n && status[j + 1] == 0) ++j;
       if (i > 0) toExamine.push_back(i - 1);
-      if (j > i) pieces.push_back({i, j});
+      if (j > i) pieces.push_back({i, j, true});
       if (j + 1 < n) toExamine.push_back(j);
       i = j + 1;
     }
@@ -142,12 +142,15 @@ class StepProver {
     return hi - lo <= std::max(4 * kEpsilon * scale, kEpsilon * stepWidth);
   }
 
-  // Pieces of valid samples i..j: each at once, else its halves after every piece of its size,
-  // down to single steps, which are left to examine.
+  // Pieces of valid samples i..j: each at once, else split after every piece of its size, down
+  // to single steps, which are left to examine. A piece is split around the step where the
+  // point values change sign when they do, else halved; the sides of such a split are halved, so
+  // that guesses that miss cost no more than halving does.
   void ProvePieces() {
     while (!pieces.empty()) {
-      const auto [i, j] = pieces.front();
+      const Piece piece = pieces.front();
       pieces.pop_front();
+      const std::size_t i = piece.first, j = piece.last;
       const Shown shown = Prove(x[i], x[j]);
       if (shown == Shown::Spent) return;
       if (shown == Shown::Yes) {
@@ -155,12 +158,27 @@ class StepProver {
                   found.causes.begin() + std::ptrdiff_t(j), StepCause::Continuous);
       } else if (j == i + 1) {
         toExamine.push_back(i);
+      } else if (const std::optional<std::size_t> s =
+                     piece.guess ? GuessedStep(i, j) : std::nullopt) {
+        if (*s > i) pieces.push_back({i, *s, false});
+        pieces.push_back({*s, *s + 1, false});
+        if (*s + 1 < j) pieces.push_back({*s + 1, j, false});
       } else {
         const std::size_t k = i + (j - i) / 2;
-        pieces.push_back({i, k});
-        pieces.push_back({k, j});
+        pieces.push_back({i, k, true});
+        pieces.push_back({k, j, true});
       }
     }
+  }
+
+  // The step of samples i..j that holds a change of the point values' sign, if they show one.
+  std::optional<std::size_t> GuessedStep(std::size_t i, std::size_t j) {
+    const std::optional<Interval> change = PointChange(x[i], x[j], x[j] - x[i]);
+    if (!change) return std::nullopt;
+    const auto after =
+        std::upper_bound(x.begin() + std::ptrdiff_t(i), x.begin() + std::ptrdiff_t(j), change->lo);
+    const std::size_t s = static_cast<std::size_t>(after - x.begin()) - 1;
+    return std::clamp(s, i, j - 1);
   }
 
   void MarkContinuous(std::size_t k) { found.causes[k] = StepCause::Continuous; }
@@ -354,7 +372,11 @@ class StepProver {
   const std::int64_t budget;
   interpreter::BallEvaluator ball;
   StepFindings found;
-  std::deque<std::pair<std::size_t, std::size_t>> pieces;
+  struct Piece {
+    std::size_t first, last;  // samples
+    bool guess;               // split at the point values' guess when it fails
+  };
+  std::deque<Piece> pieces;
   std::vector<std::size_t> toExamine;  // steps left unproven by the pieces, and edge steps
 };
 

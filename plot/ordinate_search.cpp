@@ -149,13 +149,12 @@ RangeGrowth WithPairs(const Samples& s, RangeGrowth range, const Pair* first, co
   return range;
 }
 
-// The plain growth over pairs already in taking order, from pair `start` with `range` holding
-// the pairs before it: for the pairs with a NaN delta, whose values may be NaN, so that the
-// order of min and max is the step-by-step form's.
+// The plain growth over the pairs from `start` on, already in taking order, with `range` holding
+// the pairs before it: for the pairs with a NaN delta, whose values may be NaN, so that min and
+// max meet them in the step-by-step form's order.
 RangeGrowth GrowInOrder(const Samples& s, const std::vector<Pair>& pairs, std::size_t start,
-                        std::size_t most, RangeGrowth range, const ValidValues& values,
-                        std::int64_t required) {
-  for (std::size_t k = start; k < most; ++k) {
+                        RangeGrowth range, const ValidValues& values, std::int64_t required) {
+  for (std::size_t k = start; k < pairs.size(); ++k) {
     range =
         k == 0 ? StartFromPair(s, pairs[0].index) : WithPairs(s, range, &pairs[k], &pairs[k + 1]);
     if (values.CountWithin(range.low, range.high) >= required) break;
@@ -228,22 +227,16 @@ RangeGrowth GrowOrdinateRange(const Samples& s) {
   std::vector<Pair>& pairs = valid.pairs;
   if (pairs.empty()) return ExtentOfValidValues(s);
   ValidValues values(s);
-  const std::int64_t validCount = ValidCount(s);
-  const std::int64_t required = RequiredCoverage(validCount);
-  // At most G - 2 pairs after the first.
-  const std::size_t most =
-      static_cast<std::size_t>(std::min<std::int64_t>(validCount - 1, std::ssize(pairs)));
-  const std::size_t numericMost = std::min(most, valid.numeric);
+  const std::int64_t required = RequiredCoverage(ValidCount(s));
+  // The G - 2 pairs after the first that the growth may take are never fewer than the pairs.
+  const std::size_t numeric = valid.numeric;
   Pair* const begin = pairs.data();
   RangeGrowth range{std::numeric_limits<double>::infinity(),
                     -std::numeric_limits<double>::infinity(), 0};
-  if (numericMost > 0) {
-    if (numericMost < valid.numeric) {
-      std::nth_element(begin, begin + numericMost, begin + valid.numeric, TakenBefore);
-    }
+  if (numeric > 0) {
     // pairs[0, lo) are the first lo pairs, `range` theirs, and pairs[lo, hi) the next ones;
-    // lo pairs do not cover, hi pairs do or hi is numericMost.
-    std::size_t lo = 0, hi = numericMost;
+    // lo pairs do not cover, hi pairs do or hi is every numeric pair.
+    std::size_t lo = 0, hi = numeric;
     while (hi - lo > 1) {
       const std::size_t mid = lo + (hi - lo) / 2;
       std::nth_element(begin + lo, begin + mid, begin + hi, TakenBefore);
@@ -257,11 +250,12 @@ RangeGrowth GrowOrdinateRange(const Samples& s) {
     }
     range = WithPairs(s, range, begin + lo, begin + hi);
     range.pairsTaken = static_cast<std::int32_t>(hi);
-    if (hi < numericMost || hi == most || values.CountWithin(range.low, range.high) >= required) {
+    if (hi < numeric || hi == pairs.size() ||
+        values.CountWithin(range.low, range.high) >= required) {
       return range;
     }
   }
-  return GrowInOrder(s, pairs, numericMost, most, range, values, required);
+  return GrowInOrder(s, pairs, numeric, range, values, required);
 }
 
 namespace {

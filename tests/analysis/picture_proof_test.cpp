@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -171,11 +172,18 @@ TEST_F(PictureProofTest, LocatesEachTrouble) {
   }
 }
 
-// More troubles than the budget can name (191 poles): the smooth pieces are proven first, the
-// poles not reached stay not proven, the budget is kept, and what was named is still right.
+// More troubles than the budget can name (190 poles): the smooth pieces are proven first, the
+// poles not reached stay not proven, the budget is kept, and what was named is still right. The
+// budget runs out about half way through naming the poles, each of which takes at least three
+// evaluations (the side up to it, its tiny interval, the rest of its step).
 TEST_F(PictureProofTest, BudgetIsKept) {
   const plot::CurveSamples s = Compile("tan(60*x)", -5, 5);
-  const std::int64_t budget = 5000;
+  const PictureProof unlimited = analysis::ProvePictureSteps(s, 1 << 30);
+  ASSERT_FALSE(unlimited.budgetSpent);
+  EXPECT_EQ(std::count_if(unlimited.steps.begin(), unlimited.steps.end(),
+                          [](const StepProof& step) { return step.cause == StepCause::Pole; }),
+            190);
+  const std::int64_t budget = unlimited.ballEvaluations - 3 * 190 / 2;
   const PictureProof proof = analysis::ProvePictureSteps(s, budget);
   EXPECT_TRUE(proof.budgetSpent);
   EXPECT_LE(proof.ballEvaluations, budget);

@@ -197,4 +197,32 @@ TEST(GrowOrdinateRange, MatchesTheStepByStepFormOnTiesAndRandomFaults) {
   }
 }
 
+// Valid samples that are infinite or NaN (as given samples may be) make pairs with an infinite or
+// a NaN delta, which the fast form takes apart from the others. Where every pair has a NaN
+// delta the range itself may be NaN; both forms must then give NaN.
+TEST(GrowOrdinateRange, MatchesTheStepByStepFormOnInfiniteAndNaNValues) {
+  std::mt19937 random(271828);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double special[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+  for (int round = 0; round < 200; ++round) {
+    const int n = 2 + static_cast<int>(random() % 60);
+    SampleSet s{std::vector<double>(static_cast<std::size_t>(n)),
+                std::vector<std::int32_t>(static_cast<std::size_t>(n))};
+    const unsigned specialEvery = 1 + random() % 4;
+    for (std::size_t i = 0; i < s.y.size(); ++i) {
+      s.y[i] = random() % specialEvery == 0 ? special[random() % 3]
+                                            : double(static_cast<int>(random() % 9) - 4);
+      s.fault[i] = random() % 6 == 0 ? -16 : 0;
+    }
+    s.fault[0] = 0;
+    const RangeGrowth fast = plot::GrowOrdinateRange(s.View());
+    const RangeGrowth straight = plot::GrowOrdinateRangeStraight(s.View());
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    EXPECT_TRUE(same(fast.low, straight.low)) << round << ": " << fast.low << " " << straight.low;
+    EXPECT_TRUE(same(fast.high, straight.high))
+        << round << ": " << fast.high << " " << straight.high;
+    EXPECT_EQ(fast.pairsTaken, straight.pairsTaken) << round;
+  }
+}
+
 }  // namespace
