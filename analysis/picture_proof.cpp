@@ -394,7 +394,7 @@ std::optional<plot::BreakCause> BreakOf(const StepProof& step, bool bothValid) {
     case StepCause::Hole:
       return plot::BreakCause::Hole;
     case StepCause::DomainEdge:
-      return bothValid ? plot::BreakCause::NotProven : plot::BreakCause::DomainEdge;
+      return plot::BreakCause::DomainEdge;
     case StepCause::NotProven:
       if (!bothValid) return std::nullopt;
       return plot::BreakCause::NotProven;

@@ -6,13 +6,14 @@ namespace plot {
 namespace {
 
 // Any status but 0 fails a sample; the search reads no more of it.
-constexpr std::int32_t kPoleFailure = -1;
-
-bool PoleBetweenValid(const CurveBreak& b, std::span<const std::int32_t> status) {
-  return b.cause == BreakCause::Pole && status[b.step] == 0 && status[b.step + 1] == 0;
-}
+constexpr std::int32_t kFailureInStep = -1;
 
 }  // namespace
+
+bool FailsBetweenValidSamples(const CurveBreak& b, std::span<const std::int32_t> status) {
+  const bool failing = b.cause == BreakCause::Pole || b.cause == BreakCause::DomainEdge;
+  return failing && status[b.step] == 0 && status[b.step + 1] == 0;
+}
 
 CurveProofRecord CurveProof;
 
@@ -38,30 +39,31 @@ const char* BreakCauseName(BreakCause cause) {
   return "?";
 }
 
-bool HasPoleBetweenValidSamples(std::span<const CurveBreak> breaks,
-                                std::span<const std::int32_t> status) {
+bool HasFailureBetweenValidSamples(std::span<const CurveBreak> breaks,
+                                   std::span<const std::int32_t> status) {
   for (const CurveBreak& b : breaks) {
-    if (PoleBetweenValid(b, status)) return true;
+    if (FailsBetweenValidSamples(b, status)) return true;
   }
   return false;
 }
 
-SearchView WithPolesAsFailures(std::span<const double> y, std::span<const std::int32_t> status,
-                               std::span<const CurveBreak> breaks) {
+SearchView WithFailuresBetweenSamples(std::span<const double> y,
+                                      std::span<const std::int32_t> status,
+                                      std::span<const CurveBreak> breaks) {
   SearchView out;
   out.y.reserve(y.size() + breaks.size());
   out.status.reserve(y.size() + breaks.size());
-  // The samples up to each pole's step copied as one run, then the failed sample after it.
+  // The samples up to each failing step copied as one run, then the failed sample inside it.
   std::size_t copied = 0;
   for (const CurveBreak& b : breaks) {
-    if (!PoleBetweenValid(b, status) || b.step < copied) continue;  // one failure a step
+    if (!FailsBetweenValidSamples(b, status) || b.step < copied) continue;  // one a step
     out.y.insert(out.y.end(), y.begin() + std::ptrdiff_t(copied),
                  y.begin() + std::ptrdiff_t(b.step + 1));
     out.status.insert(out.status.end(), status.begin() + std::ptrdiff_t(copied),
                       status.begin() + std::ptrdiff_t(b.step + 1));
     copied = b.step + 1;
     out.y.push_back(0.0);
-    out.status.push_back(kPoleFailure);
+    out.status.push_back(kFailureInStep);
   }
   out.y.insert(out.y.end(), y.begin() + std::ptrdiff_t(copied), y.end());
   out.status.insert(out.status.end(), status.begin() + std::ptrdiff_t(copied), status.end());
