@@ -1,4 +1,5 @@
-// The proof of a picture's steps: largest pieces first, then bisection of the steps that fail.
+// The proof of a picture's steps: largest pieces first, split where the point values change sign;
+// then the steps that fail, their troubles located from the point values' guess or by bisection.
 #include "analysis/picture_proof.h"
 
 #include <algorithm>
