@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -114,7 +113,7 @@ class ValidValues {
   std::int64_t CountWithin(double low, double high) const {
     std::int64_t count = inside;
     for (std::size_t i = first; i < last; ++i) {
-      count += static_cast<std::int64_t>((low <= values[i]) & (values[i] <= high));
+      count += low <= values[i] && values[i] <= high ? 1 : 0;
     }
     return count;
   }
