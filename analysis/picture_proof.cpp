@@ -1,4 +1,5 @@
-// The proof of a picture's steps: largest pieces first, then bisection of the steps that fail.
+// The proof of a picture's steps: largest pieces first, split where the point values change sign;
+// then the steps that fail, their troubles located from the point values' guess or by bisection.
 #include "analysis/picture_proof.h"
 
 #include <algorithm>
@@ -48,6 +49,32 @@ struct Judgement {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
+// What the prover found, kept small for pictures of many thousand steps: a cause per step, and
+// the intervals only of the steps examined; every other step's are the step itself.
+struct StepFindings {
+  std::vector<StepCause> causes;                            // causes[k]: step k to k + 1
+  std::vector<std::pair<std::size_t, StepProof>> examined;  // ascending step
+  std::int64_t ballEvaluations = 0;
+  std::int64_t pointEvaluations = 0;
+  bool budgetSpent = false;
+};
+
+// Calls `each(k, proof of step k)` for every step not Continuous nor Faulted, in order.
+template <typename Each>
+void ForEachBrokenStep(const StepFindings& found, std::span<const double> x, Each each) {
+  std::size_t next = 0;
+  for (std::size_t k = 0; k < found.causes.size(); ++k) {
+    const StepCause cause = found.causes[k];
+    if (cause == StepCause::Continuous || cause == StepCause::Faulted) continue;
+    while (next < found.examined.size() && found.examined[next].first < k) ++next;
+    if (next < found.examined.size() && found.examined[next].first == k) {
+      each(k, found.examined[next].second);
+    } else {
+      each(k, StepProof{cause, {x[k], x[k + 1]}, {x[k], x[k + 1]}, kNoValue});
+    }
+  }
+}
+
 class StepProver {
  public:
   StepProver(std::span<const double> x, std::span<const std::int32_t> status, std::int64_t budget)
@@ -55,14 +82,13 @@ class StepProver {
 
   // Largest pieces first, all over the window, so that a spent budget leaves the troubles
   // unexamined rather than the smooth parts; then the steps that stayed unproven, left to right.
-  PictureProof Run() {
+  StepFindings Run() {
     const std::size_t n = x.size();
-    if (n < 2) return std::move(proof);
-    proof.steps.resize(n - 1);
+    if (n < 2) return std::move(found);
+    found.causes.resize(n - 1);
     for (std::size_t i = 0; i + 1 < n; ++i) {
-      const StepCause cause =
+      found.causes[i] =
           status[i] != 0 && status[i + 1] != 0 ? StepCause::Faulted : StepCause::NotProven;
-      proof.steps[i] = {cause, {x[i], x[i + 1]}, {x[i], x[i + 1]}, kNoValue};
     }
     std::size_t i = 0;
     while (i < n) {
@@ -73,7 +99,7 @@ class StepProver {
       std::size_t j = i;
       while (j + 1 < n && status[j + 1] == 0) ++j;
       if (i > 0) toExamine.push_back(i - 1);
-      if (j > i) pieces.push_back({i, j});
+      if (j > i) pieces.push_back({i, j, true});
       if (j + 1 < n) toExamine.push_back(j);
       i = j + 1;
     }
@@ -86,23 +112,23 @@ class StepProver {
         ExamineEdgeStep(k, status[k] == 0 ? Direction::FromLeft : Direction::FromRight);
       }
     }
-    return std::move(proof);
+    return std::move(found);
   }
 
  private:
   Shown Prove(double lo, double hi) {
-    if (proof.ballEvaluations >= budget) {
-      proof.budgetSpent = true;
+    if (found.ballEvaluations >= budget) {
+      found.budgetSpent = true;
       return Shown::Spent;
     }
-    ++proof.ballEvaluations;
+    ++found.ballEvaluations;
     return ball.Evaluate(lo, hi).decoration == Decoration::DefinedContinuous ? Shown::Yes
                                                                              : Shown::No;
   }
 
   // NaN where the point evaluator faults.
   double Point(double at) {
-    ++proof.pointEvaluations;
+    ++found.pointEvaluations;
     interpreter::SetVariable('x', at);
     interpreter::ProgramStatus = 0;
     const double value = interpreter::EvaluateFormula();
@@ -117,34 +143,81 @@ class StepProver {
     return hi - lo <= std::max(4 * kEpsilon * scale, kEpsilon * stepWidth);
   }
 
-  // Pieces of valid samples i..j: each at once, else its halves after every piece of its size,
-  // down to single steps, which are left to examine.
+  // Pieces of valid samples i..j: each at once, else split after every piece of its size, down
+  // to single steps, which are left to examine. A piece is split around the step where the
+  // point values change sign when they do, else halved; the sides of such a split are halved, so
+  // that guesses that miss cost no more than halving does.
   void ProvePieces() {
     while (!pieces.empty()) {
-      const auto [i, j] = pieces.front();
+      const Piece piece = pieces.front();
       pieces.pop_front();
+      const std::size_t i = piece.first, j = piece.last;
       const Shown shown = Prove(x[i], x[j]);
       if (shown == Shown::Spent) return;
       if (shown == Shown::Yes) {
-        for (std::size_t k = i; k < j; ++k) MarkContinuous(k);
+        std::fill(found.causes.begin() + std::ptrdiff_t(i),
+                  found.causes.begin() + std::ptrdiff_t(j), StepCause::Continuous);
       } else if (j == i + 1) {
         toExamine.push_back(i);
+      } else if (const std::optional<std::size_t> s =
+                     piece.guess ? GuessedStep(i, j) : std::nullopt) {
+        if (*s > i) pieces.push_back({i, *s, false});
+        pieces.push_back({*s, *s + 1, false});
+        if (*s + 1 < j) pieces.push_back({*s + 1, j, false});
       } else {
         const std::size_t k = i + (j - i) / 2;
-        pieces.push_back({i, k});
-        pieces.push_back({k, j});
+        pieces.push_back({i, k, true});
+        pieces.push_back({k, j, true});
       }
     }
   }
 
-  void MarkContinuous(std::size_t k) {
-    proof.steps[k] = {StepCause::Continuous, {x[k], x[k + 1]}, {x[k], x[k + 1]}, kNoValue};
+  // The step of samples i..j that holds a change of the point values' sign, if they show one.
+  std::optional<std::size_t> GuessedStep(std::size_t i, std::size_t j) {
+    const std::optional<Interval> change = PointChange(x[i], x[j], x[j] - x[i]);
+    if (!change) return std::nullopt;
+    const auto after =
+        std::upper_bound(x.begin() + std::ptrdiff_t(i), x.begin() + std::ptrdiff_t(j), change->lo);
+    const std::size_t s = static_cast<std::size_t>(after - x.begin()) - 1;
+    return std::clamp(s, i, j - 1);
+  }
+
+  void MarkContinuous(std::size_t k) { found.causes[k] = StepCause::Continuous; }
+
+  // An examined step's finding; steps are examined in ascending order.
+  void Found(std::size_t k, const StepProof& step) {
+    found.causes[k] = step.cause;
+    found.examined.emplace_back(k, step);
+  }
+
+  // Which way the point evaluator sees f at a point: faulting, negative, or not.
+  static int PointClass(double value) {
+    if (std::isnan(value)) return 0;
+    return std::signbit(value) ? -1 : 1;
+  }
+
+  // Where the point values change between `from` and `to` as they do across most troubles: from
+  // valid to faulting (a domain edge), or from one sign to the other (a pole or a jump through
+  // 0), found by bisection on points down to the ball bisection's tolerance. Nothing when the
+  // ends show no change. Only a guess: the ball evaluator checks it.
+  std::optional<Interval> PointChange(double from, double to, double stepWidth) {
+    const int fromClass = PointClass(Point(from));
+    if (PointClass(Point(to)) == fromClass) return std::nullopt;
+    double lo = from, hi = to;
+    while (!Tiny(lo, hi, stepWidth)) {
+      const double mid = lo + (hi - lo) / 2;
+      (PointClass(Point(mid)) == fromClass ? lo : hi) = mid;
+    }
+    return Interval{lo, hi};
   }
 
   // The trouble nearest `direction`'s end of [from, to]: afterwards [from, trouble.lo] (from the
   // left) or [trouble.hi, to] (from the right) is proven and the tiny trouble interval is not.
+  // The point values' guess, when they give one, is tried first: two ball evaluations in place of
+  // a bisection when it holds.
   Located FirstTrouble(double from, double to, Direction direction, bool knownUnproven) {
     const double stepWidth = to - from;
+    bool guessed = false;
     while (true) {
       if (!knownUnproven) {
         const Shown whole = Prove(from, to);
@@ -152,6 +225,25 @@ class StepProver {
       }
       knownUnproven = false;
       double lo = from, hi = to;
+      if (!guessed) {
+        guessed = true;
+        if (const std::optional<Interval> guess = PointChange(from, to, stepWidth)) {
+          const bool fromLeft = direction == Direction::FromLeft;
+          const Shown near = fromLeft ? Prove(from, guess->lo) : Prove(guess->hi, to);
+          if (near == Shown::Spent) return {Shown::Spent, {from, to}};
+          if (near == Shown::Yes) {
+            const Shown tiny = Prove(guess->lo, guess->hi);
+            if (tiny == Shown::Spent) return {Shown::Spent, {from, to}};
+            if (tiny == Shown::No) return {Shown::No, *guess};
+            // Proven through the guess: the scan goes on behind it.
+            if (fromLeft ? guess->hi >= to : guess->lo <= from) return {Shown::Yes, {from, to}};
+            (fromLeft ? from : to) = fromLeft ? guess->hi : guess->lo;
+            continue;
+          }
+          // The trouble lies before the guess: bisect only up to it.
+          (fromLeft ? hi : lo) = fromLeft ? guess->lo : guess->hi;
+        }
+      }
       while (!Tiny(lo, hi, stepWidth)) {
         const double mid = lo + (hi - lo) / 2;
         const Shown near = direction == Direction::FromLeft ? Prove(lo, mid) : Prove(mid, hi);
@@ -186,12 +278,12 @@ class StepProver {
       // The failed sample contradicts the proof: keep the step unproven rather than guess.
       return;
     }
-    // Values past kHuge right next to where the point evaluator stops: an overflow pole.
+    // An edge where the values overflow (exp(x) past 709.78, exp(1/x) right of 0) is an edge of
+    // what the point evaluator accepts like any other: where the pole itself lies, the doubles do
+    // not show. The curve is led up to it whatever the value there.
     const double beside =
         Point(direction == Direction::FromLeft ? edge.trouble.lo : edge.trouble.hi);
-    const bool overflows = std::fabs(beside) > kHuge;
-    const StepCause cause = overflows ? StepCause::Pole : StepCause::DomainEdge;
-    proof.steps[k] = {cause, edge.trouble, edge.trouble, overflows ? kNoValue : beside};
+    Found(k, {StepCause::DomainEdge, edge.trouble, edge.trouble, beside});
   }
 
   // Both samples valid, the step not proven at once.
@@ -209,7 +301,7 @@ class StepProver {
     if (rest == Shown::Spent) return;
     if (rest == Shown::Yes) {
       const Judgement judged = Judge(a, l, b);
-      proof.steps[k] = {judged.cause, l, l, judged.value};
+      Found(k, {judged.cause, l, l, judged.value});
       return;
     }
     const Located right = FirstTrouble(a, b, Direction::FromRight, true);
@@ -223,20 +315,14 @@ class StepProver {
     if (r.lo <= l.hi) {
       const Interval point = {l.lo, r.hi};
       const Judgement judged = Judge(a, point, b);
-      proof.steps[k] = {judged.cause, point, point, judged.value};
+      Found(k, {judged.cause, point, point, judged.value});
       return;
     }
     // Two troubles apart: a gap when the point evaluator faults between them.
     const double between[] = {l.hi, l.hi + (r.lo - l.hi) / 2, r.lo};
     bool faults = false;
     for (const double at : between) faults = faults || std::isnan(Point(at));
-    if (!faults) {
-      proof.steps[k] = {StepCause::NotProven, l, r, kNoValue};
-      return;
-    }
-    // Values past kHuge beside the gap: f overflows into it, an overflow pole (exp(1/x)).
-    const bool overflows = std::fabs(Point(l.lo)) > kHuge || std::fabs(Point(r.hi)) > kHuge;
-    proof.steps[k] = {overflows ? StepCause::Pole : StepCause::DomainEdge, l, r, kNoValue};
+    Found(k, {faults ? StepCause::DomainEdge : StepCause::NotProven, l, r, kNoValue});
   }
 
   // The name of a single trouble in `point`, with [a, point.lo] and [point.hi, b] proven: a
@@ -306,8 +392,12 @@ class StepProver {
   const std::span<const std::int32_t> status;
   const std::int64_t budget;
   interpreter::BallEvaluator ball;
-  PictureProof proof;
-  std::deque<std::pair<std::size_t, std::size_t>> pieces;
+  StepFindings found;
+  struct Piece {
+    std::size_t first, last;  // samples
+    bool guess;               // split at the point values' guess when it fails
+  };
+  std::deque<Piece> pieces;
   std::vector<std::size_t> toExamine;  // steps left unproven by the pieces, and edge steps
 };
 
@@ -335,13 +425,32 @@ std::optional<plot::BreakCause> BreakOf(const StepProof& step, bool bothValid) {
 
 }  // namespace
 
-PictureProof ProvePictureSteps(std::span<const double> x, std::span<const std::int32_t> status,
-                               std::int64_t budget) {
+namespace {
+
+StepFindings FindSteps(std::span<const double> x, std::span<const std::int32_t> status,
+                       std::int64_t budget) {
   const std::int32_t savedStatus = interpreter::ProgramStatus;
   const double savedX = interpreter::CompiledFormula.variables['x' - 'a'];
-  PictureProof proof = StepProver(x, status, budget).Run();
+  StepFindings found = StepProver(x, status, budget).Run();
   interpreter::SetVariable('x', savedX);
   interpreter::ProgramStatus = savedStatus;
+  return found;
+}
+
+}  // namespace
+
+PictureProof ProvePictureSteps(std::span<const double> x, std::span<const std::int32_t> status,
+                               std::int64_t budget) {
+  const StepFindings found = FindSteps(x, status, budget);
+  PictureProof proof;
+  proof.ballEvaluations = found.ballEvaluations;
+  proof.pointEvaluations = found.pointEvaluations;
+  proof.budgetSpent = found.budgetSpent;
+  proof.steps.reserve(found.causes.size());
+  for (std::size_t k = 0; k < found.causes.size(); ++k) {
+    proof.steps.push_back({found.causes[k], {x[k], x[k + 1]}, {x[k], x[k + 1]}, kNoValue});
+  }
+  ForEachBrokenStep(found, x, [&](std::size_t k, const StepProof& step) { proof.steps[k] = step; });
   return proof;
 }
 
@@ -351,14 +460,13 @@ PictureProof ProvePictureSteps(const plot::CurveSamples& samples, std::int64_t b
 
 std::vector<plot::CurveBreak> ProveCurveBreaks(std::span<const double> x,
                                                std::span<const std::int32_t> status) {
-  const PictureProof proof = ProvePictureSteps(x, status);
+  const StepFindings found = FindSteps(x, status, kPictureProofBudget);
   std::vector<plot::CurveBreak> breaks;
-  for (std::size_t k = 0; k < proof.steps.size(); ++k) {
-    const StepProof& step = proof.steps[k];
+  ForEachBrokenStep(found, x, [&](std::size_t k, const StepProof& step) {
     const bool bothValid = status[k] == 0 && status[k + 1] == 0;
     const std::optional<plot::BreakCause> cause = BreakOf(step, bothValid);
     if (cause) breaks.push_back({k, *cause, step.first.lo, step.last.hi, step.value});
-  }
+  });
   return breaks;
 }
 

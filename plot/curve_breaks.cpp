@@ -6,15 +6,14 @@ namespace plot {
 namespace {
 
 // Any status but 0 fails a sample; the search reads no more of it.
-constexpr std::int32_t kPoleFailure = -1;
-
-// A pole, or a gap of the domain, between two valid samples.
-bool FailsBetweenValid(const CurveBreak& b, std::span<const std::int32_t> status) {
-  const bool fails = b.cause == BreakCause::Pole || b.cause == BreakCause::DomainEdge;
-  return fails && status[b.step] == 0 && status[b.step + 1] == 0;
-}
+constexpr std::int32_t kFailureInStep = -1;
 
 }  // namespace
+
+bool FailsBetweenValidSamples(const CurveBreak& b, std::span<const std::int32_t> status) {
+  const bool failing = b.cause == BreakCause::Pole || b.cause == BreakCause::DomainEdge;
+  return failing && status[b.step] == 0 && status[b.step + 1] == 0;
+}
 
 CurveProofRecord CurveProof;
 
@@ -43,7 +42,7 @@ const char* BreakCauseName(BreakCause cause) {
 bool HasFailureBetweenValidSamples(std::span<const CurveBreak> breaks,
                                    std::span<const std::int32_t> status) {
   for (const CurveBreak& b : breaks) {
-    if (FailsBetweenValid(b, status)) return true;
+    if (FailsBetweenValidSamples(b, status)) return true;
   }
   return false;
 }
@@ -54,20 +53,20 @@ SearchView WithFailuresBetweenSamples(std::span<const double> y,
   SearchView out;
   out.y.reserve(y.size() + breaks.size());
   out.status.reserve(y.size() + breaks.size());
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < y.size(); ++i) {
-    out.y.push_back(y[i]);
-    out.status.push_back(status[i]);
-    while (next < breaks.size() && breaks[next].step < i) ++next;
-    bool pole = false;
-    for (; next < breaks.size() && breaks[next].step == i; ++next) {
-      pole = pole || FailsBetweenValid(breaks[next], status);
-    }
-    if (pole) {
-      out.y.push_back(0.0);
-      out.status.push_back(kPoleFailure);
-    }
+  // The samples up to each failing step copied as one run, then the failed sample inside it.
+  std::size_t copied = 0;
+  for (const CurveBreak& b : breaks) {
+    if (!FailsBetweenValidSamples(b, status) || b.step < copied) continue;  // one a step
+    out.y.insert(out.y.end(), y.begin() + std::ptrdiff_t(copied),
+                 y.begin() + std::ptrdiff_t(b.step + 1));
+    out.status.insert(out.status.end(), status.begin() + std::ptrdiff_t(copied),
+                      status.begin() + std::ptrdiff_t(b.step + 1));
+    copied = b.step + 1;
+    out.y.push_back(0.0);
+    out.status.push_back(kFailureInStep);
   }
+  out.y.insert(out.y.end(), y.begin() + std::ptrdiff_t(copied), y.end());
+  out.status.insert(out.status.end(), status.begin() + std::ptrdiff_t(copied), status.end());
   return out;
 }
 

@@ -15,8 +15,8 @@ enum class BreakCause : std::uint8_t {
   Pole,        // f grows without bound towards the point (from one side or both)
   Jump,        // both sides settle to different limits
   Hole,        // both sides settle to one limit; f is undefined (or unproven) at the point
-  DomainEdge,  // f's domain ends in the interval (a step from a valid to a failed sample), or
-               // between two valid samples a gap [lo, hi] where f is undefined
+  DomainEdge,  // f's domain ends in the interval: the step runs from a valid to a failed sample,
+               // or f is undefined somewhere inside a step between two valid samples (a gap)
   NotProven,   // the budget was spent, or the trouble was located but not named
 };
 
@@ -24,7 +24,8 @@ struct CurveBreak {
   std::size_t step = 0;  // between sample `step` and `step + 1`
   BreakCause cause = BreakCause::NotProven;
   // The proven interval that holds the trouble; the whole step when nothing was located. For a
-  // domain edge the side towards the valid sample is proven continuous up to it.
+  // domain edge the side towards the valid sample is proven continuous up to it; for a gap, f is
+  // continuous from each sample up to lo and from hi on.
   double lo = 0.0, hi = 0.0;
   // A hole's value (the limit both sides meet at); a domain edge's value at the end of its valid
   // side; NaN when there is none.
@@ -56,8 +57,12 @@ inline double BreakAbscissa(const CurveBreak& b) {
   return b.lo + (b.hi - b.lo) / 2;
 }
 
-// The samples as the ordinate search takes them: a pole or a gap of the domain between two valid
-// samples counts as a failed sample between them. Without either, the samples themselves.
+// Whether the break counts as a failed sample inside its step: a pole or a gap between two valid
+// samples, where a sample could have failed.
+bool FailsBetweenValidSamples(const CurveBreak& b, std::span<const std::int32_t> status);
+
+// The samples as the ordinate search takes them: a break that fails between two valid samples
+// counts as a failed sample between them. Without such a break, the samples themselves.
 struct SearchView {
   std::vector<double> y;
   std::vector<std::int32_t> status;

@@ -1,9 +1,11 @@
-// The ordinate-range growth: fast form (pairs ordered once, coverage counted on sorted values)
-// and the step-by-step reference.
+// The ordinate-range growth: fast form (the number of pairs to take found by halving over
+// selected pairs) and the step-by-step reference.
 #include "plot/ordinate_search.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -64,59 +66,99 @@ RangeGrowth ExtentOfValidValues(const Samples& s) {
   return range;
 }
 
-// Counts the valid values in low..high over the values sorted once. The range only grows, so
-// the two ends move outwards and every value is passed at most once.
-class SortedCoverage {
+// A pair of adjacent valid samples: the bits of its delta, which order deltas that are numbers
+// (never negative) as the numbers are ordered, and its index.
+struct Pair {
+  std::uint64_t deltaBits;
+  std::size_t index;
+};
+
+bool TakenBefore(const Pair& a, const Pair& b) {
+  return a.deltaBits != b.deltaBits ? a.deltaBits < b.deltaBits : a.index > b.index;
+}
+
+// The valid pairs, those with a numeric delta first (in no order), then those with a NaN delta
+// in taking order: after every number, larger index first.
+struct ValidPairs {
+  std::vector<Pair> pairs;
+  std::size_t numeric = 0;  // pairs[0, numeric) have a numeric delta
+};
+
+ValidPairs PairsOf(const Samples& s) {
+  ValidPairs valid;
+  std::vector<Pair> withNaN;
+  valid.pairs.reserve(s.sampleY.size());
+  for (std::size_t i = 0; i + 1 < s.sampleY.size(); ++i) {
+    if (!Valid(s, i) || !Valid(s, i + 1)) continue;
+    const double delta = PairDelta(s, i);
+    (std::isnan(delta) ? withNaN : valid.pairs).push_back({std::bit_cast<std::uint64_t>(delta), i});
+  }
+  valid.numeric = valid.pairs.size();
+  valid.pairs.insert(valid.pairs.end(), withNaN.rbegin(), withNaN.rend());
+  return valid;
+}
+
+// The valid values that are numbers, counted against ranges.
+class ValidValues {
  public:
-  explicit SortedCoverage(const Samples& s) {
+  explicit ValidValues(const Samples& s) {
     values.reserve(s.sampleY.size());
     for (std::size_t i = 0; i < s.sampleY.size(); ++i) {
       if (Valid(s, i) && !std::isnan(s.sampleY[i])) values.push_back(s.sampleY[i]);
     }
-    std::sort(values.begin(), values.end());
+    last = values.size();
   }
-
-  // low..high must hold every range asked before (or be NaN, which covers nothing).
-  std::int64_t CountWithin(double low, double high) {
-    if (std::isnan(low) || std::isnan(high)) return 0;
-    if (!started) {
-      first = static_cast<std::size_t>(std::lower_bound(values.begin(), values.end(), low) -
-                                       values.begin());
-      last = static_cast<std::size_t>(std::upper_bound(values.begin(), values.end(), high) -
-                                      values.begin());
-      started = true;
+  // How many lie in low..high, for a range that holds every range that did not cover and lies
+  // within every range that did (a NaN bound covers nothing: every comparison with it fails).
+  std::int64_t CountWithin(double low, double high) const {
+    std::int64_t count = inside;
+    for (std::size_t i = first; i < last; ++i) {
+      count += low <= values[i] && values[i] <= high ? 1 : 0;
     }
-    while (first > 0 && values[first - 1] >= low) --first;
-    while (last < values.size() && values[last] <= high) ++last;
-    return last > first ? static_cast<std::int64_t>(last - first) : 0;
+    return count;
+  }
+  // Whether at least `required` lie in low..high, for ranges asked as above: the values each
+  // answer decides for every later range (inside a range that did not cover, outside one that
+  // did) are not looked at again.
+  bool Covers(double low, double high, std::int64_t required) {
+    double* const begin = values.data();
+    double* const middle = std::partition(begin + first, begin + last,
+                                          [&](double v) { return low <= v && v <= high; });
+    const std::size_t within = static_cast<std::size_t>(middle - begin) - first;
+    const bool covers = inside + static_cast<std::int64_t>(within) >= required;
+    if (covers) {
+      last = first + within;
+    } else {
+      inside += static_cast<std::int64_t>(within);
+      first += within;
+    }
+    return covers;
   }
 
  private:
-  std::vector<double> values;
-  std::size_t first = 0;  // first value >= low
-  std::size_t last = 0;   // first value > high
-  bool started = false;
+  std::vector<double> values;  // values[first, last) are not decided yet
+  std::size_t first = 0, last = 0;
+  std::int64_t inside = 0;  // decided inside
 };
 
-struct Pair {
-  double delta;
-  std::size_t index;
-};
+// The range of pairs [first, last) added to `range`. Their values are numbers (a NaN value
+// gives a NaN delta), so the order of taking them does not change the result.
+RangeGrowth WithPairs(const Samples& s, RangeGrowth range, const Pair* first, const Pair* last) {
+  for (const Pair* p = first; p != last; ++p) TakePair(s, p->index, range);
+  return range;
+}
 
-// The valid pairs in taking order. NaN deltas go last without entering the numeric sort.
-std::vector<Pair> PairsInTakingOrder(const Samples& s) {
-  std::vector<Pair> pairs;
-  pairs.reserve(s.sampleY.size());
-  for (std::size_t i = 0; i + 1 < s.sampleY.size(); ++i) {
-    if (Valid(s, i) && Valid(s, i + 1)) pairs.push_back({PairDelta(s, i), i});
+// The plain growth over the pairs from `start` on, already in taking order, with `range` holding
+// the pairs before it: for the pairs with a NaN delta, whose values may be NaN, so that min and
+// max meet them in the step-by-step form's order.
+RangeGrowth GrowInOrder(const Samples& s, const std::vector<Pair>& pairs, std::size_t start,
+                        RangeGrowth range, const ValidValues& values, std::int64_t required) {
+  for (std::size_t k = start; k < pairs.size(); ++k) {
+    range =
+        k == 0 ? StartFromPair(s, pairs[0].index) : WithPairs(s, range, &pairs[k], &pairs[k + 1]);
+    if (values.CountWithin(range.low, range.high) >= required) break;
   }
-  const auto nanStart = std::stable_partition(pairs.begin(), pairs.end(),
-                                              [](const Pair& p) { return !std::isnan(p.delta); });
-  std::sort(pairs.begin(), nanStart, [](const Pair& a, const Pair& b) {
-    return a.delta != b.delta ? a.delta < b.delta : a.index > b.index;
-  });
-  std::reverse(nanStart, pairs.end());  // they were in increasing index order
-  return pairs;
+  return range;
 }
 
 constexpr double largest = std::numeric_limits<double>::max();
@@ -176,22 +218,43 @@ void WidenOrdinateRange(double& low, double& high) {
   WidenOrdinateRange(low, high);
 }
 
+// The fewest pairs in taking order whose range covers, or the most allowed: the range only grows
+// with their number, so it is found by halving, each half split off by selection (nth_element)
+// instead of sorting every pair, and only the values not yet decided counted for each try.
 RangeGrowth GrowOrdinateRange(const Samples& s) {
-  const std::vector<Pair> pairs = PairsInTakingOrder(s);
+  ValidPairs valid = PairsOf(s);
+  std::vector<Pair>& pairs = valid.pairs;
   if (pairs.empty()) return ExtentOfValidValues(s);
-  SortedCoverage coverage(s);
-  const std::int64_t validCount = ValidCount(s);
-  const std::int64_t required = RequiredCoverage(validCount);
-
-  RangeGrowth range = StartFromPair(s, pairs[0].index);
-  if (coverage.CountWithin(range.low, range.high) >= required) return range;
-  const std::int64_t growthSteps =
-      std::min<std::int64_t>(validCount - 2, static_cast<std::int64_t>(pairs.size()) - 1);
-  for (std::int64_t step = 0; step < growthSteps; ++step) {
-    TakePair(s, pairs[static_cast<std::size_t>(step) + 1].index, range);
-    if (coverage.CountWithin(range.low, range.high) >= required) break;
+  ValidValues values(s);
+  const std::int64_t required = RequiredCoverage(ValidCount(s));
+  // The G - 2 pairs after the first that the growth may take are never fewer than the pairs.
+  const std::size_t numeric = valid.numeric;
+  Pair* const begin = pairs.data();
+  RangeGrowth range{std::numeric_limits<double>::infinity(),
+                    -std::numeric_limits<double>::infinity(), 0};
+  if (numeric > 0) {
+    // pairs[0, lo) are the first lo pairs, `range` theirs, and pairs[lo, hi) the next ones;
+    // lo pairs do not cover, hi pairs do or hi is every numeric pair.
+    std::size_t lo = 0, hi = numeric;
+    while (hi - lo > 1) {
+      const std::size_t mid = lo + (hi - lo) / 2;
+      std::nth_element(begin + lo, begin + mid, begin + hi, TakenBefore);
+      const RangeGrowth withMid = WithPairs(s, range, begin + lo, begin + mid);
+      if (values.Covers(withMid.low, withMid.high, required)) {
+        hi = mid;
+      } else {
+        lo = mid;
+        range = withMid;
+      }
+    }
+    range = WithPairs(s, range, begin + lo, begin + hi);
+    range.pairsTaken = static_cast<std::int32_t>(hi);
+    if (hi < numeric || hi == pairs.size() ||
+        values.CountWithin(range.low, range.high) >= required) {
+      return range;
+    }
   }
-  return range;
+  return GrowInOrder(s, pairs, numeric, range, values, required);
 }
 
 namespace {

@@ -106,7 +106,8 @@ SampleArrays ProvenSamples(const PlotState& s) {
   return samples;
 }
 
-// A pole between two valid samples counts as a failed sample there, as one at a sample does.
+// A pole or a gap between two valid samples counts as a failed sample there, as one at a sample
+// does.
 void SearchSamples(int vp, const SampleArrays& samples, double& low, double& high,
                    bool withNotice) {
   if (HasFailureBetweenValidSamples(samples.breaks, samples.sampleFault)) {
@@ -317,16 +318,21 @@ class CurveTrace {
       Join(samplePixel[i], samplePixel[i + 1]);
       return;
     }
-    const bool pole = at->cause == BreakCause::Pole;
-    if (!pole && at->cause != BreakCause::DomainEdge) return;
-    if (pole) LeadTowardsPole(i, at->lo);
-    if (withFaultLines) painter.FaultColumn(Pixel(BreakAbscissa(*at), s.yBottom).x);
-    if (pole) LeadTowardsPole(i + 1, at->hi);
+    if (!FailsBetweenValidSamples(*at, samples.sampleFault)) return;
+    LeadTowards(i, at->lo);
+    if (withFaultLines) {
+      // A pole's column, or the columns of a gap.
+      const bool gap = at->cause == BreakCause::DomainEdge;
+      const std::int32_t first = Pixel(gap ? at->lo : BreakAbscissa(*at), s.yBottom).x;
+      const std::int32_t last = gap ? Pixel(at->hi, s.yBottom).x : first;
+      for (std::int32_t column = first; column <= last; ++column) painter.FaultColumn(column);
+    }
+    LeadTowards(i + 1, at->hi);
   }
 
-  // From sample i towards the pole's proven end `to`, where f is continuous: points ever closer
-  // to it until one leaves the plot area, so that the branch reaches the edge.
-  void LeadTowardsPole(std::size_t i, double to) {
+  // From sample i towards `to`, the proven end of f's continuous side at a pole or a gap: points
+  // ever closer to it until one leaves the plot area, so that a branch reaches the edge.
+  void LeadTowards(std::size_t i, double to) {
     const double from = samples.sampleX[i];
     std::vector<DevicePoint> points{samplePixel[i]};
     for (int k = 1; k <= kLeadPoints && Visible(points.back().y); ++k) {

@@ -1,9 +1,11 @@
 // The all-in-one run over a family of 1001 members in the family's graph window: the whole run,
-// and its two halves (the ordinate search over every member, the tracing of every member) apart.
+// proven and as the samples fall, and its two halves (the ordinate search over every member, the
+// tracing of every member) apart.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "analysis/picture.h"
@@ -13,8 +15,10 @@
 #include "graph/graph_window.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
+#include "interpreter/status_table.h"
 #include "platform/window/class_registry.h"
 #include "plot/analysis_inputs.h"
+#include "plot/curve_breaks.h"
 #include "plot/plot_state.h"
 #include "plot/tracing.h"
 #include "resources/control_numbers.h"
@@ -22,12 +26,20 @@
 
 namespace {
 
+constexpr const char* kFamily = "p*sin(x*p)";
+
+// `formula` compiled for the family window; the benchmarks run interleaved, so each sets its own.
+void UseFamily(const char* formula) {
+  interpreter::PrepareFormulaText(formula, "xp");
+  if (interpreter::ProgramStatus != 0) std::abort();
+}
+
 // A hidden top-level graph window sized as the FUNPAR dialog's (a 410 x 385 client area), for the
 // family p*sin(x*p).
 graph::GraphWindow& FamilyWindow() {
   static graph::GraphWindow* window = [] {
     interpreter::InitInterpreter();
-    interpreter::PrepareFormulaText("p*sin(x*p)", "xp");
+    UseFamily(kFamily);
     plot::analysisMode = plot::AnalysisDialog::Funpar;
     plot::AnalysisInputs.x_left = -3;
     plot::AnalysisInputs.x_right = 3;
@@ -47,15 +59,32 @@ graph::GraphWindow& FamilyWindow() {
   return *window;
 }
 
-void BM_AllInOneRun(benchmark::State& state) {
+// Sampled/AllInOneRun FORMULA and Proven/AllInOneRun FORMULA: `bench/ratios.py --over Sampled`
+// gives what the proof of every member's steps adds to the run. tan(x)+p has two poles a member.
+void AllInOneRun(benchmark::State& state, const char* formula, bool sampled) {
   graph::GraphWindow& window = FamilyWindow();
+  UseFamily(formula);
+  plot::CurveProof.sampledPicture = sampled;
   for (auto _ : state) {
     graph::GraphState.familyDrawRequested = true;
     graph::runAllInOne(window);
   }
+  plot::CurveProof.sampledPicture = false;
+  UseFamily(kFamily);
   state.counters["members"] = 1001;
 }
-BENCHMARK(BM_AllInOneRun)->Unit(benchmark::kMillisecond);
+
+const bool registered = [] {
+  for (const char* formula : {kFamily, "tan(x)+p"}) {
+    for (const bool sampled : {true, false}) {
+      std::string name = sampled ? "Sampled/AllInOneRun " : "Proven/AllInOneRun ";
+      name.append(formula);
+      benchmark::RegisterBenchmark(name.c_str(), AllInOneRun, formula, sampled)
+          ->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
 
 // The search half: the quiet ordinate search of every member, after the frame's layout.
 void BM_FamilySearch(benchmark::State& state) {

@@ -1,5 +1,5 @@
-// The single-function picture of a formula on [-2, 2] with the automatic ordinate range, set up
-// as the drawing run sets it up, for the benchmarks of pictures and picture files.
+// The single-function picture of a formula (on [-2, 2] unless told) with the automatic ordinate
+// range, set up as the drawing run sets it up, for the benchmarks of pictures and picture files.
 #pragma once
 
 #include <cstdint>
@@ -15,14 +15,15 @@
 
 namespace benchpicture {
 
-// Viewport 1 over a width x height picture drawn into drawDc, the formula compiled.
+// Viewport 1 over a width x height picture of [xLeft, xRight] drawn into drawDc, the formula
+// compiled.
 inline void SetUp(platform::DeviceContext& drawDc, const std::string& formula, std::int32_t width,
-                  std::int32_t height) {
+                  std::int32_t height, double xLeft = -2.0, double xRight = 2.0) {
   plot::ResetPlotStates();
   plot::ResetAnalysisInputs();
   plot::AnalysisInputs.manualYScale = false;
-  plot::AnalysisInputs.x_left = -2.0;
-  plot::AnalysisInputs.x_right = 2.0;
+  plot::AnalysisInputs.x_left = xLeft;
+  plot::AnalysisInputs.x_right = xRight;
   interpreter::InitInterpreter();
   interpreter::PrepareFormulaText(formula, "x");
   analysis::SetUpPictureViewport(drawDc, nullptr, plot::PixelRect{0, 0, width, height});

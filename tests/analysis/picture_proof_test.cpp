@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -126,7 +127,8 @@ TEST_F(PictureProofTest, LocatesEachTrouble) {
       // 0 is a sample here and faults: the steps beside it end at a domain edge.
       {"1/x", -1, 2, {{StepCause::DomainEdge, 0}, {StepCause::DomainEdge, 0}}},
       {"1/(x-1d-9)", -1, 1, {{StepCause::Pole, 1e-9}}},
-      {"exp(1/x)", -5, 5, {{StepCause::DomainEdge, 0}, {StepCause::Pole, overflowEdge}}},
+      // Where the values overflow, the point evaluator's domain ends as at any edge.
+      {"exp(1/x)", -5, 5, {{StepCause::DomainEdge, 0}, {StepCause::DomainEdge, overflowEdge}}},
       {"atan(1/x)", -5, 5, {{StepCause::Jump, 0}}},
       {"abs(x-0.3)/(x-0.3)", -5, 5, {{StepCause::Jump, 0.3}}},
       {"sin(x)/x", -5, 5, {{StepCause::Hole, 0}}},
@@ -136,8 +138,7 @@ TEST_F(PictureProofTest, LocatesEachTrouble) {
       {"sqrt(1-x^2)", -1.5, 1.5, {{StepCause::DomainEdge, -1}, {StepCause::DomainEdge, 1}}},
       // Gaps between two valid samples: both edges located.
       {"sqrt(x^2-1d-12)", -1, 1, {{StepCause::DomainEdge, -1e-6, 1e-6}}},
-      // ... and one whose right side overflows into it: a pole.
-      {"exp(1/x)", -10, 10, {{StepCause::Pole, 0, overflowEdge}}},
+      {"exp(1/x)", -10, 10, {{StepCause::DomainEdge, 0, overflowEdge}}},
       // Two poles in one step: both located, neither named.
       {"1/((x-0.1)*(x-0.1000001))", -5, 5, {{StepCause::NotProven, 0.1, 0.1000001}}},
       {"sin(3.14*x)", -5, 5, {}},
@@ -172,11 +173,18 @@ TEST_F(PictureProofTest, LocatesEachTrouble) {
   }
 }
 
-// More troubles than the budget can name (191 poles): the smooth pieces are proven first, the
-// poles not reached stay not proven, the budget is kept, and what was named is still right.
+// More troubles than the budget can name (190 poles): the smooth pieces are proven first, the
+// poles not reached stay not proven, the budget is kept, and what was named is still right. The
+// budget runs out about half way through naming the poles, each of which takes at least three
+// evaluations (the side up to it, its tiny interval, the rest of its step).
 TEST_F(PictureProofTest, BudgetIsKept) {
   const plot::CurveSamples s = Compile("tan(60*x)", -5, 5);
-  const std::int64_t budget = 5000;
+  const PictureProof unlimited = analysis::ProvePictureSteps(s, 1 << 30);
+  ASSERT_FALSE(unlimited.budgetSpent);
+  EXPECT_EQ(std::count_if(unlimited.steps.begin(), unlimited.steps.end(),
+                          [](const StepProof& step) { return step.cause == StepCause::Pole; }),
+            190);
+  const std::int64_t budget = unlimited.ballEvaluations - 3 * 190 / 2;
   const PictureProof proof = analysis::ProvePictureSteps(s, budget);
   EXPECT_TRUE(proof.budgetSpent);
   EXPECT_LE(proof.ballEvaluations, budget);

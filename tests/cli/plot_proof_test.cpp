@@ -145,13 +145,13 @@ const std::vector<Case>& Cases() {
       {"'abs(x-0.3)/(x-0.3)' --from -5 --to 5", {}, {{"jump", 0.3}}, {}},
       {"'sin(x)/x' --from -5 --to 5", {}, {{"hole", 0, 1}}, {}},
       {"'(x^2-1)/(x-1)' --from -5 --to 5", {}, {{"hole", 1, 2}}, {}},
-      // The samples right of 0 overflow: the band ends at the pole's side where f leaves the
-      // doubles, and the curve from the left meets the domain's edge at 0.
+      // The samples right of 0 overflow: the band ends where f comes back into the doubles,
+      // and the curve from the left meets the edge at 0.
       {"'exp(1/x)' --from -1 --to 1",
        {"fault = 0.00031655587211143477 0.0009496676163343043 2 -18 Math Exception - Overflow "
         "range error..."},
-       {{"domain-edge", 0, 0}, {"pole", kExpOverflow}},
-       {{0, "left", {"domain-edge", 0}}, {0, "right", {"pole", kExpOverflow}}}},
+       {{"domain-edge", 0, 0}, {"domain-edge", kExpOverflow}},
+       {{0, "left", {"domain-edge", 0}}, {0, "right", {"domain-edge", kExpOverflow}}}},
       {"'sqrt(x)' --from -2 --to 2",
        {"fault = -2 -0.00063311174422286953 1580" + kDomain},
        {{"domain-edge", 0, 0}},

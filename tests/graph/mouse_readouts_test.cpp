@@ -208,12 +208,13 @@ TEST_F(MouseReadoutTest, OverAFaultBandTheTooltipNamesItsCauseAndExtent) {
       MoveMouse(window, c.at.x, c.at.y);
       EXPECT_EQ(window.ToolTip(), c.toolTip) << c.at.x << ", " << c.at.y;
     }
-    // Where exp(1/x) comes back below the largest double the proof put the band's end.
+    // Where exp(1/x) comes back below the largest double the proof put the band's end; left of
+    // it the domain error's band goes on, so f is undefined all the way.
     MoveMouse(window, overflowColumn, row);
     const std::vector<std::string> lines = LinesOf(window.ToolTip());
     ASSERT_EQ(lines.size(), 3u) << window.ToolTip();
     EXPECT_EQ(lines[0], "Math Exception - Overflow range error...");
-    EXPECT_EQ(lines[1], "pole near x = 0.0014088819");
+    EXPECT_EQ(lines[1], "undefined left of x = 0.0014088819");
     EXPECT_TRUE(ProvenLineHolds(lines[2], 1 / std::log(std::numeric_limits<double>::max())))
         << lines[2];
 

@@ -39,13 +39,28 @@ SampleSet SampleFormula(const std::string& formula, double a, double b, int n) {
   return s;
 }
 
+// The same doubles from both forms, or NaN from both (which valid samples of NaN can give).
 void ExpectSameGrowth(const SampleSet& s, const std::string& what) {
   const RangeGrowth fast = plot::GrowOrdinateRange(s.View());
   const RangeGrowth straight = plot::GrowOrdinateRangeStraight(s.View());
-  EXPECT_EQ(fast.low, straight.low) << what;
-  EXPECT_EQ(fast.high, straight.high) << what;
+  const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+  EXPECT_TRUE(same(fast.low, straight.low)) << what << ": " << fast.low << ", " << straight.low;
+  EXPECT_TRUE(same(fast.high, straight.high)) << what << ": " << fast.high << ", " << straight.high;
   EXPECT_EQ(fast.pairsTaken, straight.pairsTaken) << what;
-  EXPECT_LE(fast.low, fast.high) << what;
+  EXPECT_TRUE(std::isnan(fast.low) || std::isnan(fast.high) || fast.low <= fast.high) << what;
+}
+
+// n samples with the values and statuses that `value` and `fault` draw, the first one valid.
+template <typename Value, typename Fault>
+SampleSet RandomSamples(int n, Value value, Fault fault) {
+  SampleSet s{std::vector<double>(static_cast<std::size_t>(n)),
+              std::vector<std::int32_t>(static_cast<std::size_t>(n))};
+  for (std::size_t i = 0; i < s.y.size(); ++i) {
+    s.y[i] = value();
+    s.fault[i] = fault();
+  }
+  s.fault[0] = 0;
+  return s;
 }
 
 TEST(WidenOrdinateRange, WidensByHalfAPercentOrBandsAFlatRange) {
@@ -184,15 +199,34 @@ TEST(GrowOrdinateRange, MatchesTheStepByStepFormOnTiesAndRandomFaults) {
   std::mt19937 random(12345);
   for (int round = 0; round < 60; ++round) {
     const int n = 2 + static_cast<int>(random() % 300);
-    SampleSet s{std::vector<double>(static_cast<std::size_t>(n)),
-                std::vector<std::int32_t>(static_cast<std::size_t>(n))};
     const unsigned faultEvery = 1 + random() % 5;
-    for (std::size_t i = 0; i < s.y.size(); ++i) {
-      // Small integer steps make many equal deltas; a few spikes need many pairs.
-      s.y[i] = double(static_cast<int>(random() % 7) - 3) + (random() % 40 == 0 ? 1e6 : 0.0);
-      s.fault[i] = random() % (faultEvery + 1) == 0 ? -16 : 0;
-    }
-    s.fault[0] = 0;
+    // Small integer steps make many equal deltas; a few spikes need many pairs.
+    const SampleSet s = RandomSamples(
+        n,
+        [&] {
+          return double(static_cast<int>(random() % 7) - 3) + (random() % 40 == 0 ? 1e6 : 0.0);
+        },
+        [&] { return random() % (faultEvery + 1) == 0 ? -16 : 0; });
+    ExpectSameGrowth(s, "round " + std::to_string(round));
+  }
+}
+
+// Valid samples that are infinite or NaN (as given samples may be) make pairs with an infinite or
+// a NaN delta, which the fast form takes apart from the others.
+TEST(GrowOrdinateRange, MatchesTheStepByStepFormOnInfiniteAndNaNValues) {
+  std::mt19937 random(271828);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double special[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+  for (int round = 0; round < 200; ++round) {
+    const int n = 2 + static_cast<int>(random() % 60);
+    const unsigned specialEvery = 1 + random() % 4;
+    const SampleSet s = RandomSamples(
+        n,
+        [&] {
+          return random() % specialEvery == 0 ? special[random() % 3]
+                                              : double(static_cast<int>(random() % 9) - 4);
+        },
+        [&] { return random() % 6 == 0 ? -16 : 0; });
     ExpectSameGrowth(s, "round " + std::to_string(round));
   }
 }
