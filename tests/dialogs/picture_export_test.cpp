@@ -76,7 +76,13 @@ class PictureExportTest : public JourneyTest {
       onMenu(menu);
     });
     QWidget* window = platform::detail::Find(graph::CurrentGraphWindow()->Handle())->widget;
+    // A menu just closed hands the focus back through the event loop, later on a loaded machine;
+    // the window system sends the menu key to the dialog's focused control all the same.
+    DeliverEvents();
     QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr && platform::detail::Find(dialog) != nullptr) {
+      focused = platform::detail::Find(dialog)->widget->focusWidget();
+    }
     switch (way) {
       case MenuWay::RightClick: {
         const QPoint at(kCursorColumn, 100);

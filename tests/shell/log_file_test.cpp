@@ -165,23 +165,36 @@ TEST_F(LogFileTest, TwoInstancesKeepEveryLineOfBoth) {
   EXPECT_EQ(Content(), "a new run\n");
 }
 
-// Many lines from two processes at once: whole lines, none lost.
+// Many lines from two processes at once: whole lines, none lost. Both hold the file before
+// either writes (a slow start of the child would otherwise make it a new run after the first).
 TEST_F(LogFileTest, TwoProcessesWritingAtOnceLeaveWholeLines) {
   constexpr int kLines = 2000;
-  const auto writeLines = [&](char who) {
-    shell::LogFile log;
-    if (!log.Open(path_)) return false;
+  const auto writeLines = [&](shell::LogFile& log, char who) {
     for (int i = 0; i < kLines; ++i) {
       std::string line(1, who);
       line.append(std::to_string(i)).append(40, who);
       log.WriteLine(line);
     }
-    return true;
   };
+  shell::LogFile first;
+  ASSERT_TRUE(first.Open(path_));
+  int opened[2];
+  ASSERT_EQ(::pipe(opened), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
-  if (child == 0) ::_exit(writeLines('b') ? 0 : 1);
-  ASSERT_TRUE(writeLines('a'));
+  if (child == 0) {
+    shell::LogFile second;
+    const bool ok = second.Open(path_);
+    const char byte = ok ? 1 : 0;
+    if (::write(opened[1], &byte, 1) != 1 || !ok) ::_exit(1);
+    writeLines(second, 'b');
+    ::_exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(::read(opened[0], &byte, 1), 1);
+  ::close(opened[0]);
+  ::close(opened[1]);
+  writeLines(first, 'a');
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
