@@ -107,18 +107,31 @@ void CheckReceipt(const Outcome& run, const analysis::Receipt& receipt,
   RecordResults(after, lines);
   Check(after == run);
   const std::string& v = receipt.verdict;
-  Check(v == analysis::TextString(analysis::ProductText::VerdictZero) ||
-        v == analysis::TextString(analysis::ProductText::VerdictPole) ||
-        v == analysis::TextString(analysis::ProductText::VerdictNoSignChange) ||
-        v == analysis::TextString(analysis::ProductText::VerdictZeroProven) ||
-        v == analysis::TextString(analysis::ProductText::VerdictZeroProvenUnique) ||
-        v == analysis::TextString(analysis::ProductText::VerdictJump) ||
-        v == analysis::TextString(analysis::ProductText::VerdictNoZeroHere) ||
-        v == analysis::TextString(analysis::ProductText::VerdictZeroNotProven) ||
-        v == analysis::TextString(analysis::ProductText::VerdictAgrees) ||
-        v == analysis::TextString(analysis::ProductText::VerdictOptimistic) ||
-        v == analysis::TextString(analysis::ProductText::VerdictDivergent) ||
-        v.rfind(analysis::TextString(analysis::ProductText::VerdictUnboundedNear), 0) == 0);
+  using analysis::ProductText;
+  // Whole verdicts, and those followed by a number.
+  constexpr ProductText kWhole[] = {ProductText::VerdictZero,
+                                    ProductText::VerdictPole,
+                                    ProductText::VerdictNoSignChange,
+                                    ProductText::VerdictZeroProven,
+                                    ProductText::VerdictZeroProvenUnique,
+                                    ProductText::VerdictJump,
+                                    ProductText::VerdictNoZeroHere,
+                                    ProductText::VerdictZeroNotProven,
+                                    ProductText::VerdictAgrees,
+                                    ProductText::VerdictOptimistic,
+                                    ProductText::VerdictDivergent,
+                                    ProductText::VerdictStopped,
+                                    ProductText::VerdictAgreesProven,
+                                    ProductText::VerdictNotProven,
+                                    ProductText::UndefinedOnPart};
+  constexpr ProductText kStarts[] = {ProductText::VerdictUnboundedNear, ProductText::VerdictWrong,
+                                     ProductText::VerdictFailedProven};
+  bool known = false;
+  for (const ProductText text : kWhole) known = known || v == analysis::TextString(text);
+  for (const ProductText text : kStarts) {
+    known = known || v.rfind(analysis::TextString(text), 0) == 0;
+  }
+  Check(known);
   Check(!receipt.items.empty());
 }
 
