@@ -89,6 +89,8 @@ TEST(ZeroListing, EachKindOfFunctionGetsItsEntries) {
       // abs has no derivative at 0, but its minimum is still shown by the signs around it.
       {"abs(x-0.25)", true, -1, 1, {{0.25, ListedKind::Minimum}}, {}},
       {"x", true, -1, 1, {}, {}},
+      // tan' = 1 + tan^2 stays proven positive right up to the pole.
+      {"tan(x)", true, 1, 2, {}, {UnresolvedCause::NotContinuous}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
