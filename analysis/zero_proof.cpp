@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "analysis/ball_proofs.h"
 #include "analysis/method_runs.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/status_table.h"
@@ -24,24 +25,6 @@ constexpr double kSettled = 1e-6;  // relative change of F beside a trouble that
 constexpr double kPoleGrowth = 2;  // |F| next to the trouble against the far end (or 1)
 constexpr std::array<double, 2> kApproach = {1e-3, 1e-6};  // of the room, towards the trouble
 
-// +1 or -1 where the enclosure has that strict sign, else 0.
-int Sign(const Enclosure& e) {
-  return e.lo > 0 ? 1 : e.hi < 0 ? -1 : 0;
-}
-
-bool Opposite(const Enclosure& a, const Enclosure& b) {
-  return Sign(a) * Sign(b) < 0;
-}
-
-bool ExactlyZero(const Enclosure& e) {
-  return e.lo == 0 && e.hi == 0 && e.decoration != Decoration::PossiblyUndefined;
-}
-
-// The least |F| the enclosure proves; 0 when it may hold 0.
-double Least(const Enclosure& e) {
-  return e.lo > 0 ? e.lo : e.hi < 0 ? -e.hi : 0;
-}
-
 double Middle(const Enclosure& e) {
   return e.lo + (e.hi - e.lo) / 2;
 }
@@ -54,17 +37,6 @@ struct Bounds {
 };
 
 enum class Direction : std::uint8_t { FromLeft, FromRight };
-
-// Arb's working values, set up once for every proof: a run's proof costs a few of its runs.
-struct BallEvaluators {
-  interpreter::BallEvaluator ball;
-  interpreter::BallDerivative derivative;
-};
-
-BallEvaluators& Evaluators() {
-  static BallEvaluators evaluators;
-  return evaluators;
-}
 
 class ZeroProver {
  public:
@@ -310,8 +282,8 @@ class ZeroProver {
   const double width;  // of the interval examined first, for the resolution of the bisection
   const std::int64_t budget;
   bool spent = false;
-  interpreter::BallEvaluator& ball = Evaluators().ball;
-  interpreter::BallDerivative& derivative = Evaluators().derivative;
+  interpreter::BallEvaluator& ball = SharedBallEvaluators().ball;
+  interpreter::BallDerivative& derivative = SharedBallEvaluators().derivative;
 };
 
 // The run's tolerance at `zero` with the rounding Brent's step allows.

@@ -8,6 +8,7 @@
 #include "graph/drawing_runs.h"
 #include "graph/fault_tooltip.h"
 #include "graph/graph_state.h"
+#include "graph/listing_marks.h"
 #include "graph/member_tooltip.h"
 #include "graph/picture_export.h"
 #include "graph/run_outcome.h"
@@ -66,11 +67,13 @@ GraphWindow::GraphWindow(platform::Window handle)
   GraphState.readoutsEnabled = false;
   GraphState.allInOneShown = false;
   GraphState.cursorLineX = -1;
+  ForgetListingMarks();
   // A new function's picture starts without the last one's readouts.
   EmptyCursorReadouts();
 }
 
 GraphWindow::~GraphWindow() {
+  ForgetListingMarks();
   // The engine must not draw through contexts that no longer exist.
   plot::PlotState& state = plot::PlotStateOf(viewport);
   if (state.drawDc == &drawDc) state.drawDc = nullptr;
@@ -129,6 +132,7 @@ void GraphWindow::PutPicture(const platform::Surface& picture, std::int32_t x, s
 }
 
 void GraphWindow::Paint() {
+  ForgetListingMarks();
   if (plot::analysisMode == plot::AnalysisDialog::Funsimp) {
     runSingleFunction(*this);
   } else if (GraphState.familyDrawRequested) {
@@ -147,9 +151,11 @@ bool GraphWindow::SetCursorShape() {
 }
 
 void GraphWindow::MouseMoved(platform::Point client) {
-  window.SetToolTip(GraphState.readoutsEnabled ? FaultToolTipAt(viewport, client)
-                    : GraphState.allInOneShown ? MemberToolTipAt(viewport, client)
-                                               : "");
+  const std::string mark = ListingMarkToolTipAt(client);
+  window.SetToolTip(!mark.empty()                ? mark
+                    : GraphState.readoutsEnabled ? FaultToolTipAt(viewport, client)
+                    : GraphState.allInOneShown   ? MemberToolTipAt(viewport, client)
+                                                 : "");
   if (!GraphState.readoutsEnabled) return;
   const plot::PixelRect& area = plot::PlotStateOf(viewport).plotRect;
   // Strictly inside: a pointer on the area's border counts as outside.
@@ -198,6 +204,7 @@ void GraphWindow::DrawPictureAgain() {
 void GraphWindow::RestoreFromBitmap() {
   clientRect = window.ClientRect();
   CopyBitmapToWindow();
+  ForgetListingMarks();
   CurrentRunOutcomeReceiver().PointMarksWiped();
   GraphState.cursorInPlot = false;
   GraphState.cursorLineX = -1;

@@ -7,9 +7,11 @@
 #include "analysis/picture.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
+#include "graph/listing_marks.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/common_dialogs.h"
+#include "plot/analysis_inputs.h"
 #include "plot/curve_breaks.h"
 #include "plot/overlays.h"
 #include "plot/plot_state.h"
@@ -40,9 +42,15 @@ void EraseCursorLine() {
 
 std::vector<platform::MenuEntry> PictureMenuEntries() {
   const bool available = WindowWithPicture() != nullptr;
-  return {{copyPictureCommand, "Copy picture\tCtrl+C", available},
-          {savePictureCommand, "Save picture as...\tCtrl+S", available},
-          {sampledPictureCommand, "Sampled picture", true, true, plot::CurveProof.sampledPicture}};
+  std::vector<platform::MenuEntry> entries = {
+      {copyPictureCommand, "Copy picture\tCtrl+C", available},
+      {savePictureCommand, "Save picture as...\tCtrl+S", available},
+      {sampledPictureCommand, "Sampled picture", true, true, plot::CurveProof.sampledPicture}};
+  if (plot::analysisMode == plot::AnalysisDialog::Funsimp) {
+    entries.push_back({markZerosCommand, "Mark all zeros", available});
+    entries.push_back({markExtremaCommand, "Mark extrema", available});
+  }
+  return entries;
 }
 
 platform::Surface ShownPicture() {
@@ -96,6 +104,12 @@ void ShowPictureMenu(platform::Point client) {
       return;
     case sampledPictureCommand:
       SetSampledPicture(!plot::CurveProof.sampledPicture);
+      return;
+    case markZerosCommand:
+      MarkAllZeros();
+      return;
+    case markExtremaCommand:
+      MarkExtrema();
       return;
     default:
       return;

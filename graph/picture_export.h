@@ -1,5 +1,6 @@
 // The graph window's pop-up menu: copying and saving the picture it shows (the clipboard and PNG
-// files), and whether it shows the picture proven or exactly as the samples fall.
+// files), whether it shows the picture proven or exactly as the samples fall, and, for a single
+// function, marking all its zeros or extrema.
 #pragma once
 
 #include <cstdint>
@@ -14,9 +15,12 @@ namespace graph {
 inline constexpr std::int32_t copyPictureCommand = 1;
 inline constexpr std::int32_t savePictureCommand = 2;
 inline constexpr std::int32_t sampledPictureCommand = 3;
+inline constexpr std::int32_t markZerosCommand = 4;
+inline constexpr std::int32_t markExtremaCommand = 5;
 
 // "Copy picture" and "Save picture as...", disabled while no finished picture is shown, and
-// "Sampled picture", checked while pictures are drawn as their samples fall.
+// "Sampled picture", checked while pictures are drawn as their samples fall; in the
+// single-function dialog "Mark all zeros" and "Mark extrema", disabled as the first two.
 std::vector<platform::MenuEntry> PictureMenuEntries();
 
 // The picture as the window shows it, point marks included; the cursor line, which only follows

@@ -64,10 +64,23 @@ class Workspace {
 
 namespace {
 
-// a^2 over a ball, which Arb's product of the ball with itself lets reach below 0.
+// a^2 over a ball from the squares of its least and greatest |a|: Arb's product of a wide ball
+// with itself reaches below 0, and so would 1 + tan^2 next to a pole.
 void Square(arb_t r, const arb_t a) {
-  arb_sqr(r, a, kPrecision);
-  arb_nonnegative_part(r, r);
+  if (!arb_is_finite(a)) {
+    arb_sqr(r, a, kPrecision);
+    return;
+  }
+  arf_t least, most;
+  arf_init(least);
+  arf_init(most);
+  arb_get_abs_lbound_arf(least, a, kPrecision);
+  arb_get_abs_ubound_arf(most, a, kPrecision);
+  arf_mul(least, least, least, kPrecision, ARF_RND_FLOOR);
+  arf_mul(most, most, most, kPrecision, ARF_RND_CEIL);
+  arb_set_interval_arf(r, least, most, kPrecision);
+  arf_clear(least);
+  arf_clear(most);
 }
 
 void Negate(Pair& p) {

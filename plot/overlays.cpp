@@ -84,4 +84,24 @@ void MarkZero(std::int32_t px, std::int32_t py, int vp) {
   DrawCircle(vp, px, py, zeroMarkRadius);
 }
 
+void MarkExtremum(std::int32_t px, std::int32_t py, int vp, ExtremumMark mark) {
+  const PlotState& s = PlotStateOf(vp);
+  if (s.windowDc == nullptr || !PointInside(s, px, py)) return;
+  SelectWindowPen(vp, extremumMarkColour);
+  const std::int32_t w = extremumMarkHalfWidth, h = extremumMarkHeight;
+  if (mark == ExtremumMark::Possible) {
+    const std::int32_t half = h / 2;
+    WindowLine(s, px, py - half, px + w, py);
+    WindowLine(s, px + w, py, px, py + half);
+    WindowLine(s, px, py + half, px - w, py);
+    WindowLine(s, px - w, py, px, py - half);
+    return;
+  }
+  // The base row lies below a minimum (y grows downwards) and above a maximum.
+  const std::int32_t base = mark == ExtremumMark::Minimum ? py + h : py - h;
+  WindowLine(s, px, py, px + w, base);
+  WindowLine(s, px + w, base, px - w, base);
+  WindowLine(s, px - w, base, px, py);
+}
+
 }  // namespace plot

@@ -285,6 +285,8 @@ TEST(CliConventions, EveryCommandRefusesAFormulaOnStandardErrorWithExitCodeOne) 
       {"sample --from 0 --to 1", false},
       {"track zero brent --a 0 --b 1 --p 0:1:1", false},
       {"track integral qag --a 0 --b 1 --p 0:1:1 -o -", false},
+      {"zeros --from 0 --to 1", false},
+      {"extrema --from 0 --to 1 --json", true},
   };
   std::set<std::string> covered;
   for (const auto& c : cases) {

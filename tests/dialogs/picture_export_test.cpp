@@ -14,12 +14,14 @@
 
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
+#include "graph/listing_marks.h"
 #include "journey_fixture.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/layer_state.h"
 #include "plot/analysis_inputs.h"
 #include "plot/curve_breaks.h"
+#include "plot/overlays.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
 #include "tests/support/curve_columns.h"
@@ -113,7 +115,8 @@ class PictureExportTest : public JourneyTest {
   static void ToggleSampledPicture(platform::Dialog dialog, MenuWay way, bool checkedBefore) {
     OpenMenu(dialog, way, [&](QWidget* menu) {
       const std::vector<std::string> entries = testsupport::MenuEntries(menu);
-      ASSERT_EQ(entries.size(), 3u);
+      // The single function's menu has its two marking entries after this one.
+      ASSERT_EQ(entries.size(), plot::analysisMode == plot::AnalysisDialog::Funsimp ? 5u : 3u);
       EXPECT_EQ(entries[2],
                 checkedBefore ? "Sampled picture (checked)" : "Sampled picture (unchecked)");
       testsupport::ChooseMenuEntry(menu, "Sampled picture");
@@ -160,6 +163,18 @@ class PictureExportTest : public JourneyTest {
     });
     PressKey(dialog, Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(asked);
+  }
+
+  // Pixels of the zero mark's blue within its radius and pen of (px, py).
+  static int BluePixelsAround(const Surface& s, std::int32_t px, std::int32_t py) {
+    const std::int32_t reach = plot::zeroMarkRadius + 1;
+    int count = 0;
+    for (std::int32_t y = py - reach; y <= py + reach; ++y) {
+      for (std::int32_t x = px - reach; x <= px + reach; ++x) {
+        count += s.PixelAt(x, y) == platform::Colour{0, 0, 255} ? 1 : 0;
+      }
+    }
+    return count;
   }
 
   static QString Output(const char* name) {
@@ -230,7 +245,8 @@ TEST_F(PictureExportTest, TheMenuAndTheKeysWaitForAFinishedPicture) {
       EXPECT_EQ(testsupport::MenuEntries(menu),
                 std::vector<std::string>({"Copy picture\tCtrl+C (disabled)",
                                           "Save picture as...\tCtrl+S (disabled)",
-                                          "Sampled picture (unchecked)"}));
+                                          "Sampled picture (unchecked)",
+                                          "Mark all zeros (disabled)", "Mark extrema (disabled)"}));
       testsupport::ChooseMenuEntry(menu, "Copy");
     });
     PressKey(dialog, Qt::Key_C, Qt::ControlModifier);
@@ -285,7 +301,7 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
       ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 3);
+      ASSERT_EQ(face->childCount(), 5);
       const QAccessibleInterface* entry = face->child(2);
       EXPECT_EQ(entry->role(), QAccessible::MenuItem);
       EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), "Sampled picture");
@@ -368,6 +384,79 @@ TEST_F(PictureExportTest, TheSampledPictureEntryReplaysTheSweep) {
         EXPECT_TRUE(SamePixels(WindowPixels(), last));
       },
       dialogs::AnalysisDialog::Funpar);
+}
+
+// "Mark all zeros" marks the three zeros of sin(3.14 x) on [-2, 2] with the zero mark, each
+// naming itself in the tooltip over it; the mouse and the keyboard reach it, a screen reader
+// reads it as a menu item, and the marks go with the next redraw of the picture.
+TEST_F(PictureExportTest, MarkAllZerosMarksEachZeroAndNamesItInTheTooltip) {
+  Journey([&](platform::Dialog dialog) {
+    AcceptFormulaAndInterval(dialog, "sin(3.14*x)", "-2", "2");
+    Draw(dialog);
+    OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+      ASSERT_NE(face, nullptr);
+      ASSERT_EQ(face->childCount(), 5);
+      EXPECT_EQ(face->child(3)->role(), QAccessible::MenuItem);
+      EXPECT_EQ(face->child(3)->text(QAccessible::Name).toStdString(), "Mark all zeros");
+      EXPECT_EQ(face->child(4)->text(QAccessible::Name).toStdString(), "Mark extrema");
+      EXPECT_FALSE(face->child(3)->state().disabled);
+      testsupport::ChooseMenuEntry(menu, "Mark all zeros");
+    });
+    const std::vector<graph::ListingMark>& marks = graph::ListingMarks();
+    ASSERT_EQ(marks.size(), 3u);
+    const char* texts[] = {"zero at x = -1.0005072, proven unique", "zero at x = 0, proven unique",
+                           "zero at x = 1.0005072, proven unique"};
+    const std::vector<std::int32_t> marked =
+        testsupport::ColumnsThatDiffer(WindowPixels(), Bitmap());
+    for (std::size_t i = 0; i < 3; ++i) {
+      EXPECT_EQ(marks[i].text, texts[i]);
+      const plot::DevicePoint at = plot::WorldToDevice(i == 0   ? -1.0005
+                                                       : i == 1 ? 0
+                                                                : 1.0005,
+                                                       0, 1);
+      EXPECT_LE(std::abs(marks[i].px - at.x), 1);
+      EXPECT_EQ(marks[i].py, at.y);
+      // The blue circle is on the window around the zero, not on the bitmap.
+      EXPECT_NE(std::count(marked.begin(), marked.end(), at.x), 0) << i;
+      EXPECT_GT(BluePixelsAround(WindowPixels(), marks[i].px, marks[i].py), 0) << i;
+      EXPECT_EQ(BluePixelsAround(Bitmap(), marks[i].px, marks[i].py), 0) << i;
+      graph::CurrentGraphWindow()->MouseMoved({marks[i].px + 2, marks[i].py - 1});
+      EXPECT_EQ(graph::CurrentGraphWindow()->Handle().ToolTip(), texts[i]);
+    }
+    // Away from the marks the tooltip is the picture's own again (none over a plain curve).
+    graph::CurrentGraphWindow()->MouseMoved({marks[0].px + 20, marks[0].py - 30});
+    EXPECT_EQ(graph::CurrentGraphWindow()->Handle().ToolTip(), "");
+
+    // Drawn again (here the sampled picture), the marks are gone and name nothing.
+    ToggleSampledPicture(dialog, MenuWay::ShiftF10, false);
+    EXPECT_TRUE(WindowShowsBitmap());
+    EXPECT_TRUE(graph::ListingMarks().empty());
+  });
+}
+
+// "Mark extrema" from the keyboard: cos(x) on [0, 10] gets a triangle under each minimum and
+// over the maximum, with the value in the tooltip, and a diamond at the left end, where F'
+// vanishes without a sign change to tell which.
+TEST_F(PictureExportTest, MarkExtremaMarksMinimaAndMaximaWithTriangles) {
+  Journey([&](platform::Dialog dialog) {
+    AcceptFormulaAndInterval(dialog, "cos(x)", "0", "10");
+    Draw(dialog);
+    OpenMenu(dialog, MenuWay::MenuKey,
+             [](QWidget* menu) { testsupport::ChooseMenuEntry(menu, "Mark extrema"); });
+    const std::vector<graph::ListingMark>& marks = graph::ListingMarks();
+    ASSERT_EQ(marks.size(), 4u);
+    EXPECT_EQ(marks[0].text, "possible extremum at x = 0, f = 1");
+    EXPECT_EQ(marks[1].text, "minimum at x = 3.1415927, f = -1");
+    EXPECT_EQ(marks[2].text, "maximum at x = 6.2831853, f = 1");
+    EXPECT_EQ(marks[3].text, "minimum at x = 9.424778, f = -1");
+    const platform::Colour purple{128, 0, 128};
+    // Below the minimum's point and above the maximum's, the triangle's base.
+    EXPECT_EQ(WindowPixels().PixelAt(marks[1].px, marks[1].py + plot::extremumMarkHeight), purple);
+    EXPECT_EQ(WindowPixels().PixelAt(marks[2].px, marks[2].py - plot::extremumMarkHeight), purple);
+    graph::CurrentGraphWindow()->MouseMoved({marks[2].px, marks[2].py - 3});
+    EXPECT_EQ(graph::CurrentGraphWindow()->Handle().ToolTip(), marks[2].text);
+  });
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // exclusive-or drawing, and the cursor line covering exactly the rows of the plot area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "plot/overlays.h"
 #include "tests/plot/plot_fixture.h"
 
@@ -89,6 +92,54 @@ TEST_F(OverlaysTest, ZeroMarkIsABlueCircleFilledWithTheWindowBrush) {
     }
   }
   EXPECT_EQ(State().drawDc, &drawDc) << "drawDc is given back";
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of the window holding the extremum mark's purple, relative to the point's row.
+std::pair<int, int> MarkedRows(const platform::Surface& s, int py) {
+  const Colour purple{128, 0, 128};
+  int top = 1000, bottom = -1000;
+  for (int y = 0; y < s.Height(); ++y) {
+    for (int x = 0; x < s.Width(); ++x) {
+      if (s.PixelAt(x, y) == purple) {
+        top = std::min(top, y - py);
+        bottom = std::max(bottom, y - py);
+      }
+    }
+  }
+  return {top, bottom};
+}
+
+// A minimum's triangle hangs below the point, a maximum's stands above it, a diamond around it;
+// none outside the plot area or on the bitmap.
+TEST_F(OverlaysTest, ExtremumMarksPointAtTheirPointFromTheirSide) {
+  struct Case {
+    plot::ExtremumMark mark;
+    int top, bottom;  // rows marked, relative to the point's (the pen is 2 wide)
+  };
+  const Case cases[] = {
+      {plot::ExtremumMark::Minimum, -1, plot::extremumMarkHeight + 1},
+      {plot::ExtremumMark::Maximum, -plot::extremumMarkHeight - 1, 1},
+      {plot::ExtremumMark::Possible, -plot::extremumMarkHeight / 2 - 1,
+       plot::extremumMarkHeight / 2 + 1},
+  };
+  for (const Case& c : cases) {
+    window.Fill(White);
+    plot::MarkExtremum(100, 70, 1, c.mark);
+    const auto [top, bottom] = MarkedRows(window, 70);
+    EXPECT_GE(top, c.top) << static_cast<int>(c.mark);
+    EXPECT_LE(top, c.top + 1) << static_cast<int>(c.mark);
+    EXPECT_GE(bottom, c.bottom - 1) << static_cast<int>(c.mark);
+    EXPECT_LE(bottom, c.bottom) << static_cast<int>(c.mark);
+    window.Fill(White);
+    plot::MarkExtremum(29, 70, 1, c.mark);
+    plot::MarkExtremum(100, 121, 1, c.mark);
+    EXPECT_EQ(WindowPixels(White), 200 * 150);
+  }
+  EXPECT_EQ(CountColour(bitmap, White), 200 * 150);
 }
 
 }  // namespace

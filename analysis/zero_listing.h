@@ -1,0 +1,75 @@
+// Every zero and every extremum of F in an interval, found over balls: bisection down to pieces
+// where F (or F') is proven to keep its sign, interval Newton where F' proves a zero unique, and
+// what could not be resolved said as such.
+//
+// What is proven: a listed "unique" zero is the one zero of F in its interval (F continuous, its
+// ends of opposite signs, F' excluding 0); a minimum or maximum is a point where F is least or
+// greatest on its interval, which lies inside it (F continuous, F' of opposite signs at the
+// ends). Everywhere else in [from, to] that is neither listed nor unresolved, F (or F') is proven
+// not to vanish. A "possible" entry and an unresolved piece claim nothing.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "interpreter/ball_evaluator.h"
+
+namespace analysis {
+
+enum class ListedKind : std::uint8_t {
+  UniqueZero,        // exactly one zero of F in [lo, hi]
+  PossibleZero,      // F may vanish in [lo, hi]: a multiple zero, or none, or several
+  Minimum,           // F is least on [lo, hi] at a point inside it
+  Maximum,           // F is greatest on [lo, hi] at a point inside it
+  PossibleExtremum,  // F' may vanish in [lo, hi] without a sign change shown
+};
+
+struct ListedPoint {
+  double lo, hi;
+  ListedKind kind;
+  bool signChange;               // F (zeros) or F' (extrema) has opposite signs at lo and hi
+  interpreter::Enclosure value;  // F over [lo, hi]
+};
+
+enum class UnresolvedCause : std::uint8_t {
+  NotContinuous,  // F not proven defined and continuous there: a pole, a jump or a domain edge
+  Undefined,      // F is proven undefined at every x there, so it has no zero or extremum there
+  BudgetSpent,    // not examined: the ball evaluations allowed were used up
+};
+
+struct UnresolvedPiece {
+  double lo, hi;
+  UnresolvedCause cause;
+};
+
+struct Listing {
+  std::vector<ListedPoint> points;          // from left to right
+  std::vector<UnresolvedPiece> unresolved;  // from left to right, touching pieces joined
+  bool budgetSpent = false;
+  std::int64_t ballEvaluations = 0;  // of F and F' together
+};
+
+// Enough for a few hundred zeros; a formula that vanishes on a whole piece spends it.
+inline constexpr std::int64_t kListingBudget = 100000;
+
+// The zeros of the current formula in [from, to] (from < to, both finite) at the current values
+// of the other variables (p). Changes neither ProgramStatus nor any variable.
+Listing ListZeros(double from, double to, std::int64_t budget = kListingBudget);
+// The minima and maxima inside (from, to): the zeros of F' where F is continuous.
+Listing ListExtrema(double from, double to, std::int64_t budget = kListingBudget);
+
+// "unique", "possible (multiple or not proven)", "minimum", "maximum",
+// "possible (multiple or not proven)".
+const char* ListedVerdictText(ListedKind kind);
+// "zero", "zero", "minimum", "maximum", "extremum".
+const char* ListedKindName(ListedKind kind);
+// "not proven", "undefined", "budget spent".
+const char* UnresolvedCauseName(UnresolvedCause cause);
+
+// What the graph window says of a listed point: "zero at x = 1.0005, proven unique",
+// "zero at x = 0, possible (multiple or not proven)", "minimum at x = 3.1415927, f = -1",
+// "possible extremum at x = 0, f = 0", the numbers as short as the intervals allow.
+std::string ListedPointText(const ListedPoint& point);
+
+}  // namespace analysis

@@ -1,0 +1,33 @@
+// The marks of the picture menu's "Mark all zeros" and "Mark extrema": every zero or extremum of
+// the single function over the picture's abscissa interval, drawn on the window over the picture,
+// and the tooltip that names the one under the pointer.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/draw/geometry.h"
+
+namespace graph {
+
+struct ListingMark {
+  std::int32_t px, py;  // where it is drawn on the window
+  std::string text;     // its tooltip: "zero at x = 1.0005072, proven unique", ...
+};
+
+// Lists the zeros of f over [x_left, x_right] and marks each with the zero mark; returns the
+// count marked. Nothing without a graph window showing a finished picture.
+std::size_t MarkAllZeros();
+// The same for the minima and maxima, each with its triangle.
+std::size_t MarkExtrema();
+
+// The marks now on the window, in the order they were drawn.
+const std::vector<ListingMark>& ListingMarks();
+// The picture came back from the backing bitmap (or was drawn again): the marks are gone.
+void ForgetListingMarks();
+
+// The text of the mark nearest `client` within a few pixels, or empty.
+std::string ListingMarkToolTipAt(platform::Point client);
+
+}  // namespace graph
