@@ -65,7 +65,6 @@ std::FILE* ReportStream(const PlotRequest& request) {
 
 int RunPlot(const cli::CommandLine& line) {
   const PlotRequest request(line.options);
-  platform::EnsureOffscreenGui();
   const auto refuse = [&request](std::int32_t code, const std::string& text) {
     cli::PrintRefusal(code, text, request.json);
   };
@@ -80,6 +79,9 @@ int RunPlot(const cli::CommandLine& line) {
   }
 
   plot::CurveProof.sampledPicture = request.sampled;
+  if (const std::string why = platform::LoadTextFace(); !why.empty()) {
+    return cli::PrintFailure("plot", "cannot draw the picture's text: " + why);
+  }
 
   platform::Surface bitmap(request.width, request.height, platform::colours::White);
   platform::DeviceContext drawDc(bitmap);

@@ -50,7 +50,9 @@ int DrawTrackPicture(const cli::TrackTable& table, const std::string& output, st
   if (!plot::SpanIsMappable(picture.xLeft, picture.xRight)) {
     return Failure("the parameter range is too narrow to draw");
   }
-  platform::EnsureOffscreenGui();
+  if (const std::string why = platform::LoadTextFace(); !why.empty()) {
+    return Failure("cannot draw the picture's text: " + why);
+  }
   if (width == 0) {
     const platform::Rect client =
         analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));

@@ -2,12 +2,13 @@
 // texts and exit codes for refused input, and the GUI libraries that only plot loads.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "command_run.h"
-#include "platform/draw/bitmap_io.h"
+#include "platform/image/image_files.h"
 
 namespace {
 
@@ -141,6 +142,28 @@ TEST(CliPlot, RefusedInputGetsTheSystemsTextAndExitCodeOne) {
     EXPECT_NE(run.output.find(c.text), std::string::npos) << c.arguments << "\n" << run.output;
   }
   std::remove(file.c_str());
+}
+
+// Without its face a picture is not drawn at all: no file, a reason, exit code 1; plot and
+// track alike. Fontconfig is given a configuration that names no font folder.
+TEST(CliPlot, APictureWithoutItsFaceIsAnError) {
+  const std::string config = std::string(CURVIMO_TEST_OUTPUT) + "plot_no_fonts.conf";
+  std::ofstream(config) << "<fontconfig></fontconfig>\n";
+  const std::string file = TempPng("faceless");
+  std::remove(file.c_str());
+  for (const std::string command : {"plot 'sin(x)' --from 0 --to 1 -o ",
+                                    "track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:1 -o "}) {
+    const testsupport::CommandRun run = testsupport::RunCommand(
+        "FONTCONFIG_FILE=" + config + " LSAN_OPTIONS=print_suppressions=0 " +
+        std::string(CURVIMO_CLI) + " " + command + file);
+    EXPECT_EQ(run.exitCode, 1) << command << run.err;
+    EXPECT_NE(run.err.find("cannot draw the picture's text: fontconfig finds no face of the "
+                           "family DejaVu Sans Mono"),
+              std::string::npos)
+        << command << run.err;
+    EXPECT_FALSE(std::ifstream(file).good()) << command;
+  }
+  std::remove(config.c_str());
 }
 
 // The libraries the dynamic loader opens for a command line, as LD_DEBUG=files reports them.
