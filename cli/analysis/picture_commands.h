@@ -1,6 +1,4 @@
-// What curvimo-cli and curvimo-cli-plot both know of the commands run in the latter (they
-// measure or draw text, so need the GUI libraries): their usage lines and option tables, so that
-// curvimo-cli refuses a usage error before it starts that program.
+// The usage lines and option tables of the commands that draw or sample the picture.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-// curvimo-cli plot, in the program curvimo-cli-plot: draws the single-function picture of a
+// curvimo-cli plot: draws the single-function picture of a
 // formula into a PNG file (or onto standard output) and prints the ordinate window used, the
 // sample counts and, with --faults, the curve's fault bands and proven breaks.
 #include <cstdint>

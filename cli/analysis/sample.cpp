@@ -1,5 +1,4 @@
-// curvimo-cli sample, in the program curvimo-cli-plot (the plot area comes from font metrics):
-// the samples the single-function picture takes of a formula, as CSV.
+// curvimo-cli sample: the samples the single-function picture takes of a formula, as CSV.
 #include <cstdint>
 #include <cstdio>
 #include <string>

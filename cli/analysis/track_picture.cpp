@@ -1,5 +1,5 @@
-// curvimo-cli track in the program curvimo-cli-plot: the table as curvimo-cli prints it, and the
-// result against p drawn by the plot engine into a PNG file (or onto standard output).
+// curvimo-cli track: the table, and the result against p drawn by the plot engine into a PNG
+// file (or onto standard output).
 #include <algorithm>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 // curvimo-cli plot end to end: the printed window and counts, the PNG it writes, the system's
-// texts and exit codes for refused input, and the GUI libraries that only plot loads.
+// texts and exit codes for refused input, a picture without its face, and the GUI libraries that
+// no command loads.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -180,48 +181,40 @@ std::vector<std::string> LoadedLibraries(const std::string& arguments) {
 }
 
 bool IsGuiLibrary(const std::string& library) {
-  for (const char* gui : {"libQt", "libX", "libxcb", "libxkb", "libEGL", "libGL", "libOpenGL",
-                          "libfontconfig", "libfreetype", "libicu"}) {
+  for (const char* gui :
+       {"libQt", "libX", "libxcb", "libxkb", "libEGL", "libGL", "libOpenGL", "libicu"}) {
     if (library.find(gui) != std::string::npos) return true;
   }
   return false;
 }
 
-TEST(CliPlot, OnlyPlotLoadsGuiLibraries) {
+// One program for every command, and none loads a GUI library: also the pictures, whose text the
+// drawing library renders itself.
+TEST(CliPlot, NoCommandLoadsGuiLibraries) {
   const std::string file = TempPng("libraries");
-  struct Case {
-    std::string arguments;
-    bool draws;
+  const std::vector<std::string> commands = {
+      "eval 'sin(x)/x' --x 0.5",
+      "compile '2*x-sin(x)'",
+      "format SCI9_2 1.5",
+      "read real 1d3",
+      "zero brent 'cos(x)-x' --a 0 --b 1",
+      "integrate qag 'x*x' --a 0 --b 1",
+      "eval 'x' --x",  // a usage error
+      "sample 'sin(x)' --from 0 --to 1 --n 10",
+      "plot 'ln(x)' --from -2 --to 2 -o " + file,
+      "track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5",
+      "track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5 -o " + file,
   };
-  const std::vector<Case> cases = {
-      {"eval 'sin(x)/x' --x 0.5", false},
-      {"compile '2*x-sin(x)'", false},
-      {"format SCI9_2 1.5", false},
-      {"read real 1d3", false},
-      {"zero brent 'cos(x)-x' --a 0 --b 1", false},
-      {"integrate qag 'x*x' --a 0 --b 1", false},
-      {"eval 'x' --x", false},  // a usage error
-      {"plot 'ln(x)' --from -2 --to 2 -o " + file, true},
-      {"track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5", false},
-      {"track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5 -o " + file, true},
-  };
-  for (const Case& c : cases) {
-    const std::vector<std::string> libraries = LoadedLibraries(c.arguments);
-    ASSERT_FALSE(libraries.empty()) << "the loader reported nothing for " << c.arguments;
-    int gui = 0;
-    std::string named;
+  for (const std::string& command : commands) {
+    const std::vector<std::string> libraries = LoadedLibraries(command);
+    ASSERT_FALSE(libraries.empty()) << "the loader reported nothing for " << command;
+    std::string gui;
     for (const std::string& library : libraries) {
-      if (IsGuiLibrary(library)) {
-        ++gui;
-        named += " " + library;
-      }
+      if (IsGuiLibrary(library)) gui += " " + library;
     }
-    if (c.draws) {
-      EXPECT_GT(gui, 0) << c.arguments << ": drawing text needs the GUI libraries";
-    } else {
-      EXPECT_EQ(gui, 0) << c.arguments << " loads" << named;
-    }
+    EXPECT_EQ(gui, "") << command << " loads GUI libraries";
   }
+  EXPECT_TRUE(std::ifstream(file).good()) << "the picture was drawn";
   std::remove(file.c_str());
 }
 

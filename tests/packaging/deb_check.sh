@@ -30,7 +30,7 @@ face_package=$(dpkg-query --search "$face_file" | cut -d: -f1)
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/curvimo usr/bin/curvimo-cli usr/libexec/curvimo/curvimo-cli-plot \
+for file in usr/bin/curvimo usr/bin/curvimo-cli \
   usr/share/applications usr/share/metainfo usr/share/icons/hicolor/48x48/apps \
   usr/share/icons/hicolor/scalable/apps usr/share/man/man1/curvimo-cli.1.gz \
   usr/share/doc/curvimo/copyright usr/share/doc/curvimo/changelog.gz \
