@@ -36,9 +36,8 @@ inline constexpr Option kPlotOptions[] = {
 inline constexpr OptionGroup kPlotGroups[] = {kPictureOptions, kPlotOptions};
 inline constexpr OptionTable kPlotTable{kPlotGroups, kOneFormula};
 
-// The most samples one run lists: as many as the widest picture takes.
-inline constexpr std::int64_t kMostSamples =
-    std::int64_t{plot::kLargestPictureSide} * plot::samplesPerPixel;
+// The most samples one run lists: ten million rows, about 400 MB of text.
+inline constexpr std::int64_t kMostSamples = 10'000'000;
 
 inline std::string SampleCountCheck(const OptionValue& value) {
   if (value.number >= 2 && value.number <= kMostSamples) return {};
