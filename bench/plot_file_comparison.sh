@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Whole-process time of `curvimo-cli plot` against gnuplot's png terminal writing the same
-# picture size with as many samples, for three formulas at two sizes (bench/process_ratio.py,
+# picture size with as many samples, for five formulas at two sizes (bench/process_ratio.py,
 # the two in turn). Skips, successfully, when gnuplot is not installed.
 #   bash bench/plot_file_comparison.sh BUILD_DIR [RUNS]
 set -euo pipefail
@@ -15,8 +15,8 @@ cli="$build/cli/curvimo-cli"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # ours, theirs: the same function in each program's syntax.
-formulas=("sin(3.14*x)|sin(3.14*x)" "ln(x)|log(x)" "tan(x)|tan(x)")
-for size in 3840x2000 440x370; do
+formulas=("sin(3.14*x)|sin(3.14*x)" "ln(x)|log(x)" "tan(x)|tan(x)" "abs(x)|abs(x)" "x*sin(1/x)|x*sin(1/x)")
+for size in 3840x2000 439x370; do
   for pair in "${formulas[@]}"; do
     ours=${pair%%|*}
     theirs=${pair##*|}

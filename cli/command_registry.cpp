@@ -35,7 +35,7 @@ int PrintUsage(std::FILE* to, int exitCode) {
 // A standard stream that the caller closed gets a device opened for reading in its place, so that
 // no file opened later (a picture's temporary file, the toolkit's) takes its number. Writing to
 // it fails as writing to a closed stream does, and for an output /dev/full also fails when it
-// is opened again by name (-o /dev/stdout). curvimo-cli-plot inherits them so.
+// is opened again by name (-o /dev/stdout).
 void HoldClosedStandardStreams() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;

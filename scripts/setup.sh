@@ -10,8 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # ball arithmetic for the proofs
   libflint-arb-dev
-  # desktop toolkit and the fonts the pictures use
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
+  # desktop toolkit; the font engine, the font finder and the face the pictures' text uses
+  qt6-base-dev qt6-base-dev-tools libgl-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
   # cross-checks and comparisons (tests and benchmarks only)
   libgsl-dev libmuparser-dev
   # localedef and the German locale's sources, for the tests of numbers in every locale

@@ -6,8 +6,10 @@
 #include <clocale>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "curvimo/version.h"
+#include "platform/draw/drawing_objects.h"
 #include "platform/window/text_dump.h"
 #include "shell/startup.h"
 
@@ -45,6 +47,11 @@ int AnswerCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (const int exitCode = AnswerCommandLine(argc, argv); exitCode >= 0) return exitCode;
+  // Every graph's labels are drawn in the one face: a program without it is not started.
+  if (const std::string why = platform::LoadTextFace(); !why.empty()) {
+    std::fprintf(stderr, "curvimo: cannot draw the pictures' text: %s\n", why.c_str());
+    return 1;
+  }
   // The toolkit gets the program's name alone: its own options (-reverse, -stylesheet, ...)
   // are no input of this program.
   static char fallbackName[] = "curvimo";

@@ -1,6 +1,4 @@
-// What curvimo-cli and curvimo-cli-plot both know of the commands run in the latter (they
-// measure or draw text, so need the GUI libraries): their usage lines and option tables, so that
-// curvimo-cli refuses a usage error before it starts that program.
+// The usage lines and option tables of the commands that draw or sample the picture.
 #pragma once
 
 #include <cstdint>
@@ -38,9 +36,8 @@ inline constexpr Option kPlotOptions[] = {
 inline constexpr OptionGroup kPlotGroups[] = {kPictureOptions, kPlotOptions};
 inline constexpr OptionTable kPlotTable{kPlotGroups, kOneFormula};
 
-// The most samples one run lists: as many as the widest picture takes.
-inline constexpr std::int64_t kMostSamples =
-    std::int64_t{plot::kLargestPictureSide} * plot::samplesPerPixel;
+// The most samples one run lists: ten million rows, about 400 MB of text.
+inline constexpr std::int64_t kMostSamples = 10'000'000;
 
 inline std::string SampleCountCheck(const OptionValue& value) {
   if (value.number >= 2 && value.number <= kMostSamples) return {};

@@ -1,4 +1,4 @@
-// curvimo-cli plot, in the program curvimo-cli-plot: draws the single-function picture of a
+// curvimo-cli plot: draws the single-function picture of a
 // formula into a PNG file (or onto standard output) and prints the ordinate window used, the
 // sample counts and, with --faults, the curve's fault bands and proven breaks.
 #include <cstdint>
@@ -65,7 +65,6 @@ std::FILE* ReportStream(const PlotRequest& request) {
 
 int RunPlot(const cli::CommandLine& line) {
   const PlotRequest request(line.options);
-  platform::EnsureOffscreenGui();
   const auto refuse = [&request](std::int32_t code, const std::string& text) {
     cli::PrintRefusal(code, text, request.json);
   };
@@ -80,6 +79,9 @@ int RunPlot(const cli::CommandLine& line) {
   }
 
   plot::CurveProof.sampledPicture = request.sampled;
+  if (const std::string why = platform::LoadTextFace(); !why.empty()) {
+    return cli::PrintFailure("plot", "cannot draw the picture's text: " + why);
+  }
 
   platform::Surface bitmap(request.width, request.height, platform::colours::White);
   platform::DeviceContext drawDc(bitmap);

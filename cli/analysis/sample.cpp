@@ -1,8 +1,12 @@
-// curvimo-cli sample, in the program curvimo-cli-plot (the plot area comes from font metrics):
-// the samples the single-function picture takes of a formula, as CSV.
+// curvimo-cli sample: the samples the single-function picture takes of a formula, as CSV.
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/picture.h"
@@ -17,6 +21,53 @@
 
 namespace {
 
+// The table's rows made straight into a block of text that goes to the stream a block at a time:
+// a row costs its digits, with no string of its own.
+class RowWriter {
+ public:
+  explicit RowWriter(std::FILE* to) : to(to) {}
+
+  void Number(double value) {
+    used = std::to_chars(Room(32), block.data() + block.size(), value).ptr - block.data();
+  }
+  void Whole(std::int32_t value) {
+    used = std::to_chars(Room(12), block.data() + block.size(), value).ptr - block.data();
+  }
+  void Text(std::string_view text) {
+    if (text.size() > block.size() / 2) {
+      Flush();
+      ok = ok && cli::WriteBuffered(to, text);
+      return;
+    }
+    std::copy(text.begin(), text.end(), Room(text.size()));
+    used += text.size();
+  }
+  void Character(char c) {
+    *Room(1) = c;
+    ++used;
+  }
+
+  // False once a write failed; the command's end says why.
+  bool Flush() {
+    if (used > 0) ok = ok && cli::WriteBuffered(to, std::string_view(block.data(), used));
+    used = 0;
+    return ok;
+  }
+  bool Ok() const { return ok; }
+
+ private:
+  // Where `size` more bytes go, the block handed on first when they would not fit.
+  char* Room(std::size_t size) {
+    if (used + size > block.size()) Flush();
+    return block.data() + used;
+  }
+
+  std::FILE* to;
+  std::array<char, 1 << 16> block;
+  std::size_t used = 0;
+  bool ok = true;
+};
+
 int RunSample(const cli::CommandLine& line) {
   const cli::PictureInput input(line.options);
   const std::int64_t count =
@@ -29,18 +80,30 @@ int RunSample(const cli::CommandLine& line) {
       analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
   const plot::CurveSamples samples =
       analysis::SampleSingleFunctionPicture(window.right, window.bottom, count);
-  // A write that fails ends the table; the command's end says why. The rows go through the
-  // buffer: a sample table is long, and each row found at once.
-  if (!cli::WriteBuffered(stdout, "x,y,status,message\n")) return 1;
-  for (std::size_t i = 0; i < samples.x.size(); ++i) {
+  RowWriter rows(stdout);
+  rows.Text("x,y,status,message\n");
+  // The message field of each failure code, made once.
+  std::map<std::int32_t, std::string> messages;
+  for (std::size_t i = 0; i < samples.x.size() && rows.Ok(); ++i) {
     const std::int32_t status = samples.status[i];
-    const std::string y = status == 0 ? cli::RoundTrip(samples.y[i]) : "";
-    const std::string message = status == 0 ? "" : cli::CsvField(cli::StatusMessage(status));
-    const std::string row = cli::RoundTrip(samples.x[i]) + "," + y + "," + std::to_string(status) +
-                            "," + message + "\n";
-    if (!cli::WriteBuffered(stdout, row)) return 1;
+    rows.Number(samples.x[i]);
+    rows.Character(',');
+    if (status == 0) {
+      rows.Number(samples.y[i]);
+      rows.Text(",0,\n");
+      continue;
+    }
+    auto message = messages.find(status);
+    if (message == messages.end()) {
+      message = messages.emplace(status, cli::CsvField(cli::StatusMessage(status))).first;
+    }
+    rows.Character(',');
+    rows.Whole(status);
+    rows.Character(',');
+    rows.Text(message->second);
+    rows.Character('\n');
   }
-  return 0;
+  return rows.Flush() ? 0 : 1;
 }
 
 cli::Registration registration{"sample", {cli::kSampleUsage, cli::kSampleTable, RunSample}};

@@ -1,6 +1,6 @@
 // curvimo-cli track: a zero or an integral followed across the members of a family f(x,p), the
 // result carried from one member to the next, printed as a CSV table (and drawn against p with
-// -o in curvimo-cli-plot).
+// -o).
 #pragma once
 
 #include <cstdint>
@@ -53,7 +53,7 @@ using TrackPictureWriter = std::function<int(const TrackTable& table, const std:
                                              std::int32_t width, std::int32_t height)>;
 
 // Runs track on its line (read with kTrackOptions), printing the table as it goes; a picture
-// asked for with -o goes to `writer` (none in curvimo-cli, which runs curvimo-cli-plot for it).
+// asked for with -o goes to `writer`.
 // Returns the exit code: 0 when every member ran (failed ones included), 1 refused, 2 usage.
 int RunTrack(const CommandLine& line, const TrackPictureWriter& writer);
 

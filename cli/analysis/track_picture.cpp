@@ -1,5 +1,5 @@
-// curvimo-cli track in the program curvimo-cli-plot: the table as curvimo-cli prints it, and the
-// result against p drawn by the plot engine into a PNG file (or onto standard output).
+// curvimo-cli track: the table, and the result against p drawn by the plot engine into a PNG
+// file (or onto standard output).
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -50,7 +50,9 @@ int DrawTrackPicture(const cli::TrackTable& table, const std::string& output, st
   if (!plot::SpanIsMappable(picture.xLeft, picture.xRight)) {
     return Failure("the parameter range is too narrow to draw");
   }
-  platform::EnsureOffscreenGui();
+  if (const std::string why = platform::LoadTextFace(); !why.empty()) {
+    return Failure("cannot draw the picture's text: " + why);
+  }
   if (width == 0) {
     const platform::Rect client =
         analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));

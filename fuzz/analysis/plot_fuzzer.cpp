@@ -72,8 +72,8 @@ void CheckPicture(const plot::PlotState& s, bool yWindowSet) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const bool gui = (platform::EnsureOffscreenGui(), true);
-  (void)gui;
+  static const bool face = platform::LoadTextFace().empty();
+  (void)face;
   const std::vector<std::string_view> lines =
       fuzzinput::Split(std::string_view(reinterpret_cast<const char*>(data), size), '\n');
   const auto line = [&](std::size_t i) { return i < lines.size() ? lines[i] : ""; };

@@ -1,19 +1,11 @@
-// Bitmaps from the program's compiled-in resources and from files, and surfaces saved as PNG.
+// Surfaces saved as PNG files. Reading image files needs Qt's decoders: platform/image/.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "platform/draw/surface.h"
 
 namespace platform {
-
-// The bitmap resource NAME is the image ":/bitmaps/NAME.png" of the Qt resource system.
-// Nothing when it is missing or unreadable.
-std::optional<Surface> LoadBitmap(const std::string& name);
-
-// A PNG or BMP file (any format Qt reads); nothing when it cannot be read.
-std::optional<Surface> LoadImageFile(const std::string& path);
 
 // Writes the surface as a PNG file, whole or not at all (platform/file/file_replacement.h);
 // false when it cannot be written, with the reason in `failure` when one is given.

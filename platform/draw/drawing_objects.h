@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/draw/colour.h"
 
@@ -92,13 +93,12 @@ struct TextMetrics {
   std::int32_t maxCharWidth = 0;      // equal to averageCharWidth
 };
 
-// The metrics of a font; the same on every machine, since the face is loaded from one file.
+// The metrics of a font; the same on every machine, since they come from the face's design units.
 TextMetrics MeasureFont(const Font& font);
 
-// Text needs a Qt GUI application object. When none exists, this creates one on the offscreen
-// platform (for programs without windows, such as the command-line tool); otherwise it does
-// nothing. Measuring and drawing text call it themselves; calling it first only chooses when.
-// The application it creates keeps Qt's warnings off stderr.
-void EnsureOffscreenGui();
+// Loads the face that text is drawn in (once per process, through fontconfig); empty when it is
+// there, else why it cannot be had. Text drawn without the face shows only its background, so a
+// program that writes a picture asks first.
+std::string LoadTextFace();
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <zlib.h>
 
 #include <array>
-#include <memory>
 #include <string_view>
 
 namespace platform {
@@ -87,9 +86,28 @@ class RowCompressor {
   std::vector<std::uint8_t> packed;
 };
 
-// The compressed rows, each the filter byte 0 (none) and one palette index per pixel; false
-// when the surface has more than 256 colours.
-bool IndexedRows(const Surface& surface, Palette& palette, RowCompressor& compressor) {
+// The surface's colours in the order they first appear, read in one pass that looks a pixel up
+// only where the colour changes along a row; false as soon as there are more than 256, so a
+// picture in true colour is read only up to its 257th colour before its rows are encoded once.
+bool FillPalette(const Surface& surface, Palette& palette) {
+  const std::size_t width = static_cast<std::size_t>(surface.Width());
+  std::uint32_t last = surface.Bits()[0];
+  if (palette.IndexOf(last) < 0) return false;
+  for (std::int32_t y = 0; y < surface.Height(); ++y) {
+    const std::uint32_t* row = surface.Row(y);
+    for (std::size_t x = 0; x < width; ++x) {
+      if (row[x] != last) {
+        last = row[x];
+        if (palette.IndexOf(last) < 0) return false;
+      }
+    }
+  }
+  return true;
+}
+
+// The compressed rows, each the filter byte 0 (none) and one palette index per pixel, from a
+// palette that holds every colour of the surface.
+void IndexedRows(const Surface& surface, Palette& palette, RowCompressor& compressor) {
   const std::size_t width = static_cast<std::size_t>(surface.Width());
   std::vector<std::uint8_t> line(width + 1, 0);
   std::uint32_t last = surface.Bits()[0];
@@ -100,13 +118,11 @@ bool IndexedRows(const Surface& surface, Palette& palette, RowCompressor& compre
       if (row[x] != last) {
         last = row[x];
         lastIndex = palette.IndexOf(last);
-        if (lastIndex < 0) return false;
       }
       line[x + 1] = static_cast<std::uint8_t>(lastIndex);
     }
     compressor.Add(line);
   }
-  return true;
 }
 
 // The compressed rows, each the filter byte 0 and red, green and blue per pixel.
@@ -144,13 +160,14 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view type,
 std::vector<std::uint8_t> EncodePng(const Surface& surface, PngCompression compression) {
   if (surface.IsEmpty()) return {};
   Palette palette;
-  auto compressor = std::make_unique<RowCompressor>(compression);
-  const bool indexed = IndexedRows(surface, palette, *compressor);
-  if (!indexed) {
-    compressor = std::make_unique<RowCompressor>(compression);
-    RgbRows(surface, *compressor);
+  const bool indexed = FillPalette(surface, palette);
+  RowCompressor compressor(compression);
+  if (indexed) {
+    IndexedRows(surface, palette, compressor);
+  } else {
+    RgbRows(surface, compressor);
   }
-  const std::vector<std::uint8_t> packed = compressor->Finish();
+  const std::vector<std::uint8_t> packed = compressor.Finish();
   if (packed.empty()) return {};
 
   std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};

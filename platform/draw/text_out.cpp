@@ -1,29 +1,29 @@
 // Text of the drawing layer: cell metrics computed from the face's design units, so layouts are
-// the same on every machine, and glyphs drawn by Qt into the surface's pixels.
-#include <QColor>
-#include <QCoreApplication>
-#include <QFont>
-#include <QGlyphRun>
-#include <QGuiApplication>
-#include <QPainter>
-#include <QRawFont>
-#include <QString>
+// the same on every machine, and glyphs rendered by FreeType from the face fontconfig names, so
+// the window and the picture files get the same pixels without any GUI library.
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
-#include <clocale>
-#include <cstdio>
-#include <map>
+#include <cmath>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/draw/canvas.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
-#include "platform/draw/qimage_bridge.h"
 
 namespace platform {
 namespace {
 
-// The fixed-pitch face (DejaVu Sans Mono), its path set in the top CMakeLists.txt.
-constexpr char faceFile[] = CURVIMO_FACE_FILE;
-// Its design units: em square, ascender, descender and the advance every character has.
+// The fixed-pitch face and its design units: em square, ascender, descender and the advance
+// every character has. The layouts are built from these numbers, so the face found must be this
+// one.
+constexpr char kFamily[] = "DejaVu Sans Mono";
+constexpr char kStyle[] = "Book";
 constexpr std::int64_t unitsPerEm = 2048;
 constexpr std::int64_t ascentUnits = 1901;
 constexpr std::int64_t descentUnits = 483;
@@ -39,25 +39,125 @@ std::int32_t ScaleToCell(std::int64_t height, std::int64_t units) {
   return static_cast<std::int32_t>((2 * height * units + cellUnits) / (2 * cellUnits));
 }
 
-// The face scaled so one character's advance is exactly `cellWidth` pixels, loaded once per
-// width. Never destroyed: font engines must not outlive the GUI application at exit. The
-// hinting is named: left to the platform, it goes off when the screen is scaled (high DPI), and
-// the glyphs in the pictures would change with the screen.
-const QRawFont& FaceFor(std::int32_t cellWidth) {
-  static auto* faces = new std::map<std::int32_t, QRawFont>;
-  auto found = faces->find(cellWidth);
-  if (found == faces->end()) {
-    const qreal pixelSize = qreal(cellWidth) * unitsPerEm / advanceUnits;
-    found = faces
-                ->emplace(cellWidth, QRawFont(QString::fromLatin1(faceFile), pixelSize,
-                                              QFont::PreferVerticalHinting))
-                .first;
+// One character's coverage at one cell width: 0 (none) to 255 (full), `width` x `rows`, placed
+// `left` right of the pen and `top` above the baseline.
+struct Glyph {
+  std::int32_t left = 0;
+  std::int32_t top = 0;
+  std::int32_t width = 0;
+  std::int32_t rows = 0;
+  std::vector<std::uint8_t> coverage;
+};
+
+// The face file that fontconfig gives for the family, or why there is none. Fontconfig always
+// answers with some face when it knows any; another family would break the layouts.
+std::string FindFaceFile(std::string& file, int& index) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return "fontconfig cannot load its configuration";
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
+  FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(kStyle));
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(config, pattern, &result);
+  std::string failure;
+  FcChar8* family = nullptr;
+  FcChar8* path = nullptr;
+  if (match == nullptr || FcPatternGetString(match, FC_FAMILY, 0, &family) != FcResultMatch ||
+      FcPatternGetString(match, FC_FILE, 0, &path) != FcResultMatch ||
+      std::string(reinterpret_cast<const char*>(family)) != kFamily) {
+    failure.append("fontconfig finds no face of the family ").append(kFamily);
+  } else {
+    file = reinterpret_cast<const char*>(path);
+    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
   }
-  return found->second;
+  if (match != nullptr) FcPatternDestroy(match);
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  return failure;
 }
 
-bool HaveGuiApplication() {
-  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+// The face, loaded once, and the glyphs rendered so far, per cell width and character. Never
+// destroyed: text may be drawn until the process ends.
+class TextFace {
+ public:
+  static TextFace& Get() {
+    static TextFace* face = new TextFace;
+    return *face;
+  }
+
+  const std::string& Failure() const { return failure; }
+
+  // Nothing when the face could not be loaded or has no such glyph.
+  const Glyph* GlyphOf(std::int32_t cellWidth, unsigned char character) {
+    if (!failure.empty()) return nullptr;
+    const std::uint32_t key = (static_cast<std::uint32_t>(cellWidth) << 8) | character;
+    auto found = glyphs.find(key);
+    if (found == glyphs.end()) found = glyphs.emplace(key, Render(cellWidth, character)).first;
+    return &found->second;
+  }
+
+  std::mutex lock;
+
+ private:
+  TextFace() {
+    std::string file;
+    int index = 0;
+    failure = FindFaceFile(file, index);
+    if (!failure.empty()) return;
+    if (FT_Init_FreeType(&library) != 0) {
+      failure = "FreeType cannot start";
+    } else if (FT_New_Face(library, file.c_str(), index, &face) != 0) {
+      failure.append("FreeType cannot read the face file ").append(file);
+    } else if (face->units_per_EM != unitsPerEm || !FT_IS_FIXED_WIDTH(face)) {
+      failure.append("the face file ").append(file).append(" is not the ").append(kFamily);
+      failure.append(" that the pictures are laid out for");
+    }
+  }
+
+  // The character scaled so that its advance is exactly `cellWidth` pixels, hinted vertically
+  // only (the horizontal positions come from the cells), with 256 levels of grey.
+  Glyph Render(std::int32_t cellWidth, unsigned char character) {
+    Glyph glyph;
+    const double pixelSize = double(cellWidth) * unitsPerEm / advanceUnits;
+    const FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::lround(pixelSize * 64));
+    if (FT_Set_Char_Size(face, size, size, 72, 72) != 0) return glyph;
+    const FT_UInt index = FT_Get_Char_Index(face, character);
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
+      return glyph;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return glyph;
+    glyph.left = slot->bitmap_left;
+    glyph.top = slot->bitmap_top;
+    glyph.width = static_cast<std::int32_t>(bitmap.width);
+    glyph.rows = static_cast<std::int32_t>(bitmap.rows);
+    glyph.coverage.resize(std::size_t(glyph.width) * std::size_t(glyph.rows));
+    for (std::int32_t row = 0; row < glyph.rows; ++row) {
+      const unsigned char* from = bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch;
+      std::copy_n(from, glyph.width, glyph.coverage.begin() + std::ptrdiff_t(row) * glyph.width);
+    }
+    return glyph;
+  }
+
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  std::string failure;
+  std::unordered_map<std::uint32_t, Glyph> glyphs;
+};
+
+// The background channel moved towards the text's by the coverage, rounded.
+std::uint32_t Blend(std::uint32_t background, std::uint32_t text, std::uint32_t coverage) {
+  std::uint32_t pixel = 0xFF000000u;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const std::int32_t b = std::int32_t((background >> shift) & 0xFFu);
+    const std::int32_t t = std::int32_t((text >> shift) & 0xFFu);
+    const std::int32_t mixed = b + ((t - b) * std::int32_t(coverage) + (t > b ? 127 : -127)) / 255;
+    pixel |= std::uint32_t(mixed) << shift;
+  }
+  return pixel;
 }
 
 }  // namespace
@@ -69,24 +169,10 @@ TextMetrics MeasureFont(const Font& font) {
   return TextMetrics{height, ascent, height - ascent, width, width};
 }
 
-void EnsureOffscreenGui() {
-  if (QCoreApplication::instance() != nullptr) return;
-  // The toolkit's own notes (a missing runtime folder, font cache chatter) are no messages of
-  // the program that asked for text: only its critical and fatal ones reach stderr.
-  qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
-      std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    }
-  });
-  static int argc = 3;
-  static char name[] = "curvimo", platformOption[] = "-platform", offscreen[] = "offscreen";
-  static char* argv[] = {name, platformOption, offscreen, nullptr};
-  // Lives until the process ends: text may be drawn at any time.
-  static QGuiApplication* application = new QGuiApplication(argc, argv);
-  (void)application;
-  // The application applied the environment's locale to the C library; numbers printed or read
-  // through it keep the point of the "C" locale.
-  std::setlocale(LC_NUMERIC, "C");
+std::string LoadTextFace() {
+  TextFace& face = TextFace::Get();
+  const std::lock_guard<std::mutex> held(face.lock);
+  return face.Failure();
 }
 
 void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
@@ -114,29 +200,34 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
       }
     }
   }
-  EnsureOffscreenGui();
-  const QRawFont& face = FaceFor(metrics.averageCharWidth);
-  if (!HaveGuiApplication() || !face.isValid()) return;
-
-  QString characters;
+  TextFace& face = TextFace::Get();
+  const std::lock_guard<std::mutex> held(face.lock);
+  const std::uint32_t ink = textColour.Pixel();
+  const std::int64_t baseline = std::int64_t{y} + metrics.ascent;
   for (std::int64_t i = first; i < last; ++i) {
-    characters.append(QChar(static_cast<unsigned char>(text[std::size_t(i)])));
+    const Glyph* glyph =
+        face.GlyphOf(metrics.averageCharWidth, static_cast<unsigned char>(text[std::size_t(i)]));
+    if (glyph == nullptr) return;
+    // Glyphs that reach past their cells (wide letters, accents) stay inside the text's cells.
+    const std::int64_t glyphLeft = left + (i - first) * cell + glyph->left;
+    const std::int64_t glyphTop = baseline - glyph->top;
+    const std::int64_t fromX = std::max(glyphLeft, visibleLeft);
+    const std::int64_t toX = std::min(glyphLeft + glyph->width, right);
+    const std::int64_t fromY = std::max(glyphTop, top);
+    const std::int64_t toY = std::min(glyphTop + glyph->rows, bottom);
+    for (std::int64_t py = fromY; py < toY; ++py) {
+      std::uint32_t* row = surface->Row(static_cast<std::int32_t>(py));
+      const std::uint8_t* coverage = glyph->coverage.data() + (py - glyphTop) * glyph->width;
+      for (std::int64_t px = fromX; px < toX; ++px) {
+        const std::uint32_t a = coverage[px - glyphLeft];
+        if (a == 255) {
+          row[px] = ink;
+        } else if (a != 0) {
+          row[px] = Blend(row[px], ink, a);
+        }
+      }
+    }
   }
-  QGlyphRun run;
-  run.setRawFont(face);
-  run.setGlyphIndexes(face.glyphIndexesForString(characters));
-  QList<QPointF> positions;
-  for (std::int64_t i = 0; i < last - first; ++i) positions.append(QPointF(qreal(i * cell), 0));
-  run.setPositions(positions);
-
-  QImage image = WrapAsQImage(*surface);
-  QPainter painter(&image);
-  // Glyphs that reach past their cells (wide letters, accents) stay inside the text's cells.
-  painter.setClipRect(
-      QRect(int(visibleLeft), int(top), int(right - visibleLeft), int(bottom - top)));
-  painter.setPen(QColor(textColour.red, textColour.green, textColour.blue));
-  painter.drawGlyphRun(QPointF(qreal(left), qreal(std::int64_t{y} + metrics.ascent)), run);
-  painter.end();
   surface->NotifyChanged(Rect{static_cast<std::int32_t>(visibleLeft),
                               static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),
                               static_cast<std::int32_t>(bottom)});
@@ -144,10 +235,9 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
 
 }  // namespace platform
 
-// System libraries that the GUI application starts keep allocations until the process ends:
-// the font configuration library its caches, the D-Bus library one buffer of about 1 KB (the
-// same at every run of the desktop program). Leak checking in sanitizer builds would report
-// them at every exit.
+// The font configuration library keeps allocations of its own until the process ends; the
+// desktop program's toolkit also starts the D-Bus library, which keeps one buffer of about 1 KB.
+// Leak checking in sanitizer builds would report them at every exit.
 extern "C" const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/draw/qimage_bridge.h"
+#include "platform/image/qimage_bridge.h"
 #include "platform/window/layer_state.h"
 
 namespace platform::detail {

@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform/draw/qimage_bridge.h"
+#include "platform/image/qimage_bridge.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <QValidator>
 #include <utility>
 
-#include "platform/draw/qimage_bridge.h"
+#include "platform/image/qimage_bridge.h"
 #include "platform/window/accessibility.h"
 #include "platform/window/layer_state.h"
 

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/draw/bitmap_io.h"
+#include "platform/image/image_files.h"
 #include "platform/window/layer_state.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 // curvimo-cli in a German locale (decimal comma): every command prints, and plot and track draw,
-// the same bytes as in the "C" locale, also in the program that starts the GUI libraries.
+// the same bytes as in the "C" locale.
 #include <gtest/gtest.h>
 
 #include <cstdio>

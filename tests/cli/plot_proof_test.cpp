@@ -18,7 +18,7 @@
 
 #include "command_run.h"
 #include "picture_columns.h"
-#include "platform/draw/bitmap_io.h"
+#include "platform/image/image_files.h"
 #include "scratch_folder.h"
 
 namespace {

@@ -1,13 +1,15 @@
 // curvimo-cli plot end to end: the printed window and counts, the PNG it writes, the system's
-// texts and exit codes for refused input, and the GUI libraries that only plot loads.
+// texts and exit codes for refused input, a picture without its face, and the GUI libraries that
+// no command loads.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "command_run.h"
-#include "platform/draw/bitmap_io.h"
+#include "platform/image/image_files.h"
 
 namespace {
 
@@ -143,6 +145,28 @@ TEST(CliPlot, RefusedInputGetsTheSystemsTextAndExitCodeOne) {
   std::remove(file.c_str());
 }
 
+// Without its face a picture is not drawn at all: no file, a reason, exit code 1; plot and
+// track alike. Fontconfig is given a configuration that names no font folder.
+TEST(CliPlot, APictureWithoutItsFaceIsAnError) {
+  const std::string config = std::string(CURVIMO_TEST_OUTPUT) + "plot_no_fonts.conf";
+  std::ofstream(config) << "<fontconfig></fontconfig>\n";
+  const std::string file = TempPng("faceless");
+  std::remove(file.c_str());
+  for (const std::string command : {"plot 'sin(x)' --from 0 --to 1 -o ",
+                                    "track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:1 -o "}) {
+    const testsupport::CommandRun run = testsupport::RunCommand(
+        "FONTCONFIG_FILE=" + config + " LSAN_OPTIONS=print_suppressions=0 " +
+        std::string(CURVIMO_CLI) + " " + command + file);
+    EXPECT_EQ(run.exitCode, 1) << command << run.err;
+    EXPECT_NE(run.err.find("cannot draw the picture's text: fontconfig finds no face of the "
+                           "family DejaVu Sans Mono"),
+              std::string::npos)
+        << command << run.err;
+    EXPECT_FALSE(std::ifstream(file).good()) << command;
+  }
+  std::remove(config.c_str());
+}
+
 // The libraries the dynamic loader opens for a command line, as LD_DEBUG=files reports them.
 std::vector<std::string> LoadedLibraries(const std::string& arguments) {
   const testsupport::CommandRun run = testsupport::RunCommand(
@@ -157,48 +181,40 @@ std::vector<std::string> LoadedLibraries(const std::string& arguments) {
 }
 
 bool IsGuiLibrary(const std::string& library) {
-  for (const char* gui : {"libQt", "libX", "libxcb", "libxkb", "libEGL", "libGL", "libOpenGL",
-                          "libfontconfig", "libfreetype", "libicu"}) {
+  for (const char* gui :
+       {"libQt", "libX", "libxcb", "libxkb", "libEGL", "libGL", "libOpenGL", "libicu"}) {
     if (library.find(gui) != std::string::npos) return true;
   }
   return false;
 }
 
-TEST(CliPlot, OnlyPlotLoadsGuiLibraries) {
+// One program for every command, and none loads a GUI library: also the pictures, whose text the
+// drawing library renders itself.
+TEST(CliPlot, NoCommandLoadsGuiLibraries) {
   const std::string file = TempPng("libraries");
-  struct Case {
-    std::string arguments;
-    bool draws;
+  const std::vector<std::string> commands = {
+      "eval 'sin(x)/x' --x 0.5",
+      "compile '2*x-sin(x)'",
+      "format SCI9_2 1.5",
+      "read real 1d3",
+      "zero brent 'cos(x)-x' --a 0 --b 1",
+      "integrate qag 'x*x' --a 0 --b 1",
+      "eval 'x' --x",  // a usage error
+      "sample 'sin(x)' --from 0 --to 1 --n 10",
+      "plot 'ln(x)' --from -2 --to 2 -o " + file,
+      "track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5",
+      "track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5 -o " + file,
   };
-  const std::vector<Case> cases = {
-      {"eval 'sin(x)/x' --x 0.5", false},
-      {"compile '2*x-sin(x)'", false},
-      {"format SCI9_2 1.5", false},
-      {"read real 1d3", false},
-      {"zero brent 'cos(x)-x' --a 0 --b 1", false},
-      {"integrate qag 'x*x' --a 0 --b 1", false},
-      {"eval 'x' --x", false},  // a usage error
-      {"plot 'ln(x)' --from -2 --to 2 -o " + file, true},
-      {"track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5", false},
-      {"track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5 -o " + file, true},
-  };
-  for (const Case& c : cases) {
-    const std::vector<std::string> libraries = LoadedLibraries(c.arguments);
-    ASSERT_FALSE(libraries.empty()) << "the loader reported nothing for " << c.arguments;
-    int gui = 0;
-    std::string named;
+  for (const std::string& command : commands) {
+    const std::vector<std::string> libraries = LoadedLibraries(command);
+    ASSERT_FALSE(libraries.empty()) << "the loader reported nothing for " << command;
+    std::string gui;
     for (const std::string& library : libraries) {
-      if (IsGuiLibrary(library)) {
-        ++gui;
-        named += " " + library;
-      }
+      if (IsGuiLibrary(library)) gui += " " + library;
     }
-    if (c.draws) {
-      EXPECT_GT(gui, 0) << c.arguments << ": drawing text needs the GUI libraries";
-    } else {
-      EXPECT_EQ(gui, 0) << c.arguments << " loads" << named;
-    }
+    EXPECT_EQ(gui, "") << command << " loads GUI libraries";
   }
+  EXPECT_TRUE(std::ifstream(file).good()) << "the picture was drawn";
   std::remove(file.c_str());
 }
 

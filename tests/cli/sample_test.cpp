@@ -104,6 +104,35 @@ TEST(CliSample, TakesTheCountAndTheParameterGiven) {
   EXPECT_EQ(refused.err, "status 3: Correct, please...\n");
 }
 
+// Long tables go out in blocks: every row whole across the blocks' seams, failures with their
+// texts, up to ten million rows; one more is a usage error.
+TEST(CliSample, ListsLongTablesWholeAndRefusesMoreThanTenMillionRows) {
+  const testsupport::CommandRun run = RunCli("sample 'ln(x)' --from -1 --to 1 --n 300001");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<Row> rows = ReadRows(run.out);
+  ASSERT_EQ(rows.size(), 300001u);
+  std::size_t domain = 0, valid = 0;
+  for (const Row& row : rows) {
+    if (row.status == "0") {
+      valid += !row.y.empty() && row.message.empty();
+    } else {
+      domain += row.status == "-16" && row.y.empty() &&
+                row.message == "Math Exception - argument domain error...";
+    }
+  }
+  EXPECT_EQ(domain, 150000u);
+  EXPECT_EQ(valid, 150000u);
+  EXPECT_EQ(rows[150000].x, "0");
+  EXPECT_EQ(rows[150000].status, "-17");
+  EXPECT_EQ(rows.back().x + "," + rows.back().y, "1,0");
+
+  const testsupport::CommandRun tooMany = RunCli("sample x --from 0 --to 1 --n 10000001");
+  EXPECT_EQ(tooMany.exitCode, 2);
+  EXPECT_EQ(tooMany.out, "");
+  EXPECT_NE(tooMany.err.find("--n takes a whole number from 2 to 10000000"), std::string::npos)
+      << tooMany.err;
+}
+
 TEST(CliPlot, WritesThePictureToStandardOutputWithTheLinesOnStandardError) {
   const std::string file = Scratch("stdout_file.png");
   const std::string piped = Scratch("stdout_piped.png");

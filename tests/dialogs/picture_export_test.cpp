@@ -16,7 +16,7 @@
 #include "graph/graph_window.h"
 #include "graph/listing_marks.h"
 #include "journey_fixture.h"
-#include "platform/draw/bitmap_io.h"
+#include "platform/image/image_files.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/layer_state.h"
 #include "plot/analysis_inputs.h"

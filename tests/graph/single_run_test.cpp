@@ -11,7 +11,7 @@
 #include "graph_fixture.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/evaluator.h"
-#include "platform/draw/bitmap_io.h"
+#include "platform/image/image_files.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"

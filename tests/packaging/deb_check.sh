@@ -20,8 +20,9 @@ deb=$(find "$work/out" -maxdepth 1 -name "curvimo_${version}_*.deb")
 
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "deb: Depends: $depends"
-# Computed by dpkg-shlibdeps: versioned library packages, the toolkit's among them.
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# Computed by dpkg-shlibdeps: versioned library packages, the toolkit's and the font engine's
+# among them.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libfreetype6 libfontconfig1; do
   [[ ", $depends," == *", $library (>= "* ]] || fail "Depends lacks $library (>= ...)"
 done
 face_package=$(dpkg-query --search "$face_file" | cut -d: -f1)
@@ -29,7 +30,7 @@ face_package=$(dpkg-query --search "$face_file" | cut -d: -f1)
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
-for file in usr/bin/curvimo usr/bin/curvimo-cli usr/libexec/curvimo/curvimo-cli-plot \
+for file in usr/bin/curvimo usr/bin/curvimo-cli \
   usr/share/applications usr/share/metainfo usr/share/icons/hicolor/48x48/apps \
   usr/share/icons/hicolor/scalable/apps usr/share/man/man1/curvimo-cli.1.gz \
   usr/share/doc/curvimo/copyright usr/share/doc/curvimo/changelog.gz \

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# `cmake --install` of a build into a scratch prefix: both programs and the helper, the desktop
+# `cmake --install` of a build into a scratch prefix: both programs, the desktop
 # entry, the icon at the icon theme's usual sizes and scalable, the AppStream metadata, the man
 # pages, the shells' completions, the copyright and the changelog land where a desktop looks for
 # them, and each passes its validator.
@@ -22,10 +22,8 @@ share=$prefix/share
 for program in curvimo curvimo-cli; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
-# The helper is the programs', not the user's: off the path.
-[ -x "$prefix/libexec/curvimo/curvimo-cli-plot" ] ||
-  fail "libexec/curvimo/curvimo-cli-plot is not installed"
-[ ! -e "$prefix/bin/curvimo-cli-plot" ] || fail "curvimo-cli-plot is on the path"
+# curvimo-cli draws its pictures itself: no helper program anywhere.
+[ ! -e "$prefix/libexec/curvimo" ] || fail "a helper folder libexec/curvimo is installed"
 
 desktop=$share/applications/$app_id.desktop
 [ -f "$desktop" ] || fail "no desktop entry $app_id.desktop"

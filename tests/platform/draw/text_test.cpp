@@ -1,14 +1,10 @@
 // Text: fixed cell metrics, the opaque background cells, glyphs kept inside their cells, the
-// text colour, strings far off the surface, and the locale the layer's application leaves.
+// text colour, and strings far off the surface.
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "german_locale.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
 #include "tests/platform/draw/picture.h"
@@ -25,33 +21,6 @@ struct MetricsCase {
   int cellHeight;
   int ascent, descent, averageCharWidth;
 };
-
-// The application the layer makes for text applies a German environment's locale to the C
-// library, but numbers keep the point of "C". In a process of its own, where no earlier test made
-// the application under another environment.
-TEST(TextDeathTest, TheApplicationLeavesNumbersInTheCForm) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  ASSERT_TRUE(testsupport::MakeGermanLocale(CURVIMO_TEST_OUTPUT));
-  const char* const before = std::getenv("LC_ALL");
-  const std::string saved = before != nullptr ? before : "";
-  setenv("LC_ALL", testsupport::kGermanLocale, 1);
-  EXPECT_EXIT(
-      {
-        platform::EnsureOffscreenGui();
-        char printed[8];
-        std::snprintf(printed, sizeof printed, "%.1f", 0.5);
-        const std::string characters = std::setlocale(LC_CTYPE, nullptr);
-        std::fprintf(stderr, "printed %s, characters %s\n", printed, characters.c_str());
-        std::exit(std::string(printed) == "0.5" && characters == testsupport::kGermanLocale ? 0
-                                                                                            : 1);
-      },
-      testing::ExitedWithCode(0), "");
-  if (before != nullptr) {
-    setenv("LC_ALL", saved.c_str(), 1);
-  } else {
-    unsetenv("LC_ALL");
-  }
-}
 
 TEST(Text, MetricsOfTheFixedPitchFace) {
   // The frame layout is built from these widths; they must not depend on the machine.
