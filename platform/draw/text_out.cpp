@@ -1,10 +1,6 @@
 // Text of the drawing layer: cell metrics computed from the face's design units, so layouts are
-// the same on every machine, and glyphs rendered by FreeType from the face fontconfig names, so
-// the window and the picture files get the same pixels without any GUI library.
-#include <fontconfig/fontconfig.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
-
+// the same on every machine, and glyphs rendered by FreeType from the face fontconfig names
+// (face_file.h), so the window and the picture files get the same pixels without any GUI library.
 #include <algorithm>
 #include <cmath>
 #include <mutex>
@@ -15,6 +11,8 @@
 #include "platform/draw/canvas.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
+#include "platform/draw/face_file.h"
+#include "platform/draw/font_libraries.h"
 
 namespace platform {
 namespace {
@@ -49,35 +47,6 @@ struct Glyph {
   std::vector<std::uint8_t> coverage;
 };
 
-// The face file that fontconfig gives for the family, or why there is none. Fontconfig always
-// answers with some face when it knows any; another family would break the layouts.
-std::string FindFaceFile(std::string& file, int& index) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (config == nullptr) return "fontconfig cannot load its configuration";
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kFamily));
-  FcPatternAddString(pattern, FC_STYLE, reinterpret_cast<const FcChar8*>(kStyle));
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
-  std::string failure;
-  FcChar8* family = nullptr;
-  FcChar8* path = nullptr;
-  if (match == nullptr || FcPatternGetString(match, FC_FAMILY, 0, &family) != FcResultMatch ||
-      FcPatternGetString(match, FC_FILE, 0, &path) != FcResultMatch ||
-      std::string(reinterpret_cast<const char*>(family)) != kFamily) {
-    failure.append("fontconfig finds no face of the family ").append(kFamily);
-  } else {
-    file = reinterpret_cast<const char*>(path);
-    if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
-  }
-  if (match != nullptr) FcPatternDestroy(match);
-  FcPatternDestroy(pattern);
-  FcConfigDestroy(config);
-  return failure;
-}
-
 // The face, loaded once, and the glyphs rendered so far, per cell width and character. Never
 // destroyed: text may be drawn until the process ends.
 class TextFace {
@@ -102,13 +71,15 @@ class TextFace {
 
  private:
   TextFace() {
-    std::string file;
-    int index = 0;
-    failure = FindFaceFile(file, index);
+    const FaceFile found = FindFaceFile(kFamily, kStyle, FaceCacheFile());
+    failure = found.failure;
     if (!failure.empty()) return;
-    if (FT_Init_FreeType(&library) != 0) {
+    const std::string& file = found.path;
+    ft = OpenFreeType(failure);
+    if (ft == nullptr) return;
+    if (ft->initFreeType(&library) != 0) {
       failure = "FreeType cannot start";
-    } else if (FT_New_Face(library, file.c_str(), index, &face) != 0) {
+    } else if (ft->newFace(library, file.c_str(), found.index, &face) != 0) {
       failure.append("FreeType cannot read the face file ").append(file);
     } else if (face->units_per_EM != unitsPerEm || !FT_IS_FIXED_WIDTH(face)) {
       failure.append("the face file ").append(file).append(" is not the ").append(kFamily);
@@ -122,9 +93,9 @@ class TextFace {
     Glyph glyph;
     const double pixelSize = double(cellWidth) * unitsPerEm / advanceUnits;
     const FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::lround(pixelSize * 64));
-    if (FT_Set_Char_Size(face, size, size, 72, 72) != 0) return glyph;
-    const FT_UInt index = FT_Get_Char_Index(face, character);
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
+    if (ft->setCharSize(face, size, size, 72, 72) != 0) return glyph;
+    const FT_UInt index = ft->getCharIndex(face, character);
+    if (index == 0 || ft->loadGlyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
       return glyph;
     }
     const FT_GlyphSlot slot = face->glyph;
@@ -142,6 +113,7 @@ class TextFace {
     return glyph;
   }
 
+  const FreeTypeFunctions* ft = nullptr;
   FT_Library library = nullptr;
   FT_Face face = nullptr;
   std::string failure;

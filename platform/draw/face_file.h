@@ -1,0 +1,25 @@
+// Where the face file of the pictures' text is: fontconfig's answer, kept in a small cache so that
+// a program need not load fontconfig's configuration again while nothing it read has changed.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+struct FaceFile {
+  std::string path;
+  int index = 0;           // the face inside the file
+  std::string failure;     // why there is none; empty when found
+  bool fromCache = false;  // answered by the cache, without fontconfig
+};
+
+// The face of the family and style. A cache answer holds while the environment fontconfig reads,
+// its configuration files, their folders, the font folders and the face file are as they were
+// when fontconfig gave it; otherwise fontconfig is asked and the cache written anew. An empty
+// `cacheFile` asks fontconfig every time.
+FaceFile FindFaceFile(const char* family, const char* style, const std::string& cacheFile);
+
+// $XDG_CACHE_HOME/curvimo/face, else $HOME/.cache/curvimo/face; empty when neither is set.
+std::string FaceCacheFile();
+
+}  // namespace platform
