@@ -2,6 +2,8 @@
 // samples.
 #include "analysis/picture.h"
 
+#include <functional>
+
 #include "analysis/picture_proof.h"
 #include "interpreter/compiled_formula.h"
 #include "platform/window/class_registry.h"
@@ -56,17 +58,35 @@ PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::i
   return outcome;
 }
 
-plot::CurveSamples SampleSingleFunctionPicture(std::int32_t width, std::int32_t height,
-                                               std::int64_t count) {
-  // The plot area comes from the frame's fonts and margins alone; nothing is drawn.
+namespace {
+
+// Runs `sample` with the picture's viewport laid out: the plot area comes from the frame's fonts
+// and margins alone; nothing is drawn.
+void WithPictureLayout(std::int32_t width, std::int32_t height,
+                       const std::function<void()>& sample) {
   platform::Surface unused(1, 1);
   platform::DeviceContext measureDc(unused);
   SetUpPictureViewport(measureDc, nullptr, plot::PixelRect{0, 0, width, height});
   plot::CreateFrameFonts(kViewport);
   plot::LayoutPlotArea(kViewport);
-  plot::CurveSamples samples = plot::SampleCurve(kViewport, count);
+  sample();
   plot::PlotStateOf(kViewport).drawDc = nullptr;  // the context ends here
+}
+
+}  // namespace
+
+plot::CurveSamples SampleSingleFunctionPicture(std::int32_t width, std::int32_t height,
+                                               std::int64_t count) {
+  plot::CurveSamples samples;
+  WithPictureLayout(width, height, [&] { samples = plot::SampleCurve(kViewport, count); });
   return samples;
+}
+
+void SampleSingleFunctionPictureInBlocks(
+    std::int32_t width, std::int32_t height, std::int64_t count, std::size_t blockSize,
+    const std::function<bool(const plot::CurveSamples&)>& take) {
+  WithPictureLayout(width, height,
+                    [&] { plot::SampleCurveInBlocks(kViewport, count, blockSize, take); });
 }
 
 }  // namespace analysis

@@ -3,7 +3,9 @@
 // samples.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/draw/device_context.h"
@@ -47,5 +49,10 @@ PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::i
 // over the same x window instead when `count` is not 0 (plot::SampleCurve).
 plot::CurveSamples SampleSingleFunctionPicture(std::int32_t width, std::int32_t height,
                                                std::int64_t count);
+// The same samples a block at a time (plot::SampleCurveInBlocks), so that any count streams
+// through memory of one block.
+void SampleSingleFunctionPictureInBlocks(
+    std::int32_t width, std::int32_t height, std::int64_t count, std::size_t blockSize,
+    const std::function<bool(const plot::CurveSamples&)>& take);
 
 }  // namespace analysis

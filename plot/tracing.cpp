@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <span>
 #include <vector>
@@ -45,11 +46,15 @@ std::int64_t SampleCount(const PlotState& s) {
   return n >= 2 ? n : 0;
 }
 
-// x_i = (i - 1) dx + xLeft, i = 1 ... N.
+// x_i = (i - 1) dx + xLeft, i = 1 ... N, for the i from first + 1 on that fill `x`.
+void FillAbscissas(const PlotState& s, std::size_t count, std::size_t first, std::span<double> x) {
+  const double dx = (s.xRight - s.xLeft) / double(count - 1);
+  for (std::size_t k = 0; k < x.size(); ++k) x[k] = double(first + k) * dx + s.xLeft;
+}
+
 std::vector<double> Abscissas(const PlotState& s, std::size_t count) {
   std::vector<double> x(count);
-  const double dx = (s.xRight - s.xLeft) / double(count - 1);
-  for (std::size_t i = 0; i < count; ++i) x[i] = double(i) * dx + s.xLeft;
+  FillAbscissas(s, count, 0, x);
   return x;
 }
 
@@ -515,6 +520,26 @@ CurveSamples SampleCurve(int vp, std::int64_t count) {
   SampleArrays samples = SampleFormula(s, count == 0 ? SampleCount(s) : count);
   return CurveSamples{std::move(samples.sampleX), std::move(samples.sampleY),
                       std::move(samples.sampleFault)};
+}
+
+void SampleCurveInBlocks(int vp, std::int64_t count, std::size_t blockSize,
+                         const std::function<bool(const CurveSamples&)>& take) {
+  const PlotState& s = PlotStateOf(vp);
+  const std::int64_t n = count == 0 ? SampleCount(s) : count;
+  if (n < 2 || blockSize == 0) return;
+  const std::size_t total = static_cast<std::size_t>(n);
+  if (analysisMode == AnalysisDialog::Funpar)
+    interpreter::SetVariable('p', AnalysisInputs.pCurrent);
+  CurveSamples block;
+  for (std::size_t first = 0; first < total; first += blockSize) {
+    const std::size_t size = std::min(blockSize, total - first);
+    block.x.resize(size);
+    block.y.resize(size);
+    block.status.resize(size);
+    FillAbscissas(s, total, first, block.x);
+    interpreter::EvaluateBlock(block.x.data(), size, block.y.data(), block.status.data());
+    if (!take(block)) return;
+  }
 }
 
 }  // namespace plot

@@ -90,6 +90,10 @@ struct CurveSamples {
   std::vector<std::int32_t> status;
 };
 CurveSamples SampleCurve(int vp, std::int64_t count = 0);
+// The same samples a block of at most `blockSize` at a time, in ascending x, each block handed to
+// `take` before the next is evaluated; stops early when `take` answers false.
+void SampleCurveInBlocks(int vp, std::int64_t count, std::size_t blockSize,
+                         const std::function<bool(const CurveSamples&)>& take);
 // The automatic search of FindOrdinateLimitsQuiet over samples given instead of the formula's.
 void FindOrdinateLimitsOf(int vp, const CurveSamples& samples, double& low, double& high);
 // Traces samples given in ascending x as TraceCurve traces the formula's, gray lines and all,

@@ -68,6 +68,9 @@ class RowWriter {
   bool ok = true;
 };
 
+// Samples evaluated per block: their arrays stay in the cache while their rows are written.
+constexpr std::size_t kBlockSamples = 4096;
+
 int RunSample(const cli::CommandLine& line) {
   const cli::PictureInput input(line.options);
   const std::int64_t count =
@@ -78,31 +81,33 @@ int RunSample(const cli::CommandLine& line) {
   if (!cli::AcceptPictureInput(input, refuse)) return 1;
   const platform::Rect window =
       analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
-  const plot::CurveSamples samples =
-      analysis::SampleSingleFunctionPicture(window.right, window.bottom, count);
   RowWriter rows(stdout);
   rows.Text("x,y,status,message\n");
   // The message field of each failure code, made once.
   std::map<std::int32_t, std::string> messages;
-  for (std::size_t i = 0; i < samples.x.size() && rows.Ok(); ++i) {
-    const std::int32_t status = samples.status[i];
-    rows.Number(samples.x[i]);
-    rows.Character(',');
-    if (status == 0) {
-      rows.Number(samples.y[i]);
-      rows.Text(",0,\n");
-      continue;
-    }
-    auto message = messages.find(status);
-    if (message == messages.end()) {
-      message = messages.emplace(status, cli::CsvField(cli::StatusMessage(status))).first;
-    }
-    rows.Character(',');
-    rows.Whole(status);
-    rows.Character(',');
-    rows.Text(message->second);
-    rows.Character('\n');
-  }
+  analysis::SampleSingleFunctionPictureInBlocks(
+      window.right, window.bottom, count, kBlockSamples, [&](const plot::CurveSamples& samples) {
+        for (std::size_t i = 0; i < samples.x.size() && rows.Ok(); ++i) {
+          const std::int32_t status = samples.status[i];
+          rows.Number(samples.x[i]);
+          rows.Character(',');
+          if (status == 0) {
+            rows.Number(samples.y[i]);
+            rows.Text(",0,\n");
+            continue;
+          }
+          auto message = messages.find(status);
+          if (message == messages.end()) {
+            message = messages.emplace(status, cli::CsvField(cli::StatusMessage(status))).first;
+          }
+          rows.Character(',');
+          rows.Whole(status);
+          rows.Character(',');
+          rows.Text(message->second);
+          rows.Character('\n');
+        }
+        return rows.Ok();
+      });
   return rows.Flush() ? 0 : 1;
 }
 

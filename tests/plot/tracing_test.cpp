@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -468,3 +469,58 @@ TEST_F(TracingTest, FaultBandsBelongToTheLastPictureOnly) {
 }
 
 }  // namespace
+
+// Samples handed on in blocks are the whole run's, bit for bit and in order, whatever the block
+// size: one sample, a size that does not divide the count, exactly the count, more than it; a
+// family's p is set for each; a false answer stops the blocks.
+TEST_F(TracingTest, SamplesInBlocksAreTheWholeRunsSamples) {
+  struct Case {
+    std::string formula, variables;
+    double a, b;
+    std::int64_t count;  // 0: the tracer's own
+  };
+  const std::vector<Case> cases = {
+      {"tan(x)", "x", -5, 5, 0},
+      {"ln(x)", "x", -2, 2, 1001},
+      {"p*sin(x)", "xp", 0, 3, 7},
+      {"1/x", "x", -1, 1, 2},
+  };
+  const plot::AnalysisDialog mode = plot::analysisMode;
+  for (const Case& c : cases) {
+    Prepare(c.formula, c.a, c.b, c.variables);
+    plot::AnalysisInputs.pCurrent = 2.5;
+    plot::analysisMode =
+        c.variables == "xp" ? plot::AnalysisDialog::Funpar : plot::AnalysisDialog::Funsimp;
+    plot::CreateFrameFonts(1);
+    plot::LayoutPlotArea(1);
+    const plot::CurveSamples whole = plot::SampleCurve(1, c.count);
+    ASSERT_GE(whole.x.size(), 2u) << c.formula;
+    for (const std::size_t blockSize :
+         {std::size_t{1}, std::size_t{3}, whole.x.size(), whole.x.size() + 1}) {
+      plot::CurveSamples joined;
+      std::size_t blocks = 0;
+      interpreter::SetVariable('p', -1);  // the run sets pCurrent itself
+      plot::SampleCurveInBlocks(1, c.count, blockSize, [&](const plot::CurveSamples& block) {
+        EXPECT_LE(block.x.size(), blockSize);
+        joined.x.insert(joined.x.end(), block.x.begin(), block.x.end());
+        joined.y.insert(joined.y.end(), block.y.begin(), block.y.end());
+        joined.status.insert(joined.status.end(), block.status.begin(), block.status.end());
+        ++blocks;
+        return true;
+      });
+      EXPECT_EQ(blocks, (whole.x.size() + blockSize - 1) / blockSize) << c.formula;
+      EXPECT_EQ(joined.x, whole.x) << c.formula << " blocks of " << blockSize;
+      EXPECT_EQ(joined.status, whole.status) << c.formula << " blocks of " << blockSize;
+      for (std::size_t i = 0; i < whole.y.size(); ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(joined.y[i]),
+                  std::bit_cast<std::uint64_t>(whole.y[i]))
+            << c.formula << " sample " << i << " blocks of " << blockSize;
+      }
+    }
+    std::size_t blocks = 0;
+    plot::SampleCurveInBlocks(1, c.count, 1,
+                              [&](const plot::CurveSamples&) { return ++blocks < 2; });
+    EXPECT_EQ(blocks, 2u) << c.formula;
+  }
+  plot::analysisMode = mode;
+}
