@@ -34,55 +34,57 @@ class Opener {
   std::string failure;
 };
 
-template <typename Functions>
-struct Opened {
-  Functions functions;
-  std::string failure;
-  std::once_flag once;
-};
+// The library opened and its table filled by `bindAll` once per process, whoever asks first.
+template <typename Functions, typename BindAll>
+const Functions* OpenOnce(const char* name, BindAll bindAll, std::string& failure) {
+  static Functions functions;
+  static std::string why;
+  static std::once_flag once;
+  std::call_once(once, [&] {
+    Opener library(name);
+    bindAll(library, functions);
+    why = library.failure;
+  });
+  failure = why;
+  return failure.empty() ? &functions : nullptr;
+}
 
 }  // namespace
 
 const FontconfigFunctions* OpenFontconfig(std::string& failure) {
-  static Opened<FontconfigFunctions> opened;
-  std::call_once(opened.once, [] {
-    Opener library(kFontconfigLibrary);
-    FontconfigFunctions& f = opened.functions;
-    library.Bind(f.initLoadConfigAndFonts, "FcInitLoadConfigAndFonts");
-    library.Bind(f.configDestroy, "FcConfigDestroy");
-    library.Bind(f.configSubstitute, "FcConfigSubstitute");
-    library.Bind(f.configGetConfigFiles, "FcConfigGetConfigFiles");
-    library.Bind(f.configGetConfigDirs, "FcConfigGetConfigDirs");
-    library.Bind(f.configGetFontDirs, "FcConfigGetFontDirs");
-    library.Bind(f.defaultSubstitute, "FcDefaultSubstitute");
-    library.Bind(f.fontMatch, "FcFontMatch");
-    library.Bind(f.patternCreate, "FcPatternCreate");
-    library.Bind(f.patternDestroy, "FcPatternDestroy");
-    library.Bind(f.patternAddString, "FcPatternAddString");
-    library.Bind(f.patternGetString, "FcPatternGetString");
-    library.Bind(f.patternGetInteger, "FcPatternGetInteger");
-    library.Bind(f.strListNext, "FcStrListNext");
-    library.Bind(f.strListDone, "FcStrListDone");
-    opened.failure = library.failure;
-  });
-  failure = opened.failure;
-  return failure.empty() ? &opened.functions : nullptr;
+  return OpenOnce<FontconfigFunctions>(
+      kFontconfigLibrary,
+      [](Opener& library, FontconfigFunctions& f) {
+        library.Bind(f.initLoadConfigAndFonts, "FcInitLoadConfigAndFonts");
+        library.Bind(f.configDestroy, "FcConfigDestroy");
+        library.Bind(f.configSubstitute, "FcConfigSubstitute");
+        library.Bind(f.configGetConfigFiles, "FcConfigGetConfigFiles");
+        library.Bind(f.configGetConfigDirs, "FcConfigGetConfigDirs");
+        library.Bind(f.configGetFontDirs, "FcConfigGetFontDirs");
+        library.Bind(f.defaultSubstitute, "FcDefaultSubstitute");
+        library.Bind(f.fontMatch, "FcFontMatch");
+        library.Bind(f.patternCreate, "FcPatternCreate");
+        library.Bind(f.patternDestroy, "FcPatternDestroy");
+        library.Bind(f.patternAddString, "FcPatternAddString");
+        library.Bind(f.patternGetString, "FcPatternGetString");
+        library.Bind(f.patternGetInteger, "FcPatternGetInteger");
+        library.Bind(f.strListNext, "FcStrListNext");
+        library.Bind(f.strListDone, "FcStrListDone");
+      },
+      failure);
 }
 
 const FreeTypeFunctions* OpenFreeType(std::string& failure) {
-  static Opened<FreeTypeFunctions> opened;
-  std::call_once(opened.once, [] {
-    Opener library(kFreeTypeLibrary);
-    FreeTypeFunctions& f = opened.functions;
-    library.Bind(f.initFreeType, "FT_Init_FreeType");
-    library.Bind(f.newFace, "FT_New_Face");
-    library.Bind(f.setCharSize, "FT_Set_Char_Size");
-    library.Bind(f.getCharIndex, "FT_Get_Char_Index");
-    library.Bind(f.loadGlyph, "FT_Load_Glyph");
-    opened.failure = library.failure;
-  });
-  failure = opened.failure;
-  return failure.empty() ? &opened.functions : nullptr;
+  return OpenOnce<FreeTypeFunctions>(
+      kFreeTypeLibrary,
+      [](Opener& library, FreeTypeFunctions& f) {
+        library.Bind(f.initFreeType, "FT_Init_FreeType");
+        library.Bind(f.newFace, "FT_New_Face");
+        library.Bind(f.setCharSize, "FT_Set_Char_Size");
+        library.Bind(f.getCharIndex, "FT_Get_Char_Index");
+        library.Bind(f.loadGlyph, "FT_Load_Glyph");
+      },
+      failure);
 }
 
 }  // namespace platform
