@@ -1,4 +1,5 @@
-// The picture menu of the graph window: the copy and save it offers, and the sampled picture.
+// The picture menu of the graph window: the copy and save it offers, the sampled picture, and
+// Back and Home.
 #include "graph/picture_export.h"
 
 #include <optional>
@@ -7,6 +8,7 @@
 #include "analysis/picture.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
+#include "graph/picture_framing.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/common_dialogs.h"
@@ -26,29 +28,21 @@ GraphWindow* WindowWithPicture() {
   return window != nullptr && window->PictureShown() ? window : nullptr;
 }
 
-// The cursor line is drawn in exclusive-or mode: drawn again, it is gone.
-void EraseCursorLine() {
-  platform::DeviceContext* dc = plot::PlotStateOf(viewport).windowDc;
-  if (dc == nullptr || GraphState.cursorLineX < 0) return;
-  const platform::DrawMode previous = dc->SetDrawMode(platform::DrawMode::XorPen);
-  plot::DrawCursorLine(GraphState.cursorLineX, viewport);
-  dc->SetDrawMode(previous);
-  GraphState.cursorLineX = -1;
-}
-
 }  // namespace
 
 std::vector<platform::MenuEntry> PictureMenuEntries() {
   const bool available = WindowWithPicture() != nullptr;
   return {{copyPictureCommand, "Copy picture\tCtrl+C", available},
           {savePictureCommand, "Save picture as...\tCtrl+S", available},
-          {sampledPictureCommand, "Sampled picture", true, true, plot::CurveProof.sampledPicture}};
+          {sampledPictureCommand, "Sampled picture", true, true, plot::CurveProof.sampledPicture},
+          {framingBackCommand, "Back\tBackspace", CanFrameBack()},
+          {framingHomeCommand, "Home", CanFrameHome()}};
 }
 
 platform::Surface ShownPicture() {
   GraphWindow* window = WindowWithPicture();
   if (window == nullptr) return {};
-  EraseCursorLine();
+  window->EraseCursorLine();
   const platform::Surface* screen = window->Handle().ScreenSurface();
   return screen != nullptr ? *screen : platform::Surface{};
 }
@@ -96,6 +90,12 @@ void ShowPictureMenu(platform::Point client) {
       return;
     case sampledPictureCommand:
       SetSampledPicture(!plot::CurveProof.sampledPicture);
+      return;
+    case framingBackCommand:
+      FrameBack();
+      return;
+    case framingHomeCommand:
+      FrameHome();
       return;
     default:
       return;

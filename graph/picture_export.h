@@ -14,9 +14,13 @@ namespace graph {
 inline constexpr std::int32_t copyPictureCommand = 1;
 inline constexpr std::int32_t savePictureCommand = 2;
 inline constexpr std::int32_t sampledPictureCommand = 3;
+// Numbered apart from the entries before them, so that entries may come between.
+inline constexpr std::int32_t framingBackCommand = 21;
+inline constexpr std::int32_t framingHomeCommand = 22;
 
 // "Copy picture" and "Save picture as...", disabled while no finished picture is shown, and
-// "Sampled picture", checked while pictures are drawn as their samples fall.
+// "Sampled picture", checked while pictures are drawn as their samples fall; "Back" and "Home",
+// enabled while they would frame the picture anew.
 std::vector<platform::MenuEntry> PictureMenuEntries();
 
 // The picture as the window shows it, point marks included; the cursor line, which only follows

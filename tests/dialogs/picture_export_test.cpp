@@ -113,7 +113,7 @@ class PictureExportTest : public JourneyTest {
   static void ToggleSampledPicture(platform::Dialog dialog, MenuWay way, bool checkedBefore) {
     OpenMenu(dialog, way, [&](QWidget* menu) {
       const std::vector<std::string> entries = testsupport::MenuEntries(menu);
-      ASSERT_EQ(entries.size(), 3u);
+      ASSERT_EQ(entries.size(), 5u);
       EXPECT_EQ(entries[2],
                 checkedBefore ? "Sampled picture (checked)" : "Sampled picture (unchecked)");
       testsupport::ChooseMenuEntry(menu, "Sampled picture");
@@ -230,7 +230,8 @@ TEST_F(PictureExportTest, TheMenuAndTheKeysWaitForAFinishedPicture) {
       EXPECT_EQ(testsupport::MenuEntries(menu),
                 std::vector<std::string>({"Copy picture\tCtrl+C (disabled)",
                                           "Save picture as...\tCtrl+S (disabled)",
-                                          "Sampled picture (unchecked)"}));
+                                          "Sampled picture (unchecked)",
+                                          "Back\tBackspace (disabled)", "Home (disabled)"}));
       testsupport::ChooseMenuEntry(menu, "Copy");
     });
     PressKey(dialog, Qt::Key_C, Qt::ControlModifier);
@@ -249,7 +250,8 @@ TEST_F(PictureExportTest, TheMenuCopiesTheFamilyPicture) {
         RightClickGraphWindow([](QWidget* menu) {
           EXPECT_EQ(testsupport::MenuEntries(menu),
                     std::vector<std::string>({"Copy picture\tCtrl+C", "Save picture as...\tCtrl+S",
-                                              "Sampled picture (unchecked)"}));
+                                              "Sampled picture (unchecked)",
+                                          "Back\tBackspace (disabled)", "Home (disabled)"}));
           testsupport::ChooseMenuEntry(menu, "Copy");
         });
         EXPECT_TRUE(SamePixels(platform::ImageOnClipboard(), WindowPixels()));
