@@ -7,7 +7,8 @@
 # After each step the fields read back from the running program (SIGUSR1) and the picture on the
 # screen (a red curve, changed from the step before) are checked. Then Exit twice and exit code 0.
 # Usage: xvfb_zoom_journey.sh PROGRAM [SHOT_DIR]
-# With SHOT_DIR, the dialog after the second wheel turn is saved there as zoom.png.
+# With SHOT_DIR, the dialog after the second wheel turn, with the band being dragged, is saved
+# there as zoom.png.
 set -euo pipefail
 program=$(realpath "$1")
 shots=${2:+$(realpath "$2")}
@@ -83,13 +84,16 @@ expect_near 1006 1.25 0.02
 expect_new_picture "second wheel turn"
 second_left=$(text_of 1005)
 second_right=$(text_of 1006)
-if [ -n "$shots" ]; then convert shot.png -crop 761x440+0+0 +repage "$shots/zoom.png"; fi
 
 # A band from x = 0.5 to x = 1 across the middle rows.
 from=$(column_of 0.5)
 to=$(column_of 1)
 xdotool mousemove "$from" 100 mousedown 1 mousemove $(((from + to) / 2)) 150 mousemove "$to" 200
 sleep 0.3
+if [ -n "$shots" ]; then
+  import -window root shot.png
+  convert shot.png -crop 761x440+0+0 +repage "$shots/zoom.png"
+fi
 xdotool mouseup 1
 sleep 1
 expect_near 1005 0.5 0.01
