@@ -287,7 +287,7 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
       ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 3);
+      ASSERT_EQ(face->childCount(), 5);
       const QAccessibleInterface* entry = face->child(2);
       EXPECT_EQ(entry->role(), QAccessible::MenuItem);
       EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), "Sampled picture");
