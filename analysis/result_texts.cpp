@@ -9,6 +9,7 @@
 
 #include "analysis/integral_proof.h"
 #include "analysis/method_checks.h"
+#include "analysis/stage_rules.h"
 #include "interpreter/numeric_text.h"
 #include "interpreter/status_table.h"
 
@@ -114,8 +115,12 @@ constexpr const char* kTexts[] = {
     " and x = ",
     "proven in ",
     " and ",
+    "Refused: X interval too narrow to map",
+    "Refused: X interval too wide to map",
+    "Refused: Y limits too narrow to map",
+    "Refused: Y limits too wide to map",
 };
-static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::AlsoIn) + 1);
+static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::FramingLimitsWide) + 1);
 
 // The two lines of each integration failure number 1 to 5.
 constexpr ProductText kIntegrationFailures[][2] = {
@@ -325,6 +330,15 @@ std::string RangeReadoutText(bool high, double limit) {
 
 std::string ParameterReadoutText(double p) {
   return "parameter=" + FormatNumber(p, interpreter::SCI12_5);
+}
+
+std::string FramingRefusalText(std::int32_t code, double low, double high) {
+  // Too wide where the span itself overflows; too narrow where it is empty or its scale does.
+  const bool wide = !std::isfinite(high - low);
+  if (code == kLimitsRefused) {
+    return Text(wide ? ProductText::FramingLimitsWide : ProductText::FramingLimitsNarrow);
+  }
+  return Text(wide ? ProductText::FramingIntervalWide : ProductText::FramingIntervalNarrow);
 }
 
 std::string ParameterNowLine(double p) {

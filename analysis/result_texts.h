@@ -100,9 +100,9 @@ enum class ProductText {
   VerdictFailedProven,  // the same for a failed run
   ProvenMark,
   VerdictNotProven,
-  UndefinedOnPart,   // the verdict and line 1 of a run over such an interval
-  UndefinedWhere,    // line 2: followed by the interval
-  ResultWrong,       // line 1 of a result proven wrong; line 2 is the proven value
+  UndefinedOnPart,  // the verdict and line 1 of a run over such an interval
+  UndefinedWhere,   // line 2: followed by the interval
+  ResultWrong,      // line 1 of a result proven wrong; line 2 is the proven value
   // What curvimo-cli says of a refused input or picture.
   LeftPointNotANumber,
   RightPointNotANumber,
@@ -120,6 +120,11 @@ enum class ProductText {
   AndX,
   ProvenIn,  // followed by the interval; a second one after AlsoIn
   AlsoIn,
+  // A framing of the picture that the stage rules refused: the abscissa line says why.
+  FramingIntervalNarrow,
+  FramingIntervalWide,
+  FramingLimitsNarrow,
+  FramingLimitsWide,
 };
 
 std::string_view TextOf(ProductText text);
@@ -182,6 +187,10 @@ std::string CurveBreakText(const plot::CurveBreak& b);
 // there), "undefined from x = A to x = B" (both; "undefined at x = A" where both are one
 // point), "pole near x = A". Empty when neither end was located.
 std::string BandEdgesText(const plot::FaultBand& band);
+
+// Why a framing was refused, for the refusal code of AcceptFraming and the span it refused
+// (the abscissa interval or the ordinate limits, low and high).
+std::string FramingRefusalText(std::int32_t code, double low, double high);
 
 // The all-in-one run's second line: "parameter value now =" and p.
 std::string ParameterNowLine(double p);

@@ -17,6 +17,14 @@ std::int32_t SetStatus(std::int32_t code) {
   return code;
 }
 
+// The abscissa rule's check of two numbers, and the ordinate rule's.
+bool IntervalAccepted(double left, double right) {
+  return left < right && plot::SpanIsMappable(left, right);
+}
+bool LimitsAccepted(double low, double high) {
+  return high > low && plot::SpanIsMappable(low, high);
+}
+
 }  // namespace
 
 std::int32_t AcceptExpression(std::string_view text, plot::AnalysisDialog kind) {
@@ -31,9 +39,7 @@ std::string ExpressionRefusalText(std::int32_t code) {
 std::int32_t AcceptAbscissa(FieldValue left, FieldValue right) {
   if (!left) return SetStatus(kLeftUnreadable);
   if (!right) return SetStatus(kRightUnreadable);
-  if (!(*left < *right) || !plot::SpanIsMappable(*left, *right)) {
-    return SetStatus(kIntervalRefused);
-  }
+  if (!IntervalAccepted(*left, *right)) return SetStatus(kIntervalRefused);
   plot::AnalysisInputs.x_left = *left;
   plot::AnalysisInputs.x_right = *right;
   return SetStatus(0);
@@ -42,9 +48,24 @@ std::int32_t AcceptAbscissa(FieldValue left, FieldValue right) {
 std::int32_t AcceptOrdinateLimits(FieldValue low, FieldValue high) {
   if (!low) return SetStatus(kYminUnreadable);
   if (!high) return SetStatus(kYmaxUnreadable);
-  if (!(*high > *low) || !plot::SpanIsMappable(*low, *high)) return SetStatus(kLimitsRefused);
+  if (!LimitsAccepted(*low, *high)) return SetStatus(kLimitsRefused);
   plot::AnalysisInputs.ymin = *low;
   plot::AnalysisInputs.ymax = *high;
+  return SetStatus(0);
+}
+
+std::int32_t AcceptFraming(double left, double right,
+                           std::optional<std::pair<double, double>> limits) {
+  if (!IntervalAccepted(left, right)) return SetStatus(kIntervalRefused);
+  if (limits && !LimitsAccepted(limits->first, limits->second)) return SetStatus(kLimitsRefused);
+  plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
+  inputs.x_left = left;
+  inputs.x_right = right;
+  inputs.manualYScale = limits.has_value();
+  if (limits) {
+    inputs.ymin = limits->first;
+    inputs.ymax = limits->second;
+  }
   return SetStatus(0);
 }
 

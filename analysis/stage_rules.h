@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "plot/analysis_inputs.h"
 
@@ -45,6 +46,13 @@ std::int32_t AcceptAbscissa(FieldValue left, FieldValue right);
 // The manual ordinate limits: 0 stores ymin and ymax, else an OrdinateRefusal. Sets
 // ProgramStatus.
 std::int32_t AcceptOrdinateLimits(FieldValue low, FieldValue high);
+
+// A new framing of the picture on screen (a zoom, a pan, a rectangle, Back, Home): the abscissa
+// interval under the abscissa rule and, when given, manual ordinate limits under the ordinate
+// rule, which makes the scaling manual (none: auto-detection). 0 stores them all;
+// kIntervalRefused or kLimitsRefused stores none. Sets ProgramStatus.
+std::int32_t AcceptFraming(double left, double right,
+                           std::optional<std::pair<double, double>> limits);
 
 // The most pictures a family may have: the all-in-one picture of so many members takes a few
 // seconds, during which the window handles nothing.

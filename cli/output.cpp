@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstring>
 
+#include "interpreter/numeric_text.h"
 #include "interpreter/status_table.h"
 
 namespace cli {
@@ -47,9 +48,7 @@ class EndingSignalsHeld {
 }  // namespace
 
 std::string RoundTrip(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  return interpreter::RoundTripText(value);
 }
 
 std::string StatusMessage(std::int32_t code) {

@@ -18,6 +18,7 @@
 #include "dialogs/static_text_colours.h"
 #include "graph/graph_state.h"
 #include "graph/picture_export.h"
+#include "graph/picture_framing.h"
 #include "interpreter/status_table.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
@@ -233,6 +234,8 @@ bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
           return graph::ShowPictureMenuFromKeyboard();
       }
       return false;
+    case Kind::Key:
+      return graph::FramingKey(message.key);
   }
   return false;
 }

@@ -74,6 +74,7 @@ bool SupportedFunctionsProcedure(platform::Dialog& dialog, const platform::Dialo
           return false;
       }
     case Kind::Shortcut:
+    case Kind::Key:
       return false;
   }
   return false;

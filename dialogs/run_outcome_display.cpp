@@ -3,6 +3,7 @@
 
 #include "analysis/result_texts.h"
 #include "dialogs/dialog_stage.h"
+#include "dialogs/framing_fields.h"
 #include "dialogs/method_state.h"
 #include "plot/analysis_inputs.h"
 #include "resources/control_numbers.h"
@@ -100,6 +101,14 @@ void RunOutcomeDisplay::ShowCursorReadout(std::optional<std::pair<double, double
 
 void RunOutcomeDisplay::PointMarksWiped() {
   ForgetPointMarks();
+}
+
+bool RunOutcomeDisplay::PictureMayBeFramed() const {
+  return PictureMayBeFramedNow();
+}
+
+bool RunOutcomeDisplay::ApplyFraming(const graph::PictureFraming& framing) {
+  return ApplyFramingToFields(framing);
 }
 
 platform::Dialog RunOutcomeDisplay::Owner() const {

@@ -30,6 +30,8 @@ class RunOutcomeDisplay : public graph::RunOutcomeReceiver {
   void Report(const graph::RunOutcome& outcome) override;
   void ShowCursorReadout(std::optional<std::pair<double, double>> point) override;
   void PointMarksWiped() override;
+  bool PictureMayBeFramed() const override;
+  bool ApplyFraming(const graph::PictureFraming& framing) override;
   platform::Dialog Owner() const override;
 };
 

@@ -10,6 +10,7 @@
 #include "dialogs/analysis_controls.h"
 #include "dialogs/dialog_stage.h"
 #include "dialogs/field_reading.h"
+#include "dialogs/framing_fields.h"
 #include "dialogs/method_state.h"
 #include "dialogs/notices.h"
 #include "dialogs/run_outcome_display.h"
@@ -188,20 +189,23 @@ void ToggleZero() {
              controls::Integral);
 }
 
+void ShowScalingChoice(bool manual) {
+  Item(controls::Manual).SetCheck(manual);
+  Item(controls::AutoDetection).SetCheck(!manual);
+  Show({controls::YminLabel, controls::YminField, controls::YmaxLabel, controls::YmaxField},
+       manual);
+}
+
 void SelectManualScaling() {
   if (plot::AnalysisInputs.manualYScale) return;
   plot::AnalysisInputs.manualYScale = true;
-  Item(controls::Manual).SetCheck(true);
-  Item(controls::AutoDetection).SetCheck(false);
-  Show({controls::YminLabel, controls::YminField, controls::YmaxLabel, controls::YmaxField}, true);
+  ShowScalingChoice(true);
 }
 
 void SelectAutoDetection() {
   if (!plot::AnalysisInputs.manualYScale) return;
   plot::AnalysisInputs.manualYScale = false;
-  Item(controls::Manual).SetCheck(false);
-  Item(controls::AutoDetection).SetCheck(true);
-  Show({controls::YminLabel, controls::YminField, controls::YmaxLabel, controls::YmaxField}, false);
+  ShowScalingChoice(false);
 }
 
 void StartDrawing() {
@@ -242,6 +246,7 @@ void StartDrawing() {
   Item(controls::MessageLine2).SetText(analysis::TextOf(ProductText::WaitComma));
   Item(controls::OrdinateLine).SetText(analysis::TextOf(ProductText::LimitsAccepted));
   if (IsFamily()) InputStage = DialogStage::Drawn;
+  RememberTypedLimits();
   FocusButtonOneWhenEnabled();
   graph::CreateGraphWindow(Item(controls::PictureFrame));
 }

@@ -21,6 +21,8 @@ void ToggleZero();
 // Manual and Auto-detection act only when they change the scaling.
 void SelectManualScaling();
 void SelectAutoDetection();
+// The check marks of Manual and Auto-detection and the limit fields as the scaling says.
+void ShowScalingChoice(bool manual);
 void StartDrawing();
 void ResetForNewFunction();
 

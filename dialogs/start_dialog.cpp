@@ -98,6 +98,7 @@ bool StartDialogProcedure(platform::Dialog& dialog, const platform::DialogMessag
       }
     case Kind::FocusGained:
     case Kind::Shortcut:
+    case Kind::Key:
       return false;
   }
   return false;

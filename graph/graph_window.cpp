@@ -11,6 +11,7 @@
 #include "graph/listing_marks.h"
 #include "graph/member_tooltip.h"
 #include "graph/picture_export.h"
+#include "graph/picture_framing.h"
 #include "graph/run_outcome.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/status_table.h"
@@ -68,6 +69,7 @@ GraphWindow::GraphWindow(platform::Window handle)
   GraphState.allInOneShown = false;
   GraphState.cursorLineX = -1;
   ForgetListingMarks();
+  StartFramingHistory();
   // A new function's picture starts without the last one's readouts.
   EmptyCursorReadouts();
 }
@@ -151,6 +153,7 @@ bool GraphWindow::SetCursorShape() {
 }
 
 void GraphWindow::MouseMoved(platform::Point client) {
+  if (FramingPointerMoved(*this, client)) return;
   const std::string mark = ListingMarkToolTipAt(client);
   window.SetToolTip(!mark.empty()                ? mark
                     : GraphState.readoutsEnabled ? FaultToolTipAt(viewport, client)
@@ -201,6 +204,14 @@ void GraphWindow::DrawPictureAgain() {
   window.invalidate(true);
 }
 
+void GraphWindow::EraseCursorLine() {
+  if (GraphState.cursorLineX < 0) return;
+  const platform::DrawMode previous = windowDc.SetDrawMode(platform::DrawMode::XorPen);
+  plot::DrawCursorLine(GraphState.cursorLineX, viewport);
+  windowDc.SetDrawMode(previous);
+  GraphState.cursorLineX = -1;
+}
+
 void GraphWindow::RestoreFromBitmap() {
   clientRect = window.ClientRect();
   CopyBitmapToWindow();
@@ -245,6 +256,17 @@ bool RegisterGraphWindowClass() {
   };
   windowClass.onMouseLeave = [](platform::Window) {
     if (openWindow) openWindow->MouseLeft();
+  };
+  windowClass.onMouseDown = [](platform::Window, platform::MouseButton button,
+                               platform::Point client) {
+    if (openWindow) FramingButtonDown(*openWindow, button, client);
+  };
+  windowClass.onMouseUp = [](platform::Window, platform::MouseButton button,
+                             platform::Point client) {
+    if (openWindow) FramingButtonUp(*openWindow, button, client);
+  };
+  windowClass.onWheel = [](platform::Window, platform::Point client, int notches) {
+    if (openWindow) FramingWheel(client, notches);
   };
   windowClass.onDestroy = [](platform::Window) { openWindow.reset(); };
   windowClass.onContextMenu = [](platform::Window, platform::Point client) {

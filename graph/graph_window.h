@@ -78,6 +78,8 @@ class GraphWindow {
   // single or step picture, the sweep, or the whole family in one picture. The cursor line, the
   // readouts and the point marks go first.
   void DrawPictureAgain();
+  // The cursor line off the window (drawn again in exclusive-or mode), the readouts staying.
+  void EraseCursorLine();
 
  private:
   void RestoreFromBitmap();

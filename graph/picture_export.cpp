@@ -1,4 +1,5 @@
-// The picture menu of the graph window: the copy and save it offers, and the sampled picture.
+// The picture menu of the graph window: the copy and save it offers, the sampled picture, and
+// Back and Home.
 #include "graph/picture_export.h"
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/listing_marks.h"
+#include "graph/picture_framing.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/common_dialogs.h"
@@ -28,16 +30,6 @@ GraphWindow* WindowWithPicture() {
   return window != nullptr && window->PictureShown() ? window : nullptr;
 }
 
-// The cursor line is drawn in exclusive-or mode: drawn again, it is gone.
-void EraseCursorLine() {
-  platform::DeviceContext* dc = plot::PlotStateOf(viewport).windowDc;
-  if (dc == nullptr || GraphState.cursorLineX < 0) return;
-  const platform::DrawMode previous = dc->SetDrawMode(platform::DrawMode::XorPen);
-  plot::DrawCursorLine(GraphState.cursorLineX, viewport);
-  dc->SetDrawMode(previous);
-  GraphState.cursorLineX = -1;
-}
-
 }  // namespace
 
 std::vector<platform::MenuEntry> PictureMenuEntries() {
@@ -50,13 +42,15 @@ std::vector<platform::MenuEntry> PictureMenuEntries() {
     entries.push_back({markZerosCommand, "Mark all zeros", available});
     entries.push_back({markExtremaCommand, "Mark extrema", available});
   }
+  entries.push_back({framingBackCommand, "Back\tBackspace", CanFrameBack()});
+  entries.push_back({framingHomeCommand, "Home", CanFrameHome()});
   return entries;
 }
 
 platform::Surface ShownPicture() {
   GraphWindow* window = WindowWithPicture();
   if (window == nullptr) return {};
-  EraseCursorLine();
+  window->EraseCursorLine();
   const platform::Surface* screen = window->Handle().ScreenSurface();
   return screen != nullptr ? *screen : platform::Surface{};
 }
@@ -110,6 +104,12 @@ void ShowPictureMenu(platform::Point client) {
       return;
     case markExtremaCommand:
       MarkExtrema();
+      return;
+    case framingBackCommand:
+      FrameBack();
+      return;
+    case framingHomeCommand:
+      FrameHome();
       return;
     default:
       return;

@@ -17,10 +17,14 @@ inline constexpr std::int32_t savePictureCommand = 2;
 inline constexpr std::int32_t sampledPictureCommand = 3;
 inline constexpr std::int32_t markZerosCommand = 4;
 inline constexpr std::int32_t markExtremaCommand = 5;
+// Numbered apart from the entries before them, so that entries may come between.
+inline constexpr std::int32_t framingBackCommand = 21;
+inline constexpr std::int32_t framingHomeCommand = 22;
 
 // "Copy picture" and "Save picture as...", disabled while no finished picture is shown, and
 // "Sampled picture", checked while pictures are drawn as their samples fall; in the
-// single-function dialog "Mark all zeros" and "Mark extrema", disabled as the first two.
+// single-function dialog "Mark all zeros" and "Mark extrema", disabled as the first two; "Back"
+// and "Home", enabled while they would frame the picture anew.
 std::vector<platform::MenuEntry> PictureMenuEntries();
 
 // The picture as the window shows it, point marks included; the cursor line, which only follows

@@ -38,6 +38,22 @@ struct RunOutcome {
   std::vector<ButtonChange> buttons{};               // in this order
 };
 
+// How a picture is framed: its abscissa interval and its ordinate rule with the limits.
+struct PictureFraming {
+  double xLeft = 0.0;
+  double xRight = 1.0;
+  bool manualYScale = false;
+  double ymin = 0.0;  // the manual limits; kept as they were under auto-detection
+  double ymax = 1.0;
+  bool typed = false;  // the limits the user typed ("Home"): the fields get their typed texts back
+
+  // The same framing of the picture, however it was reached.
+  bool SameAs(const PictureFraming& other) const {
+    return xLeft == other.xLeft && xRight == other.xRight && manualYScale == other.manualYScale &&
+           (!manualYScale || (ymin == other.ymin && ymax == other.ymax));
+  }
+};
+
 class RunOutcomeReceiver {
  public:
   virtual ~RunOutcomeReceiver() = default;
@@ -54,6 +70,14 @@ class RunOutcomeReceiver {
   virtual bool SweepPause(std::int64_t ms);
   // Takes the input that came since the last look, and tells whether Escape was among it.
   virtual bool EscapePressedMeanwhile();
+  // Whether the dialog's stage lets the picture be framed anew (zoomed, panned, Back, Home).
+  virtual bool PictureMayBeFramed() const { return false; }
+  // A new framing for the picture: checked by the stage rules, its limits stored and written
+  // into the dialog's fields, true; or refused, nothing changed but the line saying why, false.
+  virtual bool ApplyFraming(const PictureFraming& framing) {
+    (void)framing;
+    return false;
+  }
   // The dialog that holds the window: the owner of the picture's file dialog and warnings.
   virtual platform::Dialog Owner() const { return {}; }
 };

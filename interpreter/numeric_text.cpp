@@ -374,4 +374,10 @@ std::string SignificantDigits(double value, int digits) {
   return std::string(text, result.ptr);
 }
 
+std::string RoundTripText(double value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
 }  // namespace interpreter

@@ -55,4 +55,7 @@ std::string FormatNumber(double value, DisplayFormat format);
 // whatever the process's locale: a decimal comma would change every printed number.
 std::string SignificantDigits(double value, int digits);
 
+// The shortest text that ReadNumber reads back as the same double, in the "C" locale.
+std::string RoundTripText(double value);
+
 }  // namespace interpreter

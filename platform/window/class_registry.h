@@ -14,6 +14,8 @@
 
 namespace platform {
 
+enum class MouseButton : std::uint8_t { Left, Middle, Right };
+
 // The handlers of a class; an empty handler does the platform's default.
 struct WindowClass {
   std::string name{};
@@ -23,7 +25,12 @@ struct WindowClass {
   std::function<bool(Window)> onSetCursor{};  // before each mouse move; true: it called SetCursor
   std::function<void(Window, Point client)> onMouseMove{};  // client pixels
   std::function<void(Window)> onMouseLeave{};  // the pointer left the window, however fast
-  std::function<void(Window)> onDestroy{};     // the window is still valid here
+  // A button pressed or released over the window (a release also after leaving it while held).
+  std::function<void(Window, MouseButton, Point client)> onMouseDown{};
+  std::function<void(Window, MouseButton, Point client)> onMouseUp{};
+  // The wheel turned by whole notches: positive away from the user.
+  std::function<void(Window, Point client, int notches)> onWheel{};
+  std::function<void(Window)> onDestroy{};  // the window is still valid here
   // A right click or the menu key: where a pop-up menu belongs (client pixels).
   std::function<void(Window, Point client)> onContextMenu{};
 };

@@ -1,5 +1,6 @@
 // The widget of a class window: the coalesced paint, the shown surface and its flushing, mouse
-// moves and context-menu requests in client pixels, the cursor it asks for, and destruction.
+// moves, buttons, the wheel and context-menu requests in client pixels, the cursor it asks for, and
+// destruction.
 #include "platform/window/class_window_widget.h"
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <cmath>
+#include <optional>
 
 #include "platform/image/qimage_bridge.h"
 #include "platform/window/layer_state.h"
@@ -178,6 +181,60 @@ void ClassWindowWidget::mouseMoveEvent(QMouseEvent* e) {
   Busy busy(handlersRunning);
   HandlerScope scope;
   windowClass.onMouseMove(HandleOf(this), Point{client.x(), client.y()});
+}
+
+namespace {
+
+std::optional<MouseButton> ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::MiddleButton:
+      return MouseButton::Middle;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void ClassWindowWidget::DeliverButton(QMouseEvent* e, bool pressed) {
+  const auto& handler = pressed ? windowClass.onMouseDown : windowClass.onMouseUp;
+  const std::optional<MouseButton> button = ButtonOf(e->button());
+  if (Paused() || destroyed || !handler || !button) {
+    e->ignore();
+    return;
+  }
+  const QPoint client = e->position().toPoint() - ClientOrigin(this);
+  Busy busy(handlersRunning);
+  HandlerScope scope;
+  handler(HandleOf(this), *button, Point{client.x(), client.y()});
+}
+
+void ClassWindowWidget::mousePressEvent(QMouseEvent* e) {
+  DeliverButton(e, true);
+}
+
+void ClassWindowWidget::mouseReleaseEvent(QMouseEvent* e) {
+  DeliverButton(e, false);
+}
+
+void ClassWindowWidget::wheelEvent(QWheelEvent* e) {
+  if (Paused() || destroyed || !windowClass.onWheel) {
+    e->ignore();
+    return;
+  }
+  // Fine-grained wheels send fractions of a notch: they add up to whole ones.
+  wheelTurn += e->angleDelta().y();
+  const int notches = wheelTurn / 120;
+  if (notches == 0) return;
+  wheelTurn -= notches * 120;
+  const QPoint client = e->position().toPoint() - ClientOrigin(this);
+  Busy busy(handlersRunning);
+  HandlerScope scope;
+  windowClass.onWheel(HandleOf(this), Point{client.x(), client.y()}, notches);
 }
 
 void ClassWindowWidget::contextMenuEvent(QContextMenuEvent* e) {

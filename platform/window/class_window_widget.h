@@ -1,6 +1,6 @@
 // Inside the window layer: the widget of a window of a registered class, which shows its surface
-// and delivers create, paint, set-cursor, mouse-move, context-menu and destroy to the class's
-// handlers.
+// and delivers create, paint, set-cursor, mouse-move, buttons, wheel, context-menu and destroy to
+// the class's handlers.
 #pragma once
 
 #include <QCursor>
@@ -31,6 +31,9 @@ class ClassWindowWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -40,6 +43,9 @@ class ClassWindowWidget : public QWidget {
   void AskForCursor();
   void SurfaceChanged(const Rect& area);
   void WatchSurface();
+  void DeliverButton(QMouseEvent* event, bool pressed);
+
+  int wheelTurn = 0;  // eighths of a degree the wheel turned short of a whole notch (120)
 
   WindowClass windowClass;
   Surface surface;

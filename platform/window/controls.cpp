@@ -126,6 +126,30 @@ std::optional<Shortcut> ShortcutOf(const QKeyEvent& event) {
   return std::nullopt;
 }
 
+std::optional<NavigationKey> NavigationKeyOf(const QKeyEvent& event) {
+  if ((event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier) {
+    return std::nullopt;
+  }
+  switch (event.key()) {
+    case Qt::Key_Left:
+      return NavigationKey::Left;
+    case Qt::Key_Right:
+      return NavigationKey::Right;
+    case Qt::Key_Up:
+      return NavigationKey::Up;
+    case Qt::Key_Down:
+      return NavigationKey::Down;
+    case Qt::Key_Plus:
+      return NavigationKey::Plus;
+    case Qt::Key_Minus:
+      return NavigationKey::Minus;
+    case Qt::Key_Backspace:
+      return NavigationKey::Backspace;
+    default:
+      return std::nullopt;
+  }
+}
+
 StaticText::StaticText(ControlKind k, ControlFlag f, QWidget* parent)
     : QFrame(parent), kind(k), flags(f) {
   const int edge = EdgeWidth(flags);

@@ -24,6 +24,8 @@ using ColourSource = std::function<bool(StaticTextColours&)>;
 
 // The dialog shortcut the key press is, if any.
 std::optional<Shortcut> ShortcutOf(const QKeyEvent& event);
+// The navigation key the key press is, if any: without Ctrl, Alt or Meta.
+std::optional<NavigationKey> NavigationKeyOf(const QKeyEvent& event);
 
 // Left, right or centred text, wrapped at words like the platform's static texts; asks for its
 // colours before each repaint.

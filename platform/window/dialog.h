@@ -39,6 +39,11 @@ enum class Shortcut : std::uint8_t {
   Menu,  // the menu key or Shift+F10: a pop-up menu from the keyboard
 };
 
+// Keys a dialog's handler may take for a picture when the focused control has no use of its own
+// for them: an edit field and a list box keep all of them (the cursor, the selection, typing),
+// and a button keeps the arrows, which move the focus, whenever the handler does not act.
+enum class NavigationKey : std::uint8_t { Left, Right, Up, Down, Plus, Minus, Backspace };
+
 struct DialogMessage {
   enum class Kind : std::uint8_t {
     Init,          // the controls exist, the dialog is not yet shown; return true to let the
@@ -50,12 +55,14 @@ struct DialogMessage {
     Shortcut,      // shortcut, pressed anywhere in the dialog; an edit field that holds a
                    // selection keeps Copy for itself (it copies its text) and sends nothing,
                    // and an edit field keeps the menu key for its own menu
+    Key,           // key, as NavigationKey says; return true when the handler acted on it
   };
   Kind kind = Kind::Init;
   std::int32_t control = 0;
   Notification notification = Notification::Clicked;
-  StaticTextColours* colours = nullptr;  // StaticColour only
-  Shortcut shortcut = Shortcut::Copy;    // Shortcut only
+  StaticTextColours* colours = nullptr;     // StaticColour only
+  Shortcut shortcut = Shortcut::Copy;       // Shortcut only
+  NavigationKey key = NavigationKey::Left;  // Key only
 };
 
 class Dialog;

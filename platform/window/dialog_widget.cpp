@@ -122,6 +122,10 @@ void DialogWidget::BuildControls() {
     }
     widget->setEnabled(!HasFlag(control.flags, ControlFlag::Disabled));
     if (!TakesFocus(control.kind)) widget->setFocusPolicy(Qt::NoFocus);
+    // Buttons would move the focus with the arrows: the handler is asked first.
+    if (qobject_cast<EditField*>(widget) == nullptr && qobject_cast<ListBox*>(widget) == nullptr) {
+      widget->installEventFilter(this);
+    }
     if (control.kind == ControlKind::GroupBox) groupBoxes.push_back(widget);
     // A number may repeat (-1 for controls never addressed); the first one answers.
     if (!controls.contains(control.id)) controls.insert(control.id, widget);
@@ -325,9 +329,33 @@ void DialogWidget::SendShortcut(Shortcut shortcut) {
   Deliver(message);
 }
 
+bool DialogWidget::OfferKey(NavigationKey key) {
+  if (Paused() || ended) return false;
+  DialogMessage message;
+  message.kind = DialogMessage::Kind::Key;
+  message.key = key;
+  return Deliver(message);
+}
+
+bool DialogWidget::eventFilter(QObject* watched, QEvent* e) {
+  if (e->type() == QEvent::KeyPress) {
+    const std::optional<NavigationKey> key = NavigationKeyOf(*static_cast<QKeyEvent*>(e));
+    if (key && OfferKey(*key)) return true;
+  }
+  return QDialog::eventFilter(watched, e);
+}
+
 void DialogWidget::keyPressEvent(QKeyEvent* e) {
   if (const std::optional<Shortcut> shortcut = ShortcutOf(*e)) {
     SendShortcut(*shortcut);
+    return;
+  }
+  // A read-only field lets the keys it has no use for come here: they stay its own.
+  const QWidget* focused = focusWidget();
+  const bool fieldFocused = qobject_cast<const EditField*>(focused) != nullptr ||
+                            qobject_cast<const ListBox*>(focused) != nullptr;
+  if (const std::optional<NavigationKey> key = NavigationKeyOf(*e);
+      key && !fieldFocused && OfferKey(*key)) {
     return;
   }
   switch (e->key()) {

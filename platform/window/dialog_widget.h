@@ -43,6 +43,7 @@ class DialogWidget : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
@@ -54,6 +55,8 @@ class DialogWidget : public QDialog {
   QWidget* BuildControl(const ControlTemplate& control);
   void SendCancel();
   void SendShortcut(Shortcut shortcut);
+  // Whether the handler acted on the key.
+  bool OfferKey(NavigationKey key);
   void PressDefaultButton();
   void GiveFirstFocus();
   bool Deliverable(const QWidget* control) const;

@@ -115,8 +115,8 @@ class PictureExportTest : public JourneyTest {
   static void ToggleSampledPicture(platform::Dialog dialog, MenuWay way, bool checkedBefore) {
     OpenMenu(dialog, way, [&](QWidget* menu) {
       const std::vector<std::string> entries = testsupport::MenuEntries(menu);
-      // The single function's menu has its two marking entries after this one.
-      ASSERT_EQ(entries.size(), plot::analysisMode == plot::AnalysisDialog::Funsimp ? 5u : 3u);
+      // The single function's menu has its two marking entries after this one, then Back, Home.
+      ASSERT_EQ(entries.size(), plot::analysisMode == plot::AnalysisDialog::Funsimp ? 7u : 5u);
       EXPECT_EQ(entries[2],
                 checkedBefore ? "Sampled picture (checked)" : "Sampled picture (unchecked)");
       testsupport::ChooseMenuEntry(menu, "Sampled picture");
@@ -243,10 +243,10 @@ TEST_F(PictureExportTest, TheMenuAndTheKeysWaitForAFinishedPicture) {
     Draw(dialog);
     RightClickGraphWindow([](QWidget* menu) {
       EXPECT_EQ(testsupport::MenuEntries(menu),
-                std::vector<std::string>({"Copy picture\tCtrl+C (disabled)",
-                                          "Save picture as...\tCtrl+S (disabled)",
-                                          "Sampled picture (unchecked)",
-                                          "Mark all zeros (disabled)", "Mark extrema (disabled)"}));
+                std::vector<std::string>(
+                    {"Copy picture\tCtrl+C (disabled)", "Save picture as...\tCtrl+S (disabled)",
+                     "Sampled picture (unchecked)", "Mark all zeros (disabled)",
+                     "Mark extrema (disabled)", "Back\tBackspace (disabled)", "Home (disabled)"}));
       testsupport::ChooseMenuEntry(menu, "Copy");
     });
     PressKey(dialog, Qt::Key_C, Qt::ControlModifier);
@@ -265,7 +265,8 @@ TEST_F(PictureExportTest, TheMenuCopiesTheFamilyPicture) {
         RightClickGraphWindow([](QWidget* menu) {
           EXPECT_EQ(testsupport::MenuEntries(menu),
                     std::vector<std::string>({"Copy picture\tCtrl+C", "Save picture as...\tCtrl+S",
-                                              "Sampled picture (unchecked)"}));
+                                              "Sampled picture (unchecked)",
+                                              "Back\tBackspace (disabled)", "Home (disabled)"}));
           testsupport::ChooseMenuEntry(menu, "Copy");
         });
         EXPECT_TRUE(SamePixels(platform::ImageOnClipboard(), WindowPixels()));
@@ -301,7 +302,7 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
       ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 5);
+      ASSERT_EQ(face->childCount(), 7);
       const QAccessibleInterface* entry = face->child(2);
       EXPECT_EQ(entry->role(), QAccessible::MenuItem);
       EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), "Sampled picture");
@@ -396,7 +397,7 @@ TEST_F(PictureExportTest, MarkAllZerosMarksEachZeroAndNamesItInTheTooltip) {
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
       ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 5);
+      ASSERT_EQ(face->childCount(), 7);
       EXPECT_EQ(face->child(3)->role(), QAccessible::MenuItem);
       EXPECT_EQ(face->child(3)->text(QAccessible::Name).toStdString(), "Mark all zeros");
       EXPECT_EQ(face->child(4)->text(QAccessible::Name).toStdString(), "Mark extrema");

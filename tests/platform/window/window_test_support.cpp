@@ -55,6 +55,8 @@ std::string Describe(const platform::DialogMessage& message) {
           return "menu";
       }
       return "?";
+    case Kind::Key:
+      return "key " + std::to_string(static_cast<int>(message.key));
     case Kind::StaticColour:
       return "colour " + std::to_string(message.control);
     case Kind::Command:
