@@ -145,6 +145,9 @@ MapMode DeviceContext::SetMapMode(MapMode m) {
 void DeviceContext::LineTo(Point to) {
   const Point from = std::exchange(position, to);
   if (surface == nullptr) return;
+  if (DrawingRecord* record = surface->Record(); record != nullptr && from != to) {
+    record->AddLine(State(), from, to);
+  }
   Canvas canvas(*surface, drawMode);
   const std::int64_t width = EffectiveWidth(pen);
   // A wide pen paints, at each step, a run across the line from width / 2 before it.
@@ -225,14 +228,32 @@ void DeviceContext::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
   // An ellipse is a rounded box whose corner ellipse is the whole box.
   const std::int64_t width = std::abs(std::int64_t{right} - left);
   const std::int64_t height = std::abs(std::int64_t{bottom} - top);
+  Record(DrawKind::Ellipse, left, top, right, bottom, 0, 0);
   DrawRoundedBox(ShapeBox(left, top, right, bottom, width, height));
 }
 
 void DeviceContext::RoundRect(std::int32_t left, std::int32_t top, std::int32_t right,
                               std::int32_t bottom, std::int32_t cornerWidth,
                               std::int32_t cornerHeight) {
+  Record(DrawKind::RoundRect, left, top, right, bottom, std::max(cornerWidth, 0),
+         std::max(cornerHeight, 0));
   DrawRoundedBox(
       ShapeBox(left, top, right, bottom, std::max(cornerWidth, 0), std::max(cornerHeight, 0)));
+}
+
+void DeviceContext::Record(DrawKind kind, std::int32_t left, std::int32_t top,
+                           std::int32_t right, std::int32_t bottom, std::int32_t cornerWidth,
+                           std::int32_t cornerHeight) {
+  DrawingRecord* record = surface != nullptr ? surface->Record() : nullptr;
+  if (record == nullptr) return;
+  DrawCall call;
+  call.kind = kind;
+  call.state = State();
+  call.box = Rect{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                  std::max(top, bottom)};
+  call.cornerWidth = cornerWidth;
+  call.cornerHeight = cornerHeight;
+  record->Add(std::move(call));
 }
 
 void DeviceContext::DrawRoundedBox(const raster::RoundedBox& box) {
@@ -243,6 +264,15 @@ void DeviceContext::DrawRoundedBox(const raster::RoundedBox& box) {
 
 void DeviceContext::FillRect(const Rect& area, const Brush& with) {
   if (surface == nullptr) return;
+  if (DrawingRecord* record = surface->Record()) {
+    DrawCall call;
+    call.kind = DrawKind::FillRect;
+    call.state = State();
+    call.state.brush = with;
+    call.state.drawMode = DrawMode::Copy;
+    call.box = area;
+    record->Add(std::move(call));
+  }
   const Rect inside = Intersect(area, surface->Bounds());
   Canvas canvas(*surface, DrawMode::Copy);
   const BrushPaint fill{with, backgroundColour, backgroundMode};
@@ -294,8 +324,42 @@ void DeviceContext::BitBlt(std::int32_t x, std::int32_t y, std::int32_t width, s
     for (std::int64_t row = 0; row < block.height; ++row) copyRow(row);
   }
   const auto x0 = static_cast<std::int32_t>(block.x), y0 = static_cast<std::int32_t>(block.y);
-  surface->NotifyChanged(Rect{x0, y0, static_cast<std::int32_t>(x0 + block.width),
-                              static_cast<std::int32_t>(y0 + block.height)});
+  const Rect changed{x0, y0, static_cast<std::int32_t>(x0 + block.width),
+                     static_cast<std::int32_t>(y0 + block.height)};
+  if (DrawingRecord* record = surface->Record()) {
+    const DrawingRecord* from = &source != surface ? source.Record() : nullptr;
+    const Point origin{static_cast<std::int32_t>(block.x - block.sourceX),
+                       static_cast<std::int32_t>(block.y - block.sourceY)};
+    if (from == nullptr) {
+      RecordPixels(*record, changed);
+    } else if (origin == Point{} && changed == surface->Bounds()) {
+      // The source drawn whole over this surface: its calls become this surface's.
+      record->ReplaceCalls(from->Calls());
+    } else {
+      DrawCall call;
+      call.kind = DrawKind::Picture;
+      call.box = changed;
+      call.origin = origin;
+      call.picture = std::make_shared<const DrawCalls>(from->Calls());
+      call.pictureWidth = from->Width();
+      call.pictureHeight = from->Height();
+      record->Add(std::move(call));
+    }
+  }
+  surface->NotifyChanged(changed);
+}
+
+void DeviceContext::RecordPixels(DrawingRecord& record, const Rect& area) const {
+  if (area.IsEmpty()) return;
+  DrawCall call;
+  call.kind = DrawKind::Image;
+  call.box = area;
+  call.pixels.reserve(std::size_t(area.Width()) * std::size_t(area.Height()));
+  for (std::int32_t y = area.top; y < area.bottom; ++y) {
+    const std::uint32_t* row = surface->Row(y);
+    call.pixels.insert(call.pixels.end(), row + area.left, row + area.right);
+  }
+  record.Add(std::move(call));
 }
 
 void DeviceContext::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t width,
@@ -331,6 +395,8 @@ void DeviceContext::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t widt
       if (sx >= 0 && sx < from.Width()) targetRow[tx] = sourceRow[sx];
     }
   }
+  // A scaled copy is kept as the pixels it gave.
+  if (DrawingRecord* record = surface->Record()) RecordPixels(*record, block);
   surface->NotifyChanged(block);
 }
 

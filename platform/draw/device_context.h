@@ -7,6 +7,7 @@
 
 #include "platform/draw/colour.h"
 #include "platform/draw/drawing_objects.h"
+#include "platform/draw/drawing_record.h"
 #include "platform/draw/geometry.h"
 #include "platform/draw/surface.h"
 
@@ -15,16 +16,6 @@ namespace platform {
 namespace raster {
 struct RoundedBox;
 }
-
-enum class DrawMode : std::uint8_t {
-  Copy,    // pen and brush colours replace the pixels
-  XorPen,  // pixels become pixel XOR colour: drawing the same thing twice restores them
-};
-
-enum class BackgroundMode : std::uint8_t {
-  Opaque,       // text cells, pen gaps and hatch gaps take the background colour
-  Transparent,  // they leave the pixels as they are
-};
 
 // Only one unit per pixel, y growing downwards, exists; kept so a memory context can take the
 // mapping mode of a window's context.
@@ -64,6 +55,10 @@ class DeviceContext {
   BackgroundMode GetBackgroundMode() const { return backgroundMode; }
   DrawMode GetDrawMode() const { return drawMode; }
   MapMode GetMapMode() const { return mapMode; }
+  // The selections and settings a drawing call uses, as its surface's record keeps them.
+  DrawState State() const {
+    return DrawState{pen, brush, font, textColour, backgroundColour, backgroundMode, drawMode};
+  }
 
   // Sets the current position and returns the previous one.
   Point MoveTo(Point to) {
@@ -111,6 +106,10 @@ class DeviceContext {
 
  private:
   void DrawRoundedBox(const raster::RoundedBox& box);
+  // The calls kept by a recording surface (Surface::StartRecording).
+  void Record(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right,
+              std::int32_t bottom, std::int32_t cornerWidth, std::int32_t cornerHeight);
+  void RecordPixels(DrawingRecord& record, const Rect& area) const;
 
   Surface* surface = nullptr;
   Pen pen;

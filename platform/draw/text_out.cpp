@@ -177,6 +177,15 @@ std::string LoadTextFace() {
 
 void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   if (surface == nullptr || text.empty()) return;
+  if (DrawingRecord* record = surface->Record()) {
+    DrawCall call;
+    call.kind = DrawKind::Text;
+    call.state = State();
+    call.state.drawMode = DrawMode::Copy;
+    call.origin = Point{x, y};
+    call.text = std::string(text);
+    record->Add(std::move(call));
+  }
   const TextMetrics metrics = MeasureFont(font);
   const std::int64_t cell = metrics.averageCharWidth;
   const std::int64_t count = static_cast<std::int64_t>(text.size());
