@@ -12,8 +12,8 @@
 #include "interpreter/status_table.h"
 #include "output.h"
 #include "platform/draw/bitmap_io.h"
-#include "platform/draw/vector_output.h"
 #include "platform/draw/png_file.h"
+#include "platform/draw/vector_output.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 

@@ -1,6 +1,6 @@
 // curvimo-cli plot: draws the single-function picture of a
-// formula into a PNG, SVG or PDF file (or a PNG onto standard output) and prints the ordinate window used, the
-// sample counts and, with --faults, the curve's fault bands and proven breaks.
+// formula into a PNG, SVG or PDF file (or a PNG onto standard output) and prints the ordinate
+// window used, the sample counts and, with --faults, the curve's fault bands and proven breaks.
 #include <cstdint>
 #include <cstdio>
 #include <optional>

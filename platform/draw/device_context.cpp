@@ -241,8 +241,8 @@ void DeviceContext::RoundRect(std::int32_t left, std::int32_t top, std::int32_t 
       ShapeBox(left, top, right, bottom, std::max(cornerWidth, 0), std::max(cornerHeight, 0)));
 }
 
-void DeviceContext::Record(DrawKind kind, std::int32_t left, std::int32_t top,
-                           std::int32_t right, std::int32_t bottom, std::int32_t cornerWidth,
+void DeviceContext::Record(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right,
+                           std::int32_t bottom, std::int32_t cornerWidth,
                            std::int32_t cornerHeight) {
   DrawingRecord* record = surface != nullptr ? surface->Record() : nullptr;
   if (record == nullptr) return;

@@ -79,8 +79,8 @@ Rect CallBounds(const DrawCall& call) {
     }
     case DrawKind::Text: {
       const TextMetrics metrics = MeasureFont(call.state.font);
-      const std::int64_t right = std::int64_t{call.origin.x} +
-                                 std::int64_t(call.text.size()) * metrics.averageCharWidth;
+      const std::int64_t right =
+          std::int64_t{call.origin.x} + std::int64_t(call.text.size()) * metrics.averageCharWidth;
       const std::int64_t bottom = std::int64_t{call.origin.y} + metrics.height;
       return Rect{call.origin.x, call.origin.y,
                   static_cast<std::int32_t>(std::min<std::int64_t>(right, INT32_MAX)),
@@ -122,6 +122,19 @@ void DrawingRecord::AddLine(const DrawState& state, Point from, Point to) {
 }
 
 void DrawingRecord::Add(DrawCall call) {
+  // A fill beside or over the last one of the same brush and rows widens it: a band of columns
+  // painted in parts is one rectangle.
+  if (call.kind == DrawKind::FillRect && !calls.empty()) {
+    DrawCall& last = calls.back();
+    if (last.kind == DrawKind::FillRect && last.state == call.state &&
+        last.box.top == call.box.top && last.box.bottom == call.box.bottom &&
+        call.box.left <= last.box.right && last.box.left <= call.box.right && !call.box.IsEmpty() &&
+        !last.box.IsEmpty()) {
+      last.box.left = std::min(last.box.left, call.box.left);
+      last.box.right = std::max(last.box.right, call.box.right);
+      return;
+    }
+  }
   const Rect bounds = Intersect(CallBounds(call), FullRect(width, height));
   if (call.state.drawMode == DrawMode::XorPen) {
     // The same call again restores the pixels under it, unless something drawn since overlaps.
@@ -165,8 +178,8 @@ void ReplayCalls(const DrawCalls& calls, Surface& target) {
         dc.Ellipse(call.box.left, call.box.top, call.box.right, call.box.bottom);
         break;
       case DrawKind::RoundRect:
-        dc.RoundRect(call.box.left, call.box.top, call.box.right, call.box.bottom,
-                     call.cornerWidth, call.cornerHeight);
+        dc.RoundRect(call.box.left, call.box.top, call.box.right, call.box.bottom, call.cornerWidth,
+                     call.cornerHeight);
         break;
       case DrawKind::FillRect:
         dc.FillRect(call.box, s.brush);

@@ -56,11 +56,11 @@ struct DrawCall {
   DrawState state;
   std::vector<Point> points;  // Polyline
   Rect box;                   // the figure's box; for Image and Picture where they land
-  std::int32_t cornerWidth = 0, cornerHeight = 0;  // RoundRect
-  Point origin;                                    // Text; Picture: the source's (0, 0) here
-  std::string text;                                // Text
-  std::vector<std::uint32_t> pixels;               // Image
-  std::shared_ptr<const DrawCalls> picture;        // Picture, opaque over its whole box
+  std::int32_t cornerWidth = 0, cornerHeight = 0;    // RoundRect
+  Point origin;                                      // Text; Picture: the source's (0, 0) here
+  std::string text;                                  // Text
+  std::vector<std::uint32_t> pixels;                 // Image
+  std::shared_ptr<const DrawCalls> picture;          // Picture, opaque over its whole box
   std::int32_t pictureWidth = 0, pictureHeight = 0;  // Picture: the source surface's size
 
   friend bool operator==(const DrawCall&, const DrawCall&) = default;

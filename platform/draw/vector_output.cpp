@@ -42,8 +42,8 @@ std::string SaveVectorPictureThroughModule(const DrawingRecord& record, const st
   void* module = nullptr;
   std::string tried;
   // Beside the program in the build tree; in the library folder once installed.
-  for (const std::string& place : {folder + CURVIMO_VECTOR_MODULE,
-                                   folder + CURVIMO_INSTALLED_VECTOR_MODULE}) {
+  for (const std::string& place :
+       {folder + CURVIMO_VECTOR_MODULE, folder + CURVIMO_INSTALLED_VECTOR_MODULE}) {
     module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module != nullptr) break;
     if (!tried.empty()) tried.append("; ");
@@ -51,7 +51,8 @@ std::string SaveVectorPictureThroughModule(const DrawingRecord& record, const st
   }
   if (module == nullptr) return "cannot load the vector export module: " + tried;
   const auto entry = reinterpret_cast<VectorModuleEntry>(dlsym(module, kVectorModuleEntry));
-  if (entry == nullptr) return "the vector export module has no entry " + std::string(kVectorModuleEntry);
+  if (entry == nullptr)
+    return "the vector export module has no entry " + std::string(kVectorModuleEntry);
   std::string failure;
   entry(record, path, format, title, failure);
   // Left loaded: the toolkit it brought cannot be unloaded safely.

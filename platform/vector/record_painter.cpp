@@ -73,8 +73,8 @@ void PaintPolyline(QPainter& painter, const DrawCall& call) {
   painter.setBrush(Qt::NoBrush);
   const bool dashed = !DashesOf(s.pen.style).isEmpty();
   if (dashed && s.backgroundMode == BackgroundMode::Opaque) {
-    painter.setPen(QtPen(Pen{PenStyle::Solid, 1, s.backgroundColour}, s.backgroundColour,
-                         s.drawMode, false));
+    painter.setPen(
+        QtPen(Pen{PenStyle::Solid, 1, s.backgroundColour}, s.backgroundColour, s.drawMode, false));
     painter.drawPolyline(line);
   }
   painter.setPen(QtPen(s.pen, s.pen.colour, s.drawMode, dashed));
@@ -123,9 +123,9 @@ void PaintHatch(QPainter& painter, const QRectF& area, const DrawState& s) {
 QRectF StrokeBox(const DrawCall& call) {
   const std::int32_t width = PenWidth(call.state.pen);
   const double outside = call.state.pen.style == PenStyle::InsideFrame ? 0 : (width - 1) / 2;
-  const QRectF outer = QRectF(call.box.left, call.box.top, double(call.box.Width()),
-                              double(call.box.Height()))
-                           .adjusted(-outside, -outside, outside, outside);
+  const QRectF outer =
+      QRectF(call.box.left, call.box.top, double(call.box.Width()), double(call.box.Height()))
+          .adjusted(-outside, -outside, outside, outside);
   return outer.adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0);
 }
 
@@ -165,10 +165,10 @@ void PaintText(QPainter& painter, const DrawCall& call) {
   const TextMetrics metrics = MeasureFont(s.font);
   const QString text = QString::fromLatin1(call.text.data(), qsizetype(call.text.size()));
   if (s.backgroundMode == BackgroundMode::Opaque) {
-    painter.fillRect(QRectF(call.origin.x, call.origin.y,
-                            double(metrics.averageCharWidth) * double(call.text.size()),
-                            metrics.height),
-                     ColourOf(s.backgroundColour, DrawMode::Copy));
+    painter.fillRect(
+        QRectF(call.origin.x, call.origin.y,
+               double(metrics.averageCharWidth) * double(call.text.size()), metrics.height),
+        ColourOf(s.backgroundColour, DrawMode::Copy));
   }
   // The size whose advance is the cell width, in the device's points.
   const double pixelSize = metrics.averageCharWidth * unitsPerEm / advanceUnits;
@@ -183,21 +183,19 @@ void PaintText(QPainter& painter, const DrawCall& call) {
   painter.drawText(QPointF(call.origin.x, call.origin.y + metrics.ascent), text);
 }
 
-void PaintCalls(QPainter& painter, const DrawCalls& calls, std::int32_t width,
-                std::int32_t height);
+void PaintCalls(QPainter& painter, const DrawCalls& calls, std::int32_t width, std::int32_t height);
 
 void PaintImage(QPainter& painter, const DrawCall& call) {
   const QImage image(reinterpret_cast<const uchar*>(call.pixels.data()), int(call.box.Width()),
-                     int(call.box.Height()), qsizetype(call.box.Width()) * 4,
-                     QImage::Format_RGB32);
+                     int(call.box.Height()), qsizetype(call.box.Width()) * 4, QImage::Format_RGB32);
   painter.drawImage(QPointF(call.box.left, call.box.top), image);
 }
 
 void PaintPicture(QPainter& painter, const DrawCall& call) {
   painter.save();
-  painter.setClipRect(QRectF(call.box.left, call.box.top, double(call.box.Width()),
-                             double(call.box.Height())),
-                      Qt::IntersectClip);
+  painter.setClipRect(
+      QRectF(call.box.left, call.box.top, double(call.box.Width()), double(call.box.Height())),
+      Qt::IntersectClip);
   painter.translate(call.origin.x, call.origin.y);
   PaintCalls(painter, *call.picture, call.pictureWidth, call.pictureHeight);
   painter.restore();

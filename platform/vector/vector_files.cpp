@@ -26,6 +26,8 @@ void EnsureApplication() {
   static int argc = 3;
   static char name[] = "curvimo", option[] = "-platform", platformName[] = "offscreen";
   static char* argv[] = {name, option, platformName, nullptr};
+  // Its start-up notes (no runtime folder, for one) are not the command's to print.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
   static QGuiApplication* application = new QGuiApplication(argc, argv);
   (void)application;
 }
@@ -41,7 +43,8 @@ QByteArray SvgBytes(const DrawingRecord& record, std::string_view title) {
   svg.setOutputDevice(&buffer);
   svg.setSize(QSize(record.Width(), record.Height()));
   svg.setViewBox(QRect(0, 0, record.Width(), record.Height()));
-  svg.setResolution(72);
+  // At the resolution browsers take for CSS pixels, one surface pixel shows as one pixel.
+  svg.setResolution(96);
   svg.setTitle(Latin1(title));
   {
     QPainter painter(&svg);
@@ -59,10 +62,9 @@ QByteArray PdfBytes(const DrawingRecord& record, std::string_view title) {
     pdf.setResolution(72);
     pdf.setTitle(Latin1(title));
     pdf.setCreator(QStringLiteral("Curvimo"));
-    pdf.setPageLayout(QPageLayout(
-        QPageSize(QSizeF(record.Width(), record.Height()), QPageSize::Point, QString(),
-                  QPageSize::ExactMatch),
-        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    pdf.setPageLayout(QPageLayout(QPageSize(QSizeF(record.Width(), record.Height()),
+                                            QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter(&pdf);
     PaintRecord(painter, record);
   }
@@ -73,7 +75,8 @@ QByteArray PdfBytes(const DrawingRecord& record, std::string_view title) {
 
 std::string SaveVectorPicture(const DrawingRecord& record, const std::string& path,
                               VectorFormat format, std::string_view title) {
-  if (record.Width() <= 0 || record.Height() <= 0) return "a picture without pixels cannot be saved";
+  if (record.Width() <= 0 || record.Height() <= 0)
+    return "a picture without pixels cannot be saved";
   EnsureApplication();
   const QByteArray bytes =
       format == VectorFormat::Svg ? SvgBytes(record, title) : PdfBytes(record, title);

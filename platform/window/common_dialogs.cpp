@@ -45,8 +45,19 @@ std::optional<std::string> AskSavePicturePath(Window owner, std::string_view tit
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("PNG pictures (*.png)"));
-  dialog.setDefaultSuffix(QStringLiteral("png"));
+  // The type chosen gives the extension a name without one gets.
+  const QStringList types = {QStringLiteral("PNG pictures (*.png)"),
+                             QStringLiteral("SVG pictures (*.svg)"),
+                             QStringLiteral("PDF documents (*.pdf)")};
+  const QStringList suffixes = {QStringLiteral("png"), QStringLiteral("svg"),
+                                QStringLiteral("pdf")};
+  dialog.setNameFilters(types);
+  dialog.setDefaultSuffix(suffixes.front());
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog, &types, &suffixes](const QString& type) {
+                     const qsizetype chosen = types.indexOf(type);
+                     if (chosen >= 0) dialog.setDefaultSuffix(suffixes[chosen]);
+                   });
   dialog.setDirectory(LastFolder());
   dialog.selectFile(Latin1(suggestedName));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
