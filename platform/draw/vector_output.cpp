@@ -16,8 +16,9 @@ namespace {
 
 bool EndsWithNoCase(std::string_view text, std::string_view end) {
   return text.size() >= end.size() &&
-         std::equal(end.begin(), end.end(), text.end() - std::ptrdiff_t(end.size()),
-                    [](char a, char b) { return std::tolower((unsigned char)a) == b; });
+         std::equal(
+             end.begin(), end.end(), text.end() - std::ptrdiff_t(end.size()),
+             [](char wanted, char given) { return std::tolower((unsigned char)given) == wanted; });
 }
 
 std::string ProgramFolder() {

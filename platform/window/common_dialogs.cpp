@@ -52,19 +52,18 @@ std::optional<std::string> AskSavePicturePath(Window owner, std::string_view tit
   const QStringList suffixes = {QStringLiteral("png"), QStringLiteral("svg"),
                                 QStringLiteral("pdf")};
   dialog.setNameFilters(types);
-  dialog.setDefaultSuffix(suffixes.front());
-  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                   [&dialog, &types, &suffixes](const QString& type) {
-                     const qsizetype chosen = types.indexOf(type);
-                     if (chosen >= 0) dialog.setDefaultSuffix(suffixes[chosen]);
-                   });
   dialog.setDirectory(LastFolder());
   dialog.selectFile(Latin1(suggestedName));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  LastFolder() = QFileInfo(chosen.front()).absolutePath();
-  return QFile::encodeName(chosen.front()).toStdString();
+  QString path = chosen.front();
+  if (QFileInfo(path).suffix().isEmpty()) {
+    path += QLatin1Char('.') +
+            suffixes.value(types.indexOf(dialog.selectedNameFilter()), suffixes.front());
+  }
+  LastFolder() = QFileInfo(path).absolutePath();
+  return QFile::encodeName(path).toStdString();
 }
 
 void ShowWarning(Window owner, std::string_view title, std::string_view text) {
