@@ -118,25 +118,25 @@ Surface* DeviceContext::SelectSurface(Surface* target) {
   return std::exchange(surface, target);
 }
 Pen DeviceContext::SelectPen(const Pen& newPen) {
-  return std::exchange(pen, newPen);
+  return std::exchange(state.pen, newPen);
 }
 Brush DeviceContext::SelectBrush(const Brush& newBrush) {
-  return std::exchange(brush, newBrush);
+  return std::exchange(state.brush, newBrush);
 }
 Font DeviceContext::SelectFont(const Font& newFont) {
-  return std::exchange(font, newFont);
+  return std::exchange(state.font, newFont);
 }
 Colour DeviceContext::SetTextColour(Colour c) {
-  return std::exchange(textColour, c);
+  return std::exchange(state.textColour, c);
 }
 Colour DeviceContext::SetBackgroundColour(Colour c) {
-  return std::exchange(backgroundColour, c);
+  return std::exchange(state.backgroundColour, c);
 }
 BackgroundMode DeviceContext::SetBackgroundMode(BackgroundMode m) {
-  return std::exchange(backgroundMode, m);
+  return std::exchange(state.backgroundMode, m);
 }
 DrawMode DeviceContext::SetDrawMode(DrawMode m) {
-  return std::exchange(drawMode, m);
+  return std::exchange(state.drawMode, m);
 }
 MapMode DeviceContext::SetMapMode(MapMode m) {
   return std::exchange(mapMode, m);
@@ -148,12 +148,12 @@ void DeviceContext::LineTo(Point to) {
   if (DrawingRecord* record = surface->Record(); record != nullptr && from != to) {
     record->AddLine(State(), from, to);
   }
-  Canvas canvas(*surface, drawMode);
-  const std::int64_t width = EffectiveWidth(pen);
+  Canvas canvas(*surface, state.drawMode);
+  const std::int64_t width = EffectiveWidth(state.pen);
   // A wide pen paints, at each step, a run across the line from width / 2 before it.
   const std::int64_t before = width / 2;
   const std::int64_t after = width - 1 - before;
-  const std::span<const std::int64_t> pattern = PenPattern(pen.style);
+  const std::span<const std::int64_t> pattern = PenPattern(state.pen.style);
   const bool xMajor = raster::IsXMajor(from, to);
   const std::int64_t dx = std::int64_t{to.x} - from.x, dy = std::int64_t{to.y} - from.y;
   const bool oneDiagonalStep = (dx == 1 || dx == -1) && (dy == 1 || dy == -1);
@@ -167,10 +167,11 @@ void DeviceContext::LineTo(Point to) {
     if (xMajor) {
       const raster::Span columns = steps(from.x, to.x);
       canvas.PaintBlock(columns.begin, from.y - before, columns.end, from.y + after + 1,
-                        pen.colour);
+                        state.pen.colour);
     } else {
       const raster::Span rows = steps(from.y, to.y);
-      canvas.PaintBlock(from.x - before, rows.begin, from.x + after + 1, rows.end, pen.colour);
+      canvas.PaintBlock(from.x - before, rows.begin, from.x + after + 1, rows.end,
+                        state.pen.colour);
     }
     return;
   }
@@ -180,16 +181,16 @@ void DeviceContext::LineTo(Point to) {
   raster::LineWalk(from, to, window).ForEach([&](const raster::LineStep& step) {
     if (!pattern.empty()) {
       if (IsDash(pattern, step.index)) {
-        canvas.Paint(step.x, step.y, pen.colour);
-      } else if (backgroundMode == BackgroundMode::Opaque) {
-        canvas.Paint(step.x, step.y, backgroundColour);
+        canvas.Paint(step.x, step.y, state.pen.colour);
+      } else if (state.backgroundMode == BackgroundMode::Opaque) {
+        canvas.Paint(step.x, step.y, state.backgroundColour);
       }
     } else if (xMajor) {
       for (std::int64_t y = step.y - before; y <= step.y + after; ++y) {
-        canvas.Paint(step.x, y, pen.colour);
+        canvas.Paint(step.x, y, state.pen.colour);
       }
     } else {
-      canvas.PaintRun(step.x - before, step.x + after + 1, step.y, pen.colour);
+      canvas.PaintRun(step.x - before, step.x + after + 1, step.y, state.pen.colour);
     }
   });
 }
@@ -258,8 +259,9 @@ void DeviceContext::Record(DrawKind kind, std::int32_t left, std::int32_t top, s
 
 void DeviceContext::DrawRoundedBox(const raster::RoundedBox& box) {
   if (surface == nullptr) return;
-  Canvas canvas(*surface, drawMode);
-  DrawShape(canvas, box, pen, BrushPaint{brush, backgroundColour, backgroundMode});
+  Canvas canvas(*surface, state.drawMode);
+  DrawShape(canvas, box, state.pen,
+            BrushPaint{state.brush, state.backgroundColour, state.backgroundMode});
 }
 
 void DeviceContext::FillRect(const Rect& area, const Brush& with) {
@@ -275,7 +277,7 @@ void DeviceContext::FillRect(const Rect& area, const Brush& with) {
   }
   const Rect inside = Intersect(area, surface->Bounds());
   Canvas canvas(*surface, DrawMode::Copy);
-  const BrushPaint fill{with, backgroundColour, backgroundMode};
+  const BrushPaint fill{with, state.backgroundColour, state.backgroundMode};
   for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
     fill.Run(canvas, inside.left, inside.right, y);
   }

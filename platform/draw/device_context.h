@@ -39,9 +39,9 @@ class DeviceContext {
   Pen SelectPen(const Pen& newPen);
   Brush SelectBrush(const Brush& newBrush);
   Font SelectFont(const Font& newFont);
-  const Pen& SelectedPen() const { return pen; }
-  const Brush& SelectedBrush() const { return brush; }
-  const Font& SelectedFont() const { return font; }
+  const Pen& SelectedPen() const { return state.pen; }
+  const Brush& SelectedBrush() const { return state.brush; }
+  const Font& SelectedFont() const { return state.font; }
 
   // Each setter returns the previous value. Defaults: black text, white opaque background,
   // copy mode, one unit per pixel.
@@ -50,15 +50,14 @@ class DeviceContext {
   BackgroundMode SetBackgroundMode(BackgroundMode mode);
   DrawMode SetDrawMode(DrawMode mode);
   MapMode SetMapMode(MapMode mode);
-  Colour TextColour() const { return textColour; }
-  Colour BackgroundColour() const { return backgroundColour; }
-  BackgroundMode GetBackgroundMode() const { return backgroundMode; }
-  DrawMode GetDrawMode() const { return drawMode; }
+  Colour TextColour() const { return state.textColour; }
+  Colour BackgroundColour() const { return state.backgroundColour; }
+  BackgroundMode GetBackgroundMode() const { return state.backgroundMode; }
+  DrawMode GetDrawMode() const { return state.drawMode; }
   MapMode GetMapMode() const { return mapMode; }
   // The selections and settings a drawing call uses, as its surface's record keeps them.
-  DrawState State() const {
-    return DrawState{pen, brush, font, textColour, backgroundColour, backgroundMode, drawMode};
-  }
+  DrawState State() const { return state; }
+  void SelectState(const DrawState& selected) { state = selected; }
 
   // Sets the current position and returns the previous one.
   Point MoveTo(Point to) {
@@ -91,7 +90,7 @@ class DeviceContext {
   // each character in a cell of averageCharWidth x height pixels. In opaque mode the cells
   // are first filled with the background colour.
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
-  TextMetrics GetTextMetrics() const { return MeasureFont(font); }
+  TextMetrics GetTextMetrics() const { return MeasureFont(state.font); }
 
   // Copies a width x height block of source, from (sourceX, sourceY), to (x, y). Only the
   // pixels that lie inside both surfaces are copied; the rest of the target stays as it was.
@@ -112,13 +111,7 @@ class DeviceContext {
   void RecordPixels(DrawingRecord& record, const Rect& area) const;
 
   Surface* surface = nullptr;
-  Pen pen;
-  Brush brush;
-  Font font;
-  Colour textColour = colours::Black;
-  Colour backgroundColour = colours::White;
-  BackgroundMode backgroundMode = BackgroundMode::Opaque;
-  DrawMode drawMode = DrawMode::Copy;
+  DrawState state;
   MapMode mapMode = MapMode::Text;
   Point position;
 };

@@ -157,14 +157,7 @@ void DrawingRecord::Add(DrawCall call) {
 void ReplayCalls(const DrawCalls& calls, Surface& target) {
   DeviceContext dc(target);
   for (const DrawCall& call : calls) {
-    const DrawState& s = call.state;
-    dc.SelectPen(s.pen);
-    dc.SelectBrush(s.brush);
-    dc.SelectFont(s.font);
-    dc.SetTextColour(s.textColour);
-    dc.SetBackgroundColour(s.backgroundColour);
-    dc.SetBackgroundMode(s.backgroundMode);
-    dc.SetDrawMode(s.drawMode);
+    dc.SelectState(call.state);
     switch (call.kind) {
       case DrawKind::Polyline:
         dc.MoveTo(call.points.front());
@@ -182,7 +175,7 @@ void ReplayCalls(const DrawCalls& calls, Surface& target) {
                      call.cornerHeight);
         break;
       case DrawKind::FillRect:
-        dc.FillRect(call.box, s.brush);
+        dc.FillRect(call.box, call.state.brush);
         break;
       case DrawKind::Text:
         dc.TextOut(call.origin.x, call.origin.y, call.text);
