@@ -230,6 +230,8 @@ bool AnalysisDialogProcedure(AnalysisDialog kind, platform::Dialog& dialog,
           return graph::CopyPicture();
         case platform::Shortcut::Save:
           return graph::SavePictureAs();
+        case platform::Shortcut::Print:
+          return graph::PrintPicture();
         case platform::Shortcut::Menu:
           return graph::ShowPictureMenuFromKeyboard();
       }

@@ -60,6 +60,9 @@ GraphWindow::GraphWindow(platform::Window handle)
 
   windowDc.SelectSurface(window.ScreenSurface());
   drawDc.SelectSurface(&backingBitmap);
+  // Both keep their drawing calls, so that the picture shown can be saved and printed as vectors.
+  backingBitmap.StartRecording();
+  if (platform::Surface* screen = window.ScreenSurface()) screen->StartRecording();
   drawDc.SetMapMode(windowDc.GetMapMode());
 
   analysis::SetUpPictureViewport(

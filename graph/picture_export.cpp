@@ -11,8 +11,10 @@
 #include "graph/listing_marks.h"
 #include "graph/picture_framing.h"
 #include "platform/draw/bitmap_io.h"
+#include "platform/vector/vector_files.h"
 #include "platform/window/clipboard.h"
 #include "platform/window/common_dialogs.h"
+#include "platform/window/print_dialog.h"
 #include "plot/analysis_inputs.h"
 #include "plot/curve_breaks.h"
 #include "plot/overlays.h"
@@ -24,6 +26,17 @@ namespace {
 
 constexpr int viewport = analysis::kViewport;
 constexpr char saveTitle[] = "Save picture as";
+constexpr char documentName[] = "Curvimo picture";
+
+// The calls that drew the picture; a window surface that lost them (it was resized) gives its
+// pixels as one image.
+platform::DrawingRecord RecordOf(const platform::Surface& picture) {
+  if (const platform::DrawingRecord* record = picture.Record()) return *record;
+  platform::Surface copy(picture.Width(), picture.Height());
+  copy.StartRecording();
+  platform::DeviceContext(copy).BitBlt(0, 0, picture.Width(), picture.Height(), picture, 0, 0);
+  return *copy.Record();
+}
 
 GraphWindow* WindowWithPicture() {
   GraphWindow* window = CurrentGraphWindow();
@@ -37,6 +50,7 @@ std::vector<platform::MenuEntry> PictureMenuEntries() {
   std::vector<platform::MenuEntry> entries = {
       {copyPictureCommand, "Copy picture\tCtrl+C", available},
       {savePictureCommand, "Save picture as...\tCtrl+S", available},
+      {printPictureCommand, "Print...\tCtrl+P", available},
       {sampledPictureCommand, "Sampled picture", true, true, plot::CurveProof.sampledPicture}};
   if (plot::analysisMode == plot::AnalysisDialog::Funsimp) {
     entries.push_back({markZerosCommand, "Mark all zeros", available});
@@ -74,8 +88,25 @@ bool SavePictureAs() {
       platform::AskSavePicturePath(owner, saveTitle, "picture.png");
   if (!path) return true;
   std::string failure;
-  if (!platform::SavePng(picture, *path, &failure)) {
+  if (const auto format = platform::VectorFormatOf(*path)) {
+    failure = platform::SaveVectorPicture(RecordOf(picture), *path, *format, documentName);
+    if (!failure.empty()) {
+      platform::ShowWarning(owner, saveTitle, "The picture was not saved.\n" + failure);
+    }
+  } else if (!platform::SavePng(picture, *path, &failure)) {
     platform::ShowWarning(owner, saveTitle, "The picture was not saved.\n" + failure);
+  }
+  return true;
+}
+
+bool PrintPicture() {
+  const platform::Surface picture = ShownPicture();
+  if (picture.IsEmpty()) return false;
+  const platform::Dialog owner = CurrentGraphWindow()->Owner();
+  std::string failure;
+  if (platform::PrintPicture(owner, RecordOf(picture), documentName, failure) ==
+      platform::PrintOutcome::Failed) {
+    platform::ShowWarning(owner, "Print", failure);
   }
   return true;
 }
@@ -95,6 +126,9 @@ void ShowPictureMenu(platform::Point client) {
       return;
     case savePictureCommand:
       SavePictureAs();
+      return;
+    case printPictureCommand:
+      PrintPicture();
       return;
     case sampledPictureCommand:
       SetSampledPicture(!plot::CurveProof.sampledPicture);

@@ -1,6 +1,6 @@
 // The graph window's pop-up menu: copying and saving the picture it shows (the clipboard and PNG
-// files), whether it shows the picture proven or exactly as the samples fall, and, for a single
-// function, marking all its zeros or extrema.
+// files, SVG and PDF files, the printer), whether it shows the picture proven or exactly as the
+// samples fall, and, for a single function, marking all its zeros or extrema.
 #pragma once
 
 #include <cstdint>
@@ -17,11 +17,13 @@ inline constexpr std::int32_t savePictureCommand = 2;
 inline constexpr std::int32_t sampledPictureCommand = 3;
 inline constexpr std::int32_t markZerosCommand = 4;
 inline constexpr std::int32_t markExtremaCommand = 5;
+inline constexpr std::int32_t printPictureCommand = 6;
 // Numbered apart from the entries before them, so that entries may come between.
 inline constexpr std::int32_t framingBackCommand = 21;
 inline constexpr std::int32_t framingHomeCommand = 22;
 
-// "Copy picture" and "Save picture as...", disabled while no finished picture is shown, and
+// "Copy picture", "Save picture as..." and "Print...", disabled while no finished picture is
+// shown, and
 // "Sampled picture", checked while pictures are drawn as their samples fall; in the
 // single-function dialog "Mark all zeros" and "Mark extrema", disabled as the first two; "Back"
 // and "Home", enabled while they would frame the picture anew.
@@ -33,9 +35,13 @@ platform::Surface ShownPicture();
 
 // Puts the shown picture on the clipboard; false (and nothing done) when there is none.
 bool CopyPicture();
-// Asks for a file name and writes the shown picture there as PNG, whole or not at all; a failure
-// is told in a warning. False (and nothing asked) when there is no picture.
+// Asks for a file name and writes the shown picture there, whole or not at all: as PNG, or as
+// vectors drawn from the same calls as its pixels for an SVG or PDF name; a failure is told in a
+// warning. False (and nothing asked) when there is no picture.
 bool SavePictureAs();
+// Opens the print dialog and prints the shown picture as vectors, scaled to the page; a failure
+// is told in a warning. False (and nothing asked) when there is no picture.
+bool PrintPicture();
 
 // Pictures drawn exactly as their samples fall (true) or from the proof of their steps; the
 // picture on screen, if any, is drawn again the new way.

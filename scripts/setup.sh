@@ -12,10 +12,14 @@ packages=(
   libflint-arb-dev
   # desktop toolkit; the font engine, the font finder and the face the pictures' text uses
   qt6-base-dev qt6-base-dev-tools libgl-dev libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  # the toolkit's SVG generator, for pictures saved as vectors
+  qt6-svg-dev
   # cross-checks and comparisons (tests and benchmarks only)
   libgsl-dev libmuparser-dev
   # localedef and the German locale's sources, for the tests of numbers in every locale
   locales
+  # PDF pictures rendered to pixels in the tests of the vector export
+  poppler-utils
   # real X server smoke tests and screenshots
   xvfb xauth xdotool x11-apps imagemagick
   # what a screen reader reads, for the journey that reads it: the accessibility bus, a session

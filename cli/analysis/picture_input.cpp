@@ -13,6 +13,7 @@
 #include "output.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/draw/png_file.h"
+#include "platform/draw/vector_output.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 
@@ -43,6 +44,11 @@ bool AcceptPictureInput(const PictureInput& input, const RefusalReport& refuse) 
 
 bool WritePicture(const platform::Surface& bitmap, const std::string& output,
                   std::string& failure) {
+  if (const auto format = platform::VectorFormatOf(output); format && bitmap.Record()) {
+    failure = platform::SaveVectorPictureThroughModule(*bitmap.Record(), output, *format,
+                                                       "Curvimo picture");
+    return failure.empty();
+  }
   if (output != "-") return platform::SavePng(bitmap, output, &failure);
   const std::vector<std::uint8_t> png = platform::EncodePng(bitmap);
   if (png.empty()) {

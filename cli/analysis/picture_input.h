@@ -34,7 +34,8 @@ using RefusalReport = std::function<void(std::int32_t code, const std::string& t
 // `refuse`) or the formula is longer than its field (said on stderr).
 bool AcceptPictureInput(const PictureInput& input, const RefusalReport& refuse);
 
-// The picture into the file (written whole), or onto standard output for "-"; false when it
+// The picture into the file (written whole), as vectors when the file is an SVG or PDF and the
+// surface kept its drawing record, or onto standard output for "-"; false when it
 // cannot be written, with the reason in `failure`, or with `failure` empty when standard output
 // failed, which the command's end reports (FinishOutput).
 bool WritePicture(const platform::Surface& bitmap, const std::string& output, std::string& failure);

@@ -1,6 +1,6 @@
 // curvimo-cli plot: draws the single-function picture of a
-// formula into a PNG file (or onto standard output) and prints the ordinate window used, the
-// sample counts and, with --faults, the curve's fault bands and proven breaks.
+// formula into a PNG, SVG or PDF file (or a PNG onto standard output) and prints the ordinate
+// window used, the sample counts and, with --faults, the curve's fault bands and proven breaks.
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -22,6 +22,7 @@
 #include "platform/draw/drawing_objects.h"
 #include "platform/draw/png_file.h"
 #include "platform/draw/surface.h"
+#include "platform/draw/vector_output.h"
 #include "plot/analysis_inputs.h"
 #include "plot/curve_breaks.h"
 #include "plot/tracing.h"
@@ -84,6 +85,7 @@ int RunPlot(const cli::CommandLine& line) {
   }
 
   platform::Surface bitmap(request.width, request.height, platform::colours::White);
+  if (platform::VectorFormatOf(request.output)) bitmap.StartRecording();
   platform::DeviceContext drawDc(bitmap);
   const analysis::PictureOutcome outcome =
       analysis::DrawSingleFunctionPicture(drawDc, request.width, request.height);

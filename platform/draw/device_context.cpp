@@ -118,25 +118,25 @@ Surface* DeviceContext::SelectSurface(Surface* target) {
   return std::exchange(surface, target);
 }
 Pen DeviceContext::SelectPen(const Pen& newPen) {
-  return std::exchange(pen, newPen);
+  return std::exchange(state.pen, newPen);
 }
 Brush DeviceContext::SelectBrush(const Brush& newBrush) {
-  return std::exchange(brush, newBrush);
+  return std::exchange(state.brush, newBrush);
 }
 Font DeviceContext::SelectFont(const Font& newFont) {
-  return std::exchange(font, newFont);
+  return std::exchange(state.font, newFont);
 }
 Colour DeviceContext::SetTextColour(Colour c) {
-  return std::exchange(textColour, c);
+  return std::exchange(state.textColour, c);
 }
 Colour DeviceContext::SetBackgroundColour(Colour c) {
-  return std::exchange(backgroundColour, c);
+  return std::exchange(state.backgroundColour, c);
 }
 BackgroundMode DeviceContext::SetBackgroundMode(BackgroundMode m) {
-  return std::exchange(backgroundMode, m);
+  return std::exchange(state.backgroundMode, m);
 }
 DrawMode DeviceContext::SetDrawMode(DrawMode m) {
-  return std::exchange(drawMode, m);
+  return std::exchange(state.drawMode, m);
 }
 MapMode DeviceContext::SetMapMode(MapMode m) {
   return std::exchange(mapMode, m);
@@ -145,12 +145,15 @@ MapMode DeviceContext::SetMapMode(MapMode m) {
 void DeviceContext::LineTo(Point to) {
   const Point from = std::exchange(position, to);
   if (surface == nullptr) return;
-  Canvas canvas(*surface, drawMode);
-  const std::int64_t width = EffectiveWidth(pen);
+  if (DrawingRecord* record = surface->Record(); record != nullptr && from != to) {
+    record->AddLine(State(), from, to);
+  }
+  Canvas canvas(*surface, state.drawMode);
+  const std::int64_t width = EffectiveWidth(state.pen);
   // A wide pen paints, at each step, a run across the line from width / 2 before it.
   const std::int64_t before = width / 2;
   const std::int64_t after = width - 1 - before;
-  const std::span<const std::int64_t> pattern = PenPattern(pen.style);
+  const std::span<const std::int64_t> pattern = PenPattern(state.pen.style);
   const bool xMajor = raster::IsXMajor(from, to);
   const std::int64_t dx = std::int64_t{to.x} - from.x, dy = std::int64_t{to.y} - from.y;
   const bool oneDiagonalStep = (dx == 1 || dx == -1) && (dy == 1 || dy == -1);
@@ -164,10 +167,11 @@ void DeviceContext::LineTo(Point to) {
     if (xMajor) {
       const raster::Span columns = steps(from.x, to.x);
       canvas.PaintBlock(columns.begin, from.y - before, columns.end, from.y + after + 1,
-                        pen.colour);
+                        state.pen.colour);
     } else {
       const raster::Span rows = steps(from.y, to.y);
-      canvas.PaintBlock(from.x - before, rows.begin, from.x + after + 1, rows.end, pen.colour);
+      canvas.PaintBlock(from.x - before, rows.begin, from.x + after + 1, rows.end,
+                        state.pen.colour);
     }
     return;
   }
@@ -177,16 +181,16 @@ void DeviceContext::LineTo(Point to) {
   raster::LineWalk(from, to, window).ForEach([&](const raster::LineStep& step) {
     if (!pattern.empty()) {
       if (IsDash(pattern, step.index)) {
-        canvas.Paint(step.x, step.y, pen.colour);
-      } else if (backgroundMode == BackgroundMode::Opaque) {
-        canvas.Paint(step.x, step.y, backgroundColour);
+        canvas.Paint(step.x, step.y, state.pen.colour);
+      } else if (state.backgroundMode == BackgroundMode::Opaque) {
+        canvas.Paint(step.x, step.y, state.backgroundColour);
       }
     } else if (xMajor) {
       for (std::int64_t y = step.y - before; y <= step.y + after; ++y) {
-        canvas.Paint(step.x, y, pen.colour);
+        canvas.Paint(step.x, y, state.pen.colour);
       }
     } else {
-      canvas.PaintRun(step.x - before, step.x + after + 1, step.y, pen.colour);
+      canvas.PaintRun(step.x - before, step.x + after + 1, step.y, state.pen.colour);
     }
   });
 }
@@ -225,27 +229,55 @@ void DeviceContext::Ellipse(std::int32_t left, std::int32_t top, std::int32_t ri
   // An ellipse is a rounded box whose corner ellipse is the whole box.
   const std::int64_t width = std::abs(std::int64_t{right} - left);
   const std::int64_t height = std::abs(std::int64_t{bottom} - top);
+  Record(DrawKind::Ellipse, left, top, right, bottom, 0, 0);
   DrawRoundedBox(ShapeBox(left, top, right, bottom, width, height));
 }
 
 void DeviceContext::RoundRect(std::int32_t left, std::int32_t top, std::int32_t right,
                               std::int32_t bottom, std::int32_t cornerWidth,
                               std::int32_t cornerHeight) {
+  Record(DrawKind::RoundRect, left, top, right, bottom, std::max(cornerWidth, 0),
+         std::max(cornerHeight, 0));
   DrawRoundedBox(
       ShapeBox(left, top, right, bottom, std::max(cornerWidth, 0), std::max(cornerHeight, 0)));
 }
 
+void DeviceContext::Record(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right,
+                           std::int32_t bottom, std::int32_t cornerWidth,
+                           std::int32_t cornerHeight) {
+  DrawingRecord* record = surface != nullptr ? surface->Record() : nullptr;
+  if (record == nullptr) return;
+  DrawCall call;
+  call.kind = kind;
+  call.state = State();
+  call.box = Rect{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                  std::max(top, bottom)};
+  call.cornerWidth = cornerWidth;
+  call.cornerHeight = cornerHeight;
+  record->Add(std::move(call));
+}
+
 void DeviceContext::DrawRoundedBox(const raster::RoundedBox& box) {
   if (surface == nullptr) return;
-  Canvas canvas(*surface, drawMode);
-  DrawShape(canvas, box, pen, BrushPaint{brush, backgroundColour, backgroundMode});
+  Canvas canvas(*surface, state.drawMode);
+  DrawShape(canvas, box, state.pen,
+            BrushPaint{state.brush, state.backgroundColour, state.backgroundMode});
 }
 
 void DeviceContext::FillRect(const Rect& area, const Brush& with) {
   if (surface == nullptr) return;
+  if (DrawingRecord* record = surface->Record()) {
+    DrawCall call;
+    call.kind = DrawKind::FillRect;
+    call.state = State();
+    call.state.brush = with;
+    call.state.drawMode = DrawMode::Copy;
+    call.box = area;
+    record->Add(std::move(call));
+  }
   const Rect inside = Intersect(area, surface->Bounds());
   Canvas canvas(*surface, DrawMode::Copy);
-  const BrushPaint fill{with, backgroundColour, backgroundMode};
+  const BrushPaint fill{with, state.backgroundColour, state.backgroundMode};
   for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
     fill.Run(canvas, inside.left, inside.right, y);
   }
@@ -294,8 +326,42 @@ void DeviceContext::BitBlt(std::int32_t x, std::int32_t y, std::int32_t width, s
     for (std::int64_t row = 0; row < block.height; ++row) copyRow(row);
   }
   const auto x0 = static_cast<std::int32_t>(block.x), y0 = static_cast<std::int32_t>(block.y);
-  surface->NotifyChanged(Rect{x0, y0, static_cast<std::int32_t>(x0 + block.width),
-                              static_cast<std::int32_t>(y0 + block.height)});
+  const Rect changed{x0, y0, static_cast<std::int32_t>(x0 + block.width),
+                     static_cast<std::int32_t>(y0 + block.height)};
+  if (DrawingRecord* record = surface->Record()) {
+    const DrawingRecord* from = &source != surface ? source.Record() : nullptr;
+    const Point origin{static_cast<std::int32_t>(block.x - block.sourceX),
+                       static_cast<std::int32_t>(block.y - block.sourceY)};
+    if (from == nullptr) {
+      RecordPixels(*record, changed);
+    } else if (origin == Point{} && changed == surface->Bounds()) {
+      // The source drawn whole over this surface: its calls become this surface's.
+      record->ReplaceCalls(from->Calls());
+    } else {
+      DrawCall call;
+      call.kind = DrawKind::Picture;
+      call.box = changed;
+      call.origin = origin;
+      call.picture = std::make_shared<const DrawCalls>(from->Calls());
+      call.pictureWidth = from->Width();
+      call.pictureHeight = from->Height();
+      record->Add(std::move(call));
+    }
+  }
+  surface->NotifyChanged(changed);
+}
+
+void DeviceContext::RecordPixels(DrawingRecord& record, const Rect& area) const {
+  if (area.IsEmpty()) return;
+  DrawCall call;
+  call.kind = DrawKind::Image;
+  call.box = area;
+  call.pixels.reserve(std::size_t(area.Width()) * std::size_t(area.Height()));
+  for (std::int32_t y = area.top; y < area.bottom; ++y) {
+    const std::uint32_t* row = surface->Row(y);
+    call.pixels.insert(call.pixels.end(), row + area.left, row + area.right);
+  }
+  record.Add(std::move(call));
 }
 
 void DeviceContext::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t width,
@@ -331,6 +397,8 @@ void DeviceContext::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t widt
       if (sx >= 0 && sx < from.Width()) targetRow[tx] = sourceRow[sx];
     }
   }
+  // A scaled copy is kept as the pixels it gave.
+  if (DrawingRecord* record = surface->Record()) RecordPixels(*record, block);
   surface->NotifyChanged(block);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/draw/colour.h"
 #include "platform/draw/drawing_objects.h"
+#include "platform/draw/drawing_record.h"
 #include "platform/draw/geometry.h"
 #include "platform/draw/surface.h"
 
@@ -15,16 +16,6 @@ namespace platform {
 namespace raster {
 struct RoundedBox;
 }
-
-enum class DrawMode : std::uint8_t {
-  Copy,    // pen and brush colours replace the pixels
-  XorPen,  // pixels become pixel XOR colour: drawing the same thing twice restores them
-};
-
-enum class BackgroundMode : std::uint8_t {
-  Opaque,       // text cells, pen gaps and hatch gaps take the background colour
-  Transparent,  // they leave the pixels as they are
-};
 
 // Only one unit per pixel, y growing downwards, exists; kept so a memory context can take the
 // mapping mode of a window's context.
@@ -48,9 +39,9 @@ class DeviceContext {
   Pen SelectPen(const Pen& newPen);
   Brush SelectBrush(const Brush& newBrush);
   Font SelectFont(const Font& newFont);
-  const Pen& SelectedPen() const { return pen; }
-  const Brush& SelectedBrush() const { return brush; }
-  const Font& SelectedFont() const { return font; }
+  const Pen& SelectedPen() const { return state.pen; }
+  const Brush& SelectedBrush() const { return state.brush; }
+  const Font& SelectedFont() const { return state.font; }
 
   // Each setter returns the previous value. Defaults: black text, white opaque background,
   // copy mode, one unit per pixel.
@@ -59,11 +50,14 @@ class DeviceContext {
   BackgroundMode SetBackgroundMode(BackgroundMode mode);
   DrawMode SetDrawMode(DrawMode mode);
   MapMode SetMapMode(MapMode mode);
-  Colour TextColour() const { return textColour; }
-  Colour BackgroundColour() const { return backgroundColour; }
-  BackgroundMode GetBackgroundMode() const { return backgroundMode; }
-  DrawMode GetDrawMode() const { return drawMode; }
+  Colour TextColour() const { return state.textColour; }
+  Colour BackgroundColour() const { return state.backgroundColour; }
+  BackgroundMode GetBackgroundMode() const { return state.backgroundMode; }
+  DrawMode GetDrawMode() const { return state.drawMode; }
   MapMode GetMapMode() const { return mapMode; }
+  // The selections and settings a drawing call uses, as its surface's record keeps them.
+  DrawState State() const { return state; }
+  void SelectState(const DrawState& selected) { state = selected; }
 
   // Sets the current position and returns the previous one.
   Point MoveTo(Point to) {
@@ -96,7 +90,7 @@ class DeviceContext {
   // each character in a cell of averageCharWidth x height pixels. In opaque mode the cells
   // are first filled with the background colour.
   void TextOut(std::int32_t x, std::int32_t y, std::string_view text);
-  TextMetrics GetTextMetrics() const { return MeasureFont(font); }
+  TextMetrics GetTextMetrics() const { return MeasureFont(state.font); }
 
   // Copies a width x height block of source, from (sourceX, sourceY), to (x, y). Only the
   // pixels that lie inside both surfaces are copied; the rest of the target stays as it was.
@@ -111,15 +105,13 @@ class DeviceContext {
 
  private:
   void DrawRoundedBox(const raster::RoundedBox& box);
+  // The calls kept by a recording surface (Surface::StartRecording).
+  void Record(DrawKind kind, std::int32_t left, std::int32_t top, std::int32_t right,
+              std::int32_t bottom, std::int32_t cornerWidth, std::int32_t cornerHeight);
+  void RecordPixels(DrawingRecord& record, const Rect& area) const;
 
   Surface* surface = nullptr;
-  Pen pen;
-  Brush brush;
-  Font font;
-  Colour textColour = colours::Black;
-  Colour backgroundColour = colours::White;
-  BackgroundMode backgroundMode = BackgroundMode::Opaque;
-  DrawMode drawMode = DrawMode::Copy;
+  DrawState state;
   MapMode mapMode = MapMode::Text;
   Point position;
 };

@@ -11,13 +11,21 @@ Surface::Surface(std::int32_t width, std::int32_t height, Colour fill)
       pixels(std::size_t(this->width) * std::size_t(this->height), fill.Pixel()) {}
 
 Surface::Surface(const Surface& other)
-    : width(other.width), height(other.height), pixels(other.pixels) {}
+    : width(other.width),
+      height(other.height),
+      pixels(other.pixels),
+      record(other.record ? std::make_unique<DrawingRecord>(*other.record) : nullptr) {}
 
 Surface& Surface::operator=(const Surface& other) {
   width = other.width;
   height = other.height;
   pixels = other.pixels;
+  record = other.record ? std::make_unique<DrawingRecord>(*other.record) : nullptr;
   return *this;
+}
+
+void Surface::StartRecording() {
+  record = std::make_unique<DrawingRecord>(width, height, PixelAt(0, 0));
 }
 
 Colour Surface::PixelAt(std::int32_t x, std::int32_t y) const {
@@ -31,6 +39,7 @@ void Surface::SetPixel(std::int32_t x, std::int32_t y, Colour colour) {
 
 void Surface::Fill(Colour colour) {
   std::fill(pixels.begin(), pixels.end(), colour.Pixel());
+  if (record) record->Reset(colour);
 }
 
 void Surface::NotifyListener(const Rect& area) {

@@ -3,9 +3,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/draw/colour.h"
+#include "platform/draw/drawing_record.h"
 #include "platform/draw/geometry.h"
 
 namespace platform {
@@ -21,7 +23,7 @@ class Surface {
   Surface() = default;
   // Negative sizes count as 0. A new surface is black, like a freshly created compatible bitmap.
   Surface(std::int32_t width, std::int32_t height, Colour fill = colours::Black);
-  // Copies take the pixels only: the listener stays with the surface that is shown.
+  // Copies take the pixels and their record only: the listener stays with the surface shown.
   Surface(const Surface& other);
   Surface& operator=(const Surface& other);
   Surface(Surface&&) = default;
@@ -52,6 +54,13 @@ class Surface {
     if (changeListener) NotifyListener(area);
   }
 
+  // From now on the drawing calls on this surface are kept beside its pixels (DrawingRecord),
+  // starting from one fill in the colour of its first pixel: call it on a surface of one colour.
+  void StartRecording();
+  // The calls that made the pixels, or null when they are not kept.
+  const DrawingRecord* Record() const { return record.get(); }
+  DrawingRecord* Record() { return record.get(); }
+
   friend bool operator==(const Surface& a, const Surface& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
   }
@@ -63,6 +72,7 @@ class Surface {
   std::int32_t height = 0;
   std::vector<std::uint32_t> pixels;
   ChangeListener changeListener;
+  std::unique_ptr<DrawingRecord> record;
 };
 
 }  // namespace platform

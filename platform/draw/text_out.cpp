@@ -149,7 +149,16 @@ std::string LoadTextFace() {
 
 void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
   if (surface == nullptr || text.empty()) return;
-  const TextMetrics metrics = MeasureFont(font);
+  if (DrawingRecord* record = surface->Record()) {
+    DrawCall call;
+    call.kind = DrawKind::Text;
+    call.state = State();
+    call.state.drawMode = DrawMode::Copy;
+    call.origin = Point{x, y};
+    call.text = std::string(text);
+    record->Add(std::move(call));
+  }
+  const TextMetrics metrics = MeasureFont(state.font);
   const std::int64_t cell = metrics.averageCharWidth;
   const std::int64_t count = static_cast<std::int64_t>(text.size());
   // Only the characters whose cells meet the surface are drawn.
@@ -166,15 +175,15 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
 
   {
     Canvas canvas(*surface, DrawMode::Copy);
-    if (backgroundMode == BackgroundMode::Opaque) {
+    if (state.backgroundMode == BackgroundMode::Opaque) {
       for (std::int64_t row = top; row < bottom; ++row) {
-        canvas.PaintRun(left, right, row, backgroundColour);
+        canvas.PaintRun(left, right, row, state.backgroundColour);
       }
     }
   }
   TextFace& face = TextFace::Get();
   const std::lock_guard<std::mutex> held(face.lock);
-  const std::uint32_t ink = textColour.Pixel();
+  const std::uint32_t ink = state.textColour.Pixel();
   const std::int64_t baseline = std::int64_t{y} + metrics.ascent;
   for (std::int64_t i = first; i < last; ++i) {
     const Glyph* glyph =

@@ -45,15 +45,25 @@ std::optional<std::string> AskSavePicturePath(Window owner, std::string_view tit
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setNameFilter(QStringLiteral("PNG pictures (*.png)"));
-  dialog.setDefaultSuffix(QStringLiteral("png"));
+  // The type chosen gives the extension a name without one gets.
+  const QStringList types = {QStringLiteral("PNG pictures (*.png)"),
+                             QStringLiteral("SVG pictures (*.svg)"),
+                             QStringLiteral("PDF documents (*.pdf)")};
+  const QStringList suffixes = {QStringLiteral("png"), QStringLiteral("svg"),
+                                QStringLiteral("pdf")};
+  dialog.setNameFilters(types);
   dialog.setDirectory(LastFolder());
   dialog.selectFile(Latin1(suggestedName));
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  LastFolder() = QFileInfo(chosen.front()).absolutePath();
-  return QFile::encodeName(chosen.front()).toStdString();
+  QString path = chosen.front();
+  if (QFileInfo(path).suffix().isEmpty()) {
+    path += QLatin1Char('.') +
+            suffixes.value(types.indexOf(dialog.selectedNameFilter()), suffixes.front());
+  }
+  LastFolder() = QFileInfo(path).absolutePath();
+  return QFile::encodeName(path).toStdString();
 }
 
 void ShowWarning(Window owner, std::string_view title, std::string_view text) {

@@ -10,10 +10,10 @@
 
 namespace platform {
 
-// A modal save-file dialog over `owner` (a dialog or top-level window, or null) listing PNG
-// pictures, with `suggestedName` as the name to start from, in the folder of the last path
-// chosen in this run (at first the current folder). Returns the chosen path, with
-// ".png" added when its name has no extension, in the file system's encoding; nothing when the
+// A modal save-file dialog over `owner` (a dialog or top-level window, or null) offering PNG,
+// SVG and PDF pictures, with `suggestedName` as the name to start from, in the folder of the last
+// path chosen in this run (at first the current folder). Returns the chosen path, with the chosen
+// type's extension added when its name has none, in the file system's encoding; nothing when the
 // user cancels. Choosing an existing file asks first whether to replace it.
 std::optional<std::string> AskSavePicturePath(Window owner, std::string_view title,
                                               std::string_view suggestedName);

@@ -121,6 +121,7 @@ class FocusReporter : public QObject {
 std::optional<Shortcut> ShortcutOf(const QKeyEvent& event) {
   if (event.matches(QKeySequence::Copy)) return Shortcut::Copy;
   if (event.matches(QKeySequence::Save)) return Shortcut::Save;
+  if (event.matches(QKeySequence::Print)) return Shortcut::Print;
   // The menu key comes as a context menu request of its own (DialogWidget).
   if (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier) return Shortcut::Menu;
   return std::nullopt;

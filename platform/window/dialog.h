@@ -34,9 +34,10 @@ struct StaticTextColours {
 
 // The standard keys a dialog's handler may act on.
 enum class Shortcut : std::uint8_t {
-  Copy,  // Ctrl+C
-  Save,  // Ctrl+S
-  Menu,  // the menu key or Shift+F10: a pop-up menu from the keyboard
+  Copy,   // Ctrl+C
+  Save,   // Ctrl+S
+  Print,  // Ctrl+P
+  Menu,   // the menu key or Shift+F10: a pop-up menu from the keyboard
 };
 
 // Keys a dialog's handler may take for a picture when the focused control has no use of its own

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -188,8 +189,8 @@ bool IsGuiLibrary(const std::string& library) {
   return false;
 }
 
-// One program for every command, and none loads a GUI library: also the pictures, whose text the
-// drawing library renders itself.
+// One program for every command, and none loads a GUI library: also the PNG pictures, whose text
+// the drawing library renders itself. (SVG and PDF pictures load the export module, below.)
 TEST(CliPlot, NoCommandLoadsGuiLibraries) {
   const std::string file = TempPng("libraries");
   const std::vector<std::string> commands = {
@@ -216,6 +217,36 @@ TEST(CliPlot, NoCommandLoadsGuiLibraries) {
   }
   EXPECT_TRUE(std::ifstream(file).good()) << "the picture was drawn";
   std::remove(file.c_str());
+}
+
+// SVG and PDF pictures are written by the export module, which the program loads for them
+// alone; the same window and counts are printed as for the PNG.
+TEST(CliPlot, WritesSvgAndPdfThroughTheExportModuleLoadedForThemOnly) {
+  const std::string png = TempPng("tan");
+  const CliRun pixels = RunCli("'tan(x)' --from -5 --to 5 -o " + png);
+  ASSERT_EQ(pixels.exitCode, 0) << pixels.output;
+  for (const std::string extension : {".svg", ".pdf"}) {
+    const std::string file = std::string(CURVIMO_TEST_OUTPUT) + "plot_tan" + extension;
+    std::remove(file.c_str());
+    const std::string arguments = "plot 'tan(x)' --from -5 --to 5 -o " + file;
+    const CliRun run = RunCli(arguments.substr(5));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, pixels.output) << extension;
+    std::ifstream written(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(written)), {});
+    EXPECT_EQ(bytes.rfind(extension == ".svg" ? "<?xml" : "%PDF-", 0), 0u) << extension;
+    if (extension == ".svg") {
+      EXPECT_NE(bytes.find(">tan(x)<"), std::string::npos);
+    }
+    bool module = false;
+    for (const std::string& library : LoadedLibraries(arguments)) {
+      module = module || library.find("curvimo-vector-export.so") != std::string::npos;
+    }
+    EXPECT_TRUE(module) << extension;
+  }
+  for (const std::string& library : LoadedLibraries("plot 'tan(x)' --from -5 --to 5 -o " + png)) {
+    EXPECT_EQ(library.find("curvimo-vector-export"), std::string::npos);
+  }
 }
 
 }  // namespace

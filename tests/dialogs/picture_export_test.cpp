@@ -9,7 +9,10 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <algorithm>
 
 #include "graph/graph_state.h"
@@ -116,8 +119,8 @@ class PictureExportTest : public JourneyTest {
     OpenMenu(dialog, way, [&](QWidget* menu) {
       const std::vector<std::string> entries = testsupport::MenuEntries(menu);
       // The single function's menu has its two marking entries after this one, then Back, Home.
-      ASSERT_EQ(entries.size(), plot::analysisMode == plot::AnalysisDialog::Funsimp ? 7u : 5u);
-      EXPECT_EQ(entries[2],
+      ASSERT_EQ(entries.size(), plot::analysisMode == plot::AnalysisDialog::Funsimp ? 8u : 6u);
+      EXPECT_EQ(entries[3],
                 checkedBefore ? "Sampled picture (checked)" : "Sampled picture (unchecked)");
       testsupport::ChooseMenuEntry(menu, "Sampled picture");
     });
@@ -218,6 +221,80 @@ TEST_F(PictureExportTest, CtrlSSavesThePictureAsShownToThePngFileChosen) {
   });
 }
 
+// The type chosen in the file dialog, or the name's own extension, makes the file an SVG or a
+// PDF of the picture as shown: the zero group's marks with it, not the cursor line.
+TEST_F(PictureExportTest, CtrlSSavesTheShownPictureAsSvgOrPdfByTheTypeChosen) {
+  struct Case {
+    const char* typed;
+    const char* type;  // chosen in the dialog, or nullptr to leave the first
+    const char* written;
+    const char* start;  // of the file's bytes
+  };
+  const Case cases[] = {
+      {"chosen", "SVG pictures (*.svg)", "chosen.svg", "<?xml"},
+      {"chosen", "PDF documents (*.pdf)", "chosen.pdf", "%PDF-"},
+      {"named.svg", nullptr, "named.svg", "<?xml"},
+      {"named.PDF", nullptr, "named.PDF", "%PDF-"},
+  };
+  Journey([&](platform::Dialog dialog) {
+    DrawWithMarks(dialog);
+    graph::CurrentGraphWindow()->MouseMoved({kCursorColumn, 150});
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.written);
+      QFile::remove(Output(c.written));
+      testsupport::OnNextToolkitWindow("savePictureDialog", [&](QWidget* files) {
+        if (c.type != nullptr) qobject_cast<QFileDialog*>(files)->selectNameFilter(c.type);
+        testsupport::AcceptFileDialog(files, Output(c.typed));
+      });
+      PressKey(dialog, Qt::Key_S, Qt::ControlModifier);
+      QFile file(Output(c.written));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      EXPECT_TRUE(file.readAll().startsWith(c.start)) << c.written;
+    }
+    // The SVG is the window's record: its pixels drawn again are the window's.
+    const Surface shown = WindowPixels();
+    ASSERT_NE(shown.Record(), nullptr);
+    Surface again(shown.Width(), shown.Height());
+    platform::ReplayCalls(shown.Record()->Calls(), again);
+    EXPECT_TRUE(SamePixels(again, shown));
+    QFile svg(Output("chosen.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains(">sin(x)<"));
+  });
+}
+
+// Ctrl+P and the menu's "Print..." open the print dialog; printing to a file there writes the
+// picture as a PDF.
+TEST_F(PictureExportTest, PrintingThroughThePrintDialogsFileOutputWritesAPdf) {
+  Journey([&](platform::Dialog dialog) {
+    DrawWithMarks(dialog);
+    const QString file = Output("printed.pdf");
+    QFile::remove(file);
+    bool asked = false;
+    testsupport::OnNextToolkitWindow("printDialog", [&](QWidget* window) {
+      asked = true;
+      auto* print = qobject_cast<QPrintDialog*>(window);
+      ASSERT_NE(print, nullptr);
+      print->printer()->setOutputFormat(QPrinter::PdfFormat);
+      print->printer()->setOutputFileName(file);
+      if (auto* name = print->findChild<QLineEdit*>("filename")) name->setText(file);
+      static_cast<QDialog*>(print)->accept();
+    });
+    PressKey(dialog, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+    QFile printed(file);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF-"));
+
+    // Cancelled from the menu: nothing printed, nothing told.
+    QFile::remove(file);
+    testsupport::OnNextToolkitWindow(
+        "printDialog", [](QWidget* window) { static_cast<QDialog*>(window)->reject(); });
+    RightClickGraphWindow([](QWidget* menu) { testsupport::ChooseMenuEntry(menu, "Print..."); });
+    EXPECT_FALSE(QFile::exists(file));
+  });
+}
+
 // A file that cannot be written is refused with the reason, and nothing is left behind.
 TEST_F(PictureExportTest, AFailedSaveIsToldAndWritesNoFile) {
   Journey([&](platform::Dialog dialog) {
@@ -245,8 +322,9 @@ TEST_F(PictureExportTest, TheMenuAndTheKeysWaitForAFinishedPicture) {
       EXPECT_EQ(testsupport::MenuEntries(menu),
                 std::vector<std::string>(
                     {"Copy picture\tCtrl+C (disabled)", "Save picture as...\tCtrl+S (disabled)",
-                     "Sampled picture (unchecked)", "Mark all zeros (disabled)",
-                     "Mark extrema (disabled)", "Back\tBackspace (disabled)", "Home (disabled)"}));
+                     "Print...\tCtrl+P (disabled)", "Sampled picture (unchecked)",
+                     "Mark all zeros (disabled)", "Mark extrema (disabled)",
+                     "Back\tBackspace (disabled)", "Home (disabled)"}));
       testsupport::ChooseMenuEntry(menu, "Copy");
     });
     PressKey(dialog, Qt::Key_C, Qt::ControlModifier);
@@ -265,7 +343,7 @@ TEST_F(PictureExportTest, TheMenuCopiesTheFamilyPicture) {
         RightClickGraphWindow([](QWidget* menu) {
           EXPECT_EQ(testsupport::MenuEntries(menu),
                     std::vector<std::string>({"Copy picture\tCtrl+C", "Save picture as...\tCtrl+S",
-                                              "Sampled picture (unchecked)",
+                                              "Print...\tCtrl+P", "Sampled picture (unchecked)",
                                               "Back\tBackspace (disabled)", "Home (disabled)"}));
           testsupport::ChooseMenuEntry(menu, "Copy");
         });
@@ -302,8 +380,8 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
       ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 7);
-      const QAccessibleInterface* entry = face->child(2);
+      ASSERT_EQ(face->childCount(), 8);
+      const QAccessibleInterface* entry = face->child(3);
       EXPECT_EQ(entry->role(), QAccessible::MenuItem);
       EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), "Sampled picture");
       EXPECT_TRUE(entry->state().checkable);
@@ -397,11 +475,11 @@ TEST_F(PictureExportTest, MarkAllZerosMarksEachZeroAndNamesItInTheTooltip) {
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
       ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 7);
-      EXPECT_EQ(face->child(3)->role(), QAccessible::MenuItem);
-      EXPECT_EQ(face->child(3)->text(QAccessible::Name).toStdString(), "Mark all zeros");
-      EXPECT_EQ(face->child(4)->text(QAccessible::Name).toStdString(), "Mark extrema");
-      EXPECT_FALSE(face->child(3)->state().disabled);
+      ASSERT_EQ(face->childCount(), 8);
+      EXPECT_EQ(face->child(4)->role(), QAccessible::MenuItem);
+      EXPECT_EQ(face->child(4)->text(QAccessible::Name).toStdString(), "Mark all zeros");
+      EXPECT_EQ(face->child(5)->text(QAccessible::Name).toStdString(), "Mark extrema");
+      EXPECT_FALSE(face->child(4)->state().disabled);
       testsupport::ChooseMenuEntry(menu, "Mark all zeros");
     });
     const std::vector<graph::ListingMark>& marks = graph::ListingMarks();

@@ -57,7 +57,7 @@ rest_at() {
 choose_sampled_picture() {
   "$@"
   sleep 0.8
-  xdotool key Down Down Down Return
+  xdotool key Down Down Down Down Return # past Copy, Save and Print
   sleep 2.5
   xdotool mousemove 5 5 # off the window, where no cursor line is drawn
   sleep 0.5

@@ -105,10 +105,11 @@ awk -v lo="$ymin" -v hi="$ymax" 'BEGIN { exit !(lo < hi && lo > -3 && hi < 1) }'
   fail "the band gave the limits '$ymin' .. '$ymax'"
 expect_new_picture "rubber band"
 
-# The pop-up menu's entries: Copy, Save, Sampled picture, Back, Home.
+# The pop-up menu's entries: Copy, Save, Print, Sampled picture, Mark all zeros, Mark extrema,
+# Back, Home.
 xdotool mousemove 540 "$row" click 3
 sleep 0.8
-xdotool key Down Down Down Down Return # Back
+xdotool key Down Down Down Down Down Down Down Return # Back
 sleep 1
 expect_text 1005 "$second_left" exact
 expect_text 1006 "$second_right" exact
@@ -116,7 +117,7 @@ expect_new_picture "Back"
 
 xdotool mousemove 540 "$row" click 3
 sleep 0.8
-xdotool key Down Down Down Down Down Return # Home
+xdotool key Down Down Down Down Down Down Down Down Return # Home
 sleep 1
 expect_text 1005 "-2.0" exact
 expect_text 1006 "2.0" exact

@@ -203,7 +203,7 @@ TEST_F(DialogKeysTest, ThePlatformFocusesTheFirstControlWhenInitSaysSo) {
 
 // Copy and Save reach the handler from any control, except Copy in an edit field that holds a
 // selection: the field copies its text, as a user expects.
-TEST_F(DialogKeysTest, CopyAndSaveReachTheHandlerUnlessAFieldCopiesItsSelection) {
+TEST_F(DialogKeysTest, CopySaveAndPrintReachTheHandlerUnlessAFieldCopiesItsSelection) {
   struct Case {
     int control;
     bool selectAll;
@@ -218,6 +218,8 @@ TEST_F(DialogKeysTest, CopyAndSaveReachTheHandlerUnlessAFieldCopiesItsSelection)
       {plainEdit, true, Qt::Key_S, "save", "before"},
       {listBox, false, Qt::Key_C, "copy", "before"},
       {okButton, false, Qt::Key_S, "save", "before"},
+      {plainEdit, true, Qt::Key_P, "print", "before"},
+      {okButton, false, Qt::Key_P, "print", "before"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.control) + (c.selectAll ? " selected" : "") + " key " +

@@ -51,6 +51,8 @@ std::string Describe(const platform::DialogMessage& message) {
           return "copy";
         case platform::Shortcut::Save:
           return "save";
+        case platform::Shortcut::Print:
+          return "print";
         case platform::Shortcut::Menu:
           return "menu";
       }
