@@ -61,7 +61,7 @@ Rect CallBounds(const DrawCall& call) {
         box.right = std::max(box.right, p.x);
         box.bottom = std::max(box.bottom, p.y);
       }
-      const auto grow = [reach](std::int32_t v, std::int64_t by) {
+      const auto grow = [](std::int32_t v, std::int64_t by) {
         return static_cast<std::int32_t>(
             std::clamp<std::int64_t>(std::int64_t{v} + by, INT32_MIN, INT32_MAX));
       };
