@@ -40,7 +40,7 @@ void SetUpPictureViewport(platform::DeviceContext& drawDc, platform::DeviceConte
 }
 
 PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::int32_t width,
-                                         std::int32_t height) {
+                                         std::int32_t height, bool derivative) {
   SetUpPictureViewport(drawDc, nullptr, plot::PixelRect{0, 0, width, height});
   PictureOutcome outcome;
   plot::DrawFrameWithLimits(kViewport);
@@ -53,6 +53,7 @@ PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::i
   outcome.drawn = state.noValidPoint == 0;
   if (!outcome.drawn) return outcome;
   plot::TraceCurve(kViewport);
+  if (derivative) plot::TraceDerivative(kViewport, kDerivativeColour);
   outcome.faultBands = state.faultBands;
   outcome.curveBreaks = state.curveBreaks;
   return outcome;

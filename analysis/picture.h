@@ -18,8 +18,9 @@
 namespace analysis {
 
 inline constexpr int kViewport = 1;
-inline constexpr int kCurveColour = 14;  // red: the title and the curve
-inline constexpr int kMarkColour = 4;    // olive: the method marks
+inline constexpr int kCurveColour = 14;       // red: the title and the curve
+inline constexpr int kMarkColour = 4;         // olive: the method marks
+inline constexpr int kDerivativeColour = 17;  // blue: the derivative's dashed curve
 
 // The bordered graph window in a picture frame whose client area is `frameClient`: at the
 // frame's corner and one pixel larger each way than that area.
@@ -41,9 +42,9 @@ struct PictureOutcome {
 };
 
 // Frame, ordinate range and curve of the compiled formula into `drawDc`'s surface of
-// width x height, without a window.
+// width x height, without a window; with `derivative`, f' over it on the same axes.
 PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::int32_t width,
-                                         std::int32_t height);
+                                         std::int32_t height, bool derivative = false);
 
 // The samples that picture takes of the compiled formula, without drawing it; `count` of them
 // over the same x window instead when `count` is not 0 (plot::SampleCurve).

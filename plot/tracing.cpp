@@ -10,6 +10,7 @@
 
 #include "interpreter/compiled_formula.h"
 #include "interpreter/evaluator.h"
+#include "interpreter/point_derivative.h"
 #include "interpreter/status_table.h"
 #include "platform/draw/colour.h"
 #include "plot/analysis_inputs.h"
@@ -178,8 +179,9 @@ bool FailsAgainInColumn(const SampleArrays& samples, const std::vector<DevicePoi
 // bitmap); and segments that go on one another along the same axis the same way are one line.
 class CurvePainter {
  public:
-  CurvePainter(platform::DeviceContext& dc, const PixelRect& area, platform::Colour faultColour)
-      : dc(dc), area(area), faultBrush(platform::Brush::SolidBrush(faultColour)) {}
+  CurvePainter(platform::DeviceContext& dc, const PixelRect& area, platform::Colour faultColour,
+               bool dashed)
+      : dc(dc), area(area), faultBrush(platform::Brush::SolidBrush(faultColour)), dashed(dashed) {}
 
   // The gray line of column x, over the rows top ... bottom.
   void FaultColumn(std::int32_t x) {
@@ -197,6 +199,11 @@ class CurvePainter {
     moved = true;
     if (from == to) return;
     PaintBand();
+    if (dashed) {
+      PaintRun();
+      Dashes(from, to);
+      return;
+    }
     const int way = AxisWay(from, to);
     if (runPending && way != 0 && way == runWay && from == runTo) {
       runTo = to;
@@ -223,6 +230,32 @@ class CurvePainter {
     if (from.x == to.x) return to.y > from.y ? 3 : 4;
     return 0;
   }
+  // The pen's own pattern starts again at every line, and a curve's lines are a pixel or two
+  // long: the dashes are laid along the whole curve instead, kDash pixels on and kGap off.
+  void Dashes(DevicePoint from, DevicePoint to) {
+    const double length = std::max(std::abs(to.x - from.x), std::abs(to.y - from.y));
+    const auto along = [&](double t) {
+      return DevicePoint{static_cast<std::int32_t>(std::lround(from.x + t * (to.x - from.x))),
+                         static_cast<std::int32_t>(std::lround(from.y + t * (to.y - from.y)))};
+    };
+    double done = 0;
+    while (done < length) {
+      const double piece = std::min(length - done, (dashOn ? kDash : kGap) - dashPhase);
+      if (dashOn) {
+        const DevicePoint a = along(done / length), b = along((done + piece) / length);
+        dc.MoveTo(a.x, a.y);
+        dc.LineTo(b.x, b.y);
+      }
+      done += piece;
+      dashPhase += piece;
+      if (dashPhase >= (dashOn ? kDash : kGap)) {
+        dashPhase = 0;
+        dashOn = !dashOn;
+      }
+    }
+  }
+  static constexpr double kDash = 6, kGap = 4;
+
   void PaintBand() {
     if (bandLeft > bandRight) return;
     dc.FillRect(platform::Rect{bandLeft, area.top, bandRight + 1, area.bottom + 1}, faultBrush);
@@ -244,6 +277,9 @@ class CurvePainter {
   int runWay = 0;
   bool moved = false;  // some segment came, ending at `end`
   DevicePoint end;
+  const bool dashed;
+  bool dashOn = true;    // where the last segment left the dashes
+  double dashPhase = 0;  // pixels into the current dash or gap
 };
 
 // The value at x, or NaN where the point evaluator faults.
@@ -258,12 +294,12 @@ double PointValue(double x) {
 // The viewport's record, its mapping and its drawDc are read once for the whole curve.
 class CurveTrace {
  public:
-  CurveTrace(PlotState& s, const SampleArrays& samples, bool withFaultLines)
+  CurveTrace(PlotState& s, const SampleArrays& samples, bool withFaultLines, bool dashed = false)
       : s(s),
         samples(samples),
         withFaultLines(withFaultLines),
         area(s.plotRect),
-        painter(*s.drawDc, area, PaletteColour(s.gridColour)) {
+        painter(*s.drawDc, area, PaletteColour(s.gridColour), dashed) {
     const std::size_t n = samples.sampleY.size();
     // A failed sample keeps only its column, the x of its fault line.
     samplePixel.resize(n);
@@ -392,6 +428,20 @@ void PaintHoles(int vp, const std::vector<DevicePoint>& holes) {
   s.drawDc->SelectBrush(kept);
 }
 
+// Runs `draw` at this picture's p, leaving x, p and ProgramStatus as they were.
+template <typename Draw>
+void AtPicturesParameter(Draw draw) {
+  const std::int32_t keptStatus = interpreter::ProgramStatus;
+  const double keptX = interpreter::CompiledFormula.variables['x' - 'a'];
+  const double keptP = interpreter::CompiledFormula.variables['p' - 'a'];
+  if (analysisMode == AnalysisDialog::Funpar)
+    interpreter::SetVariable('p', AnalysisInputs.pCurrent);
+  draw();
+  interpreter::SetVariable('x', keptX);
+  interpreter::SetVariable('p', keptP);
+  interpreter::ProgramStatus = keptStatus;
+}
+
 // `given` samples, when there are, are traced in place of the formula's.
 void Trace(int vp, bool withFaultLines, FamilySampleStore* kept,
            const SampleArrays* given = nullptr) {
@@ -409,18 +459,12 @@ void Trace(int vp, bool withFaultLines, FamilySampleStore* kept,
   s.curveBreaks = withFaultLines ? samples.breaks : std::vector<CurveBreak>{};
   if (s.drawDc == nullptr) return;
   // Leading a branch to a pole evaluates the formula again, at this member's p.
-  const std::int32_t keptStatus = interpreter::ProgramStatus;
-  const double keptX = interpreter::CompiledFormula.variables['x' - 'a'];
-  const double keptP = interpreter::CompiledFormula.variables['p' - 'a'];
-  if (analysisMode == AnalysisDialog::Funpar)
-    interpreter::SetVariable('p', AnalysisInputs.pCurrent);
-  SetPen(vp, SolidStyle, s.titleSegmentColour[1], CurveWidth);
-  CurveTrace trace(s, samples, withFaultLines);
-  trace.Run();
-  PaintHoles(vp, trace.Holes());
-  interpreter::SetVariable('x', keptX);
-  interpreter::SetVariable('p', keptP);
-  interpreter::ProgramStatus = keptStatus;
+  AtPicturesParameter([&] {
+    SetPen(vp, SolidStyle, s.titleSegmentColour[1], CurveWidth);
+    CurveTrace trace(s, samples, withFaultLines);
+    trace.Run();
+    PaintHoles(vp, trace.Holes());
+  });
 }
 
 }  // namespace
@@ -505,6 +549,29 @@ void FindOrdinateLimitsOf(int vp, const CurveSamples& samples, double& low, doub
 void TraceGivenSamples(int vp, const CurveSamples& samples) {
   const SampleArrays arrays{samples.x, samples.y, samples.status, {}};
   Trace(vp, true, nullptr, &arrays);
+}
+
+void TraceDerivative(int vp, int colour) {
+  PlotState& s = PlotStateOf(vp);
+  const std::int64_t n = SampleCount(s);
+  if (s.drawDc == nullptr || n < 2) return;
+  AtPicturesParameter([&] {
+    SampleArrays slopes;
+    slopes.sampleX = Abscissas(s, static_cast<std::size_t>(n));
+    slopes.sampleY.resize(slopes.sampleX.size());
+    slopes.sampleFault.resize(slopes.sampleX.size());
+    for (std::size_t i = 0; i < slopes.sampleX.size(); ++i) {
+      interpreter::SetVariable('x', slopes.sampleX[i]);
+      interpreter::ProgramStatus = 0;
+      const interpreter::PointSlope d = interpreter::EvaluateDerivative();
+      // Where f is not differentiable the sample fails as one where f faults does.
+      const bool failed = interpreter::ProgramStatus != 0 || std::isnan(d.slope);
+      slopes.sampleFault[i] = failed ? 1 : 0;
+      slopes.sampleY[i] = d.slope;
+    }
+    SetPen(vp, SolidStyle, colour, 1);
+    CurveTrace(s, slopes, false, true).Run();
+  });
 }
 
 SampleTally TallySamples(int vp) {

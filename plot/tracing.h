@@ -74,6 +74,11 @@ void TraceCurve(int vp);
 // where its proof found a pole, a jump or a step not proven. With a store, the samples its
 // search kept are used when they match.
 void TraceFamilyCurve(int vp, FamilySampleStore* kept = nullptr);
+// Draws f' over the traced picture, on its axes, in palette colour `colour` with a dashed pen:
+// sampled as the curve is, by the point derivative; joined between valid samples and cut at the
+// plot area's edge, broken where f faults or is not differentiable. No proof, no fault lines:
+// the plot state's bands, breaks and ordinate window stay the curve's.
+void TraceDerivative(int vp, int colour);
 // How many samples a curve over the current x window takes and how many of them fail, sampled
 // as the tracers sample (for reports such as curvimo-cli's).
 struct SampleTally {

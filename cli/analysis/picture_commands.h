@@ -12,7 +12,7 @@ namespace cli {
 
 inline constexpr char kPlotUsage[] =
     "plot FORMULA --from A --to B [--ymin Y1 --ymax Y2] [--p P] [--size WxH] [--sampled] "
-    "[--faults] [--json] -o FILE.png|-";
+    "[--faults] [--derivative] [--json] -o FILE.png|-";
 
 inline constexpr char kSampleUsage[] = "sample FORMULA --from A --to B [--n N] [--p P]";
 
@@ -29,6 +29,7 @@ inline constexpr Option kPlotOptions[] = {
     {"--size", OptionKind::Size},
     {"--sampled", OptionKind::Flag},
     {"--faults", OptionKind::Flag},
+    {"--derivative", OptionKind::Flag},
     {"--json", OptionKind::Flag},
     {"-o", OptionKind::Text, Need::Required,
      "-o FILE.png (or -o - for standard output) is required"},

@@ -42,7 +42,8 @@ struct PlotRequest {
         output(options.Find("-o")->text),
         json(options.Has("--json")),
         faults(options.Has("--faults")),
-        sampled(options.Has("--sampled")) {
+        sampled(options.Has("--sampled")),
+        derivative(options.Has("--derivative")) {
     if (const cli::OptionValue* size = options.Find("--size")) {
       width = size->width;
       height = size->height;
@@ -55,8 +56,9 @@ struct PlotRequest {
   std::int32_t height = windowClient.bottom;
   std::string output;  // "-" for standard output
   bool json;
-  bool faults;   // the fault bands and the proven breaks too
-  bool sampled;  // the picture as the samples fall, without the proof of its steps
+  bool faults;      // the fault bands and the proven breaks too
+  bool sampled;     // the picture as the samples fall, without the proof of its steps
+  bool derivative;  // f' over the picture too
 };
 
 // Where the printed lines go: standard output, unless the picture itself goes there.
@@ -87,8 +89,8 @@ int RunPlot(const cli::CommandLine& line) {
   platform::Surface bitmap(request.width, request.height, platform::colours::White);
   if (platform::VectorFormatOf(request.output)) bitmap.StartRecording();
   platform::DeviceContext drawDc(bitmap);
-  const analysis::PictureOutcome outcome =
-      analysis::DrawSingleFunctionPicture(drawDc, request.width, request.height);
+  const analysis::PictureOutcome outcome = analysis::DrawSingleFunctionPicture(
+      drawDc, request.width, request.height, request.derivative);
   if (!outcome.roomForPlot)
     return line.UsageError(analysis::TextString(analysis::ProductText::NoRoomForPlot));
   const bool drawn = outcome.drawn;
