@@ -249,4 +249,41 @@ TEST(CliPlot, WritesSvgAndPdfThroughTheExportModuleLoadedForThemOnly) {
   }
 }
 
+// --derivative draws f' in blue over the picture, on its axes: where the blue pixels of sin(x)'s
+// picture lie, cos(x)'s own red curve lies, drawn in the same window.
+TEST(CliPlot, DerivativeLiesWhereItsOwnCurveDoes) {
+  const platform::Colour blue{0, 0, 255}, red{255, 0, 0};
+  const std::string file = TempPng("derivative"), cosine = TempPng("cosine");
+  const CliRun run =
+      RunCli("'sin(x)' --from -5 --to 5 --ymin -1.2 --ymax 1.2 --derivative -o " + file);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const CliRun own = RunCli("'cos(x)' --from -5 --to 5 --ymin -1.2 --ymax 1.2 -o " + cosine);
+  ASSERT_EQ(own.exitCode, 0) << own.output;
+  const auto picture = platform::LoadImageFile(file);
+  const auto reference = platform::LoadImageFile(cosine);
+  ASSERT_TRUE(picture.has_value() && reference.has_value());
+  int bluePixels = 0, offCurve = 0;
+  for (int x = 0; x < picture->Width(); ++x) {
+    for (int y = 20; y < picture->Height(); ++y) {
+      if (picture->PixelAt(x, y) != blue) continue;
+      ++bluePixels;
+      bool near = false;  // the cosine's pen is two pixels wide
+      for (int dy = -2; dy <= 2; ++dy) {
+        const int row = y + dy;
+        near = near || (row >= 0 && row < reference->Height() && reference->PixelAt(x, row) == red);
+      }
+      offCurve += near ? 0 : 1;
+    }
+  }
+  EXPECT_GT(bluePixels, 150) << "the dashed derivative";
+  EXPECT_EQ(offCurve, 0);
+  int blueInPlain = 0;
+  for (int x = 0; x < reference->Width(); ++x) {
+    for (int y = 0; y < reference->Height(); ++y) blueInPlain += reference->PixelAt(x, y) == blue;
+  }
+  EXPECT_EQ(blueInPlain, 0) << "no derivative without --derivative";
+  std::remove(file.c_str());
+  std::remove(cosine.c_str());
+}
+
 }  // namespace
