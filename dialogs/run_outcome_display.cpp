@@ -1,6 +1,8 @@
 // The runs' outcomes and the readouts in the open analysis dialog.
 #include "dialogs/run_outcome_display.h"
 
+#include <string>
+
 #include "analysis/result_texts.h"
 #include "dialogs/dialog_stage.h"
 #include "dialogs/framing_fields.h"
@@ -91,12 +93,18 @@ void RunOutcomeDisplay::Report(const graph::RunOutcome& outcome) {
   }
 }
 
-void RunOutcomeDisplay::ShowCursorReadout(std::optional<std::pair<double, double>> point) {
+void RunOutcomeDisplay::ShowCursorReadout(std::optional<std::pair<double, double>> point,
+                                          std::optional<double> slope) {
   platform::Dialog dialog = CurrentAnalysisDialogWindow();
   dialog.SetControlText(controls::CursorX,
                         point ? analysis::CursorReadoutText('x', point->first) : "");
-  dialog.SetControlText(controls::CursorY,
-                        point ? analysis::CursorReadoutText('y', point->second) : "");
+  std::string y;
+  if (point && slope) {
+    y = analysis::CursorSlopeReadoutText(point->second, *slope);
+  } else if (point) {
+    y = analysis::CursorReadoutText('y', point->second);
+  }
+  dialog.SetControlText(controls::CursorY, y);
 }
 
 void RunOutcomeDisplay::PointMarksWiped() {

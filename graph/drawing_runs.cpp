@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/family_walk.h"
+#include "analysis/picture.h"
 #include "analysis/result_texts.h"
 #include "graph/family_rules.h"
 #include "graph/graph_state.h"
@@ -66,6 +67,7 @@ bool DrawOnePicture(GraphWindow& window) {
   if (State().singularityNoticed) ShowSingularityNotice(window);
   if (State().noValidPoint != 0) return false;
   plot::TraceCurve(viewport);
+  if (GraphState.showDerivative) plot::TraceDerivative(viewport, analysis::kDerivativeColour);
   Report({.pictureDrawn = true, .range = {{Inputs().ymin, Inputs().ymax}}});
   window.CopyBitmapToWindow();
   window.MarkPictureShown();

@@ -14,6 +14,7 @@ struct GraphStateRecord {
   bool autoRefresh = false;          // family pictures follow each other without the user
   bool readoutsEnabled = false;      // mouse readouts are active
   bool allInOneShown = false;        // the window shows the whole family in one picture
+  bool showDerivative = false;       // pictures of one curve show f' over it
   bool cursorInPlot = false;         // the mouse was last seen inside the plot area
   int cursorLineX = -1;              // column of the cursor line now on the window, -1 for none
   // Pause between sweep pictures as the delay dialog stored it (whole seconds x 1000). Wide

@@ -58,6 +58,9 @@ std::vector<platform::MenuEntry> PictureMenuEntries() {
   }
   entries.push_back({framingBackCommand, "Back\tBackspace", CanFrameBack()});
   entries.push_back({framingHomeCommand, "Home", CanFrameHome()});
+  // Last, so that the entries before it keep their places.
+  entries.push_back(
+      {showDerivativeCommand, "Show derivative", true, true, GraphState.showDerivative});
   return entries;
 }
 
@@ -116,6 +119,11 @@ void SetSampledPicture(bool sampled) {
   if (GraphWindow* window = WindowWithPicture()) window->DrawPictureAgain();
 }
 
+void SetShowDerivative(bool shown) {
+  GraphState.showDerivative = shown;
+  if (GraphWindow* window = WindowWithPicture()) window->DrawPictureAgain();
+}
+
 void ShowPictureMenu(platform::Point client) {
   GraphWindow* window = CurrentGraphWindow();
   if (window == nullptr) return;
@@ -132,6 +140,9 @@ void ShowPictureMenu(platform::Point client) {
       return;
     case sampledPictureCommand:
       SetSampledPicture(!plot::CurveProof.sampledPicture);
+      return;
+    case showDerivativeCommand:
+      SetShowDerivative(!GraphState.showDerivative);
       return;
     case markZerosCommand:
       MarkAllZeros();

@@ -18,6 +18,7 @@ inline constexpr std::int32_t sampledPictureCommand = 3;
 inline constexpr std::int32_t markZerosCommand = 4;
 inline constexpr std::int32_t markExtremaCommand = 5;
 inline constexpr std::int32_t printPictureCommand = 6;
+inline constexpr std::int32_t showDerivativeCommand = 7;
 // Numbered apart from the entries before them, so that entries may come between.
 inline constexpr std::int32_t framingBackCommand = 21;
 inline constexpr std::int32_t framingHomeCommand = 22;
@@ -26,7 +27,8 @@ inline constexpr std::int32_t framingHomeCommand = 22;
 // shown, and
 // "Sampled picture", checked while pictures are drawn as their samples fall; in the
 // single-function dialog "Mark all zeros" and "Mark extrema", disabled as the first two; "Back"
-// and "Home", enabled while they would frame the picture anew.
+// and "Home", enabled while they would frame the picture anew; last "Show derivative", checked
+// while pictures of one curve show f' over it.
 std::vector<platform::MenuEntry> PictureMenuEntries();
 
 // The picture as the window shows it, point marks included; the cursor line, which only follows
@@ -46,6 +48,9 @@ bool PrintPicture();
 // Pictures drawn exactly as their samples fall (true) or from the proof of their steps; the
 // picture on screen, if any, is drawn again the new way.
 void SetSampledPicture(bool sampled);
+// Pictures of one curve with f' over them (true) or without; the picture on screen, if any, is
+// drawn again.
+void SetShowDerivative(bool shown);
 
 // The graph window's pop-up menu at the client point, and what the chosen entry does.
 void ShowPictureMenu(platform::Point client);

@@ -14,7 +14,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "analysis/result_texts.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
 #include "graph/listing_marks.h"
@@ -25,6 +28,7 @@
 #include "plot/analysis_inputs.h"
 #include "plot/curve_breaks.h"
 #include "plot/overlays.h"
+#include "plot/palette.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
 #include "tests/support/curve_columns.h"
@@ -118,8 +122,9 @@ class PictureExportTest : public JourneyTest {
   static void ToggleSampledPicture(platform::Dialog dialog, MenuWay way, bool checkedBefore) {
     OpenMenu(dialog, way, [&](QWidget* menu) {
       const std::vector<std::string> entries = testsupport::MenuEntries(menu);
-      // The single function's menu has its two marking entries after this one, then Back, Home.
-      ASSERT_EQ(entries.size(), plot::analysisMode == plot::AnalysisDialog::Funsimp ? 8u : 6u);
+      // The single function's menu has its two marking entries after this one, then Back, Home
+      // and "Show derivative".
+      ASSERT_EQ(entries.size(), plot::analysisMode == plot::AnalysisDialog::Funsimp ? 9u : 7u);
       EXPECT_EQ(entries[3],
                 checkedBefore ? "Sampled picture (checked)" : "Sampled picture (unchecked)");
       testsupport::ChooseMenuEntry(menu, "Sampled picture");
@@ -319,12 +324,13 @@ TEST_F(PictureExportTest, TheMenuAndTheKeysWaitForAFinishedPicture) {
     AcceptFormulaAndInterval(dialog, "ln(-1-x*x)", "-1", "1");
     Draw(dialog);
     RightClickGraphWindow([](QWidget* menu) {
-      EXPECT_EQ(testsupport::MenuEntries(menu),
-                std::vector<std::string>(
-                    {"Copy picture\tCtrl+C (disabled)", "Save picture as...\tCtrl+S (disabled)",
-                     "Print...\tCtrl+P (disabled)", "Sampled picture (unchecked)",
-                     "Mark all zeros (disabled)", "Mark extrema (disabled)",
-                     "Back\tBackspace (disabled)", "Home (disabled)"}));
+      EXPECT_EQ(
+          testsupport::MenuEntries(menu),
+          std::vector<std::string>(
+              {"Copy picture\tCtrl+C (disabled)", "Save picture as...\tCtrl+S (disabled)",
+               "Print...\tCtrl+P (disabled)", "Sampled picture (unchecked)",
+               "Mark all zeros (disabled)", "Mark extrema (disabled)", "Back\tBackspace (disabled)",
+               "Home (disabled)", "Show derivative (unchecked)"}));
       testsupport::ChooseMenuEntry(menu, "Copy");
     });
     PressKey(dialog, Qt::Key_C, Qt::ControlModifier);
@@ -344,7 +350,8 @@ TEST_F(PictureExportTest, TheMenuCopiesTheFamilyPicture) {
           EXPECT_EQ(testsupport::MenuEntries(menu),
                     std::vector<std::string>({"Copy picture\tCtrl+C", "Save picture as...\tCtrl+S",
                                               "Print...\tCtrl+P", "Sampled picture (unchecked)",
-                                              "Back\tBackspace (disabled)", "Home (disabled)"}));
+                                              "Back\tBackspace (disabled)", "Home (disabled)",
+                                              "Show derivative (unchecked)"}));
           testsupport::ChooseMenuEntry(menu, "Copy");
         });
         EXPECT_TRUE(SamePixels(platform::ImageOnClipboard(), WindowPixels()));
@@ -380,7 +387,7 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
       ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 8);
+      ASSERT_EQ(face->childCount(), 9);
       const QAccessibleInterface* entry = face->child(3);
       EXPECT_EQ(entry->role(), QAccessible::MenuItem);
       EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), "Sampled picture");
@@ -389,6 +396,77 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
       testsupport::ChooseMenuEntry(menu, "-");  // dismissed
     });
     EXPECT_TRUE(plot::CurveProof.sampledPicture);
+  });
+}
+
+// "Show derivative" draws f' dashed in blue over sin(x), on the picture's axes, so that its
+// pixels lie on cos(x); the y readout shows f'(x) beside f(x). Unchecked, the picture and the
+// readout are as before, and a screen reader reads the entry as one that is on or off.
+TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeAndShowsItInTheReadout) {
+  Journey([&](platform::Dialog dialog) {
+    AcceptFormulaAndInterval(dialog, "sin(x)", "-3", "3");
+    Draw(dialog, "-2", "2");
+    ASSERT_FALSE(graph::GraphState.showDerivative);  // off by default
+    const Surface plain = WindowPixels();
+    const platform::Colour blue = platform::Colour::FromPacked(plot::palette[17]);
+    const plot::PixelRect area = plot::PlotStateOf(1).plotRect;
+    // Blue pixels of the plot area, and those more than two rows from cos(x) in their column
+    // and the two beside it.
+    const auto bluePixels = [&](const Surface& picture, int& offCosine) {
+      int count = 0;
+      offCosine = 0;
+      for (std::int32_t x = area.left + 1; x < area.right; ++x) {
+        for (std::int32_t y = area.top + 1; y < area.bottom; ++y) {
+          if (picture.PixelAt(x, y) != blue) continue;
+          ++count;
+          bool near = false;
+          for (std::int32_t dx = -1; dx <= 1; ++dx) {
+            const double wx = plot::DeviceToWorld(x + dx, y, 1).x;
+            near = near || std::abs(plot::WorldToDevice(wx, std::cos(wx), 1).y - y) <= 2;
+          }
+          offCosine += near ? 0 : 1;
+        }
+      }
+      return count;
+    };
+    const auto readoutY = [&] {
+      char text[64] = {};
+      dialog.GetControlText(controls::CursorY, text, sizeof text);
+      return std::string(text);
+    };
+    int off = 0;
+    ASSERT_EQ(bluePixels(plain, off), 0);
+    graph::CurrentGraphWindow()->MouseMoved({kCursorColumn, 150});
+    const double x = plot::DeviceToWorld(kCursorColumn, 150, 1).x;
+    EXPECT_EQ(readoutY(), analysis::CursorReadoutText('y', std::sin(x)));
+
+    OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
+      EXPECT_EQ(testsupport::MenuEntries(menu).back(), "Show derivative (unchecked)");
+      testsupport::ChooseMenuEntry(menu, "Show derivative");
+    });
+    EXPECT_TRUE(graph::GraphState.showDerivative);
+    EXPECT_TRUE(WindowShowsBitmap());
+    EXPECT_GT(bluePixels(WindowPixels(), off), 150) << "the dashed derivative";
+    EXPECT_EQ(off, 0);
+    graph::CurrentGraphWindow()->MouseMoved({kCursorColumn, 150});
+    EXPECT_EQ(readoutY(), analysis::CursorSlopeReadoutText(std::sin(x), std::cos(x)));
+    EXPECT_NE(readoutY().find("y' = "), std::string::npos);
+
+    OpenMenu(dialog, MenuWay::ShiftF10, [](QWidget* menu) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+      ASSERT_NE(face, nullptr);
+      ASSERT_EQ(face->childCount(), 9);
+      const QAccessibleInterface* entry = face->child(8);
+      EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+      EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), "Show derivative");
+      EXPECT_TRUE(entry->state().checkable);
+      EXPECT_TRUE(entry->state().checked);
+      testsupport::ChooseMenuEntry(menu, "Show derivative");
+    });
+    EXPECT_FALSE(graph::GraphState.showDerivative);
+    EXPECT_TRUE(SamePixels(WindowPixels(), plain));
+    graph::CurrentGraphWindow()->MouseMoved({kCursorColumn, 150});
+    EXPECT_EQ(readoutY(), analysis::CursorReadoutText('y', std::sin(x)));
   });
 }
 
@@ -475,7 +553,7 @@ TEST_F(PictureExportTest, MarkAllZerosMarksEachZeroAndNamesItInTheTooltip) {
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
       QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
       ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 8);
+      ASSERT_EQ(face->childCount(), 9);
       EXPECT_EQ(face->child(4)->role(), QAccessible::MenuItem);
       EXPECT_EQ(face->child(4)->text(QAccessible::Name).toStdString(), "Mark all zeros");
       EXPECT_EQ(face->child(5)->text(QAccessible::Name).toStdString(), "Mark extrema");
