@@ -525,6 +525,39 @@ TEST_F(PictureExportTest, TheSampledPictureEntryRedrawsTheFamilysPictures) {
       dialogs::AnalysisDialog::Funpar);
 }
 
+// In the family dialog the member's picture shows its f' (p is the member's), the all-in-one
+// picture none.
+TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsTheMembersFPrimeNotTheAllInOne) {
+  Journey(
+      [&](platform::Dialog dialog) {
+        DrawFamily(dialog, "p*sin(x)", "-3", "3", "1", "3", "1");  // the picture of p = 1
+        const platform::Colour blue = platform::Colour::FromPacked(plot::palette[17]);
+        const auto blueCount = [&] {
+          const Surface& picture = WindowPixels();
+          int count = 0;
+          for (std::int32_t x = 0; x < picture.Width(); ++x) {
+            for (std::int32_t y = 0; y < picture.Height(); ++y)
+              count += picture.PixelAt(x, y) == blue;
+          }
+          return count;
+        };
+        ASSERT_EQ(blueCount(), 0);
+        OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
+          EXPECT_EQ(testsupport::MenuEntries(menu).back(), "Show derivative (unchecked)");
+          testsupport::ChooseMenuEntry(menu, "Show derivative");
+        });
+        EXPECT_EQ(plot::AnalysisInputs.pCurrent, 1);
+        EXPECT_GT(blueCount(), 100);
+
+        Click(dialog, controls::Draw);  // all in one
+        DeliverEvents();
+        ASSERT_TRUE(graph::GraphState.allInOneShown);
+        EXPECT_TRUE(graph::GraphState.showDerivative);
+        EXPECT_EQ(blueCount(), 0);
+      },
+      dialogs::AnalysisDialog::Funpar);
+}
+
 // After a sweep, the entry sweeps again (as any new paint of the window in that mode does),
 // ending on the same last member.
 TEST_F(PictureExportTest, TheSampledPictureEntryReplaysTheSweep) {
