@@ -118,6 +118,19 @@ class PictureExportTest : public JourneyTest {
     OpenMenu({}, MenuWay::RightClick, onMenu);
   }
 
+  // A screen reader reads the single function's menu entry `index` as a menu item named `name`
+  // that is on.
+  static void ExpectCheckedEntry(QWidget* menu, int index, const std::string& name) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(face, nullptr);
+    ASSERT_EQ(face->childCount(), 9);
+    const QAccessibleInterface* entry = face->child(index);
+    EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+    EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), name);
+    EXPECT_TRUE(entry->state().checkable);
+    EXPECT_TRUE(entry->state().checked);
+  }
+
   // Chooses "Sampled picture" the given way, which must show it as `checkedBefore`.
   static void ToggleSampledPicture(platform::Dialog dialog, MenuWay way, bool checkedBefore) {
     OpenMenu(dialog, way, [&](QWidget* menu) {
@@ -385,14 +398,7 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
     EXPECT_FALSE(JoiningColumns().empty());
 
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
-      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
-      ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 9);
-      const QAccessibleInterface* entry = face->child(3);
-      EXPECT_EQ(entry->role(), QAccessible::MenuItem);
-      EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), "Sampled picture");
-      EXPECT_TRUE(entry->state().checkable);
-      EXPECT_TRUE(entry->state().checked);
+      ExpectCheckedEntry(menu, 3, "Sampled picture");
       testsupport::ChooseMenuEntry(menu, "-");  // dismissed
     });
     EXPECT_TRUE(plot::CurveProof.sampledPicture);
@@ -453,14 +459,7 @@ TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeAndShowsItInTheReadou
     EXPECT_NE(readoutY().find("y' = "), std::string::npos);
 
     OpenMenu(dialog, MenuWay::ShiftF10, [](QWidget* menu) {
-      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(menu);
-      ASSERT_NE(face, nullptr);
-      ASSERT_EQ(face->childCount(), 9);
-      const QAccessibleInterface* entry = face->child(8);
-      EXPECT_EQ(entry->role(), QAccessible::MenuItem);
-      EXPECT_EQ(entry->text(QAccessible::Name).toStdString(), "Show derivative");
-      EXPECT_TRUE(entry->state().checkable);
-      EXPECT_TRUE(entry->state().checked);
+      ExpectCheckedEntry(menu, 8, "Show derivative");
       testsupport::ChooseMenuEntry(menu, "Show derivative");
     });
     EXPECT_FALSE(graph::GraphState.showDerivative);
