@@ -324,14 +324,6 @@ std::string CursorReadoutText(char axis, double value) {
   return std::string{axis} + " = " + FormatNumber(value, interpreter::SCI10_3);
 }
 
-std::string CursorSlopeReadoutText(double value, double slope) {
-  std::string text = CursorReadoutText('y', value);
-  if (std::isnan(slope)) return text;
-  text.append(" y' = ");
-  text.append(FormatNumber(slope, interpreter::SCI10_3));
-  return text;
-}
-
 std::string RangeReadoutText(bool high, double limit) {
   return (high ? "Vmax=" : "Vmin=") + FormatNumber(limit, interpreter::SCI10_3);
 }

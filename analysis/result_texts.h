@@ -165,9 +165,6 @@ std::string PointFaultLine(std::int32_t status);
 // The readouts beside the picture: "x = " or "y = " and the value under the pointer, "Vmin=" or
 // "Vmax=" and an ordinate limit, "parameter=" and the family member's p.
 std::string CursorReadoutText(char axis, double value);
-// The "y = " readout with "y' = " and f'(x) after it; f(x) alone where f' is NaN (f is not
-// differentiable there).
-std::string CursorSlopeReadoutText(double value, double slope);
 std::string RangeReadoutText(bool high, double limit);
 std::string ParameterReadoutText(double p);
 // A number in one of the display formats without the blank the format keeps for a plus sign,

@@ -1,8 +1,6 @@
 // The runs' outcomes and the readouts in the open analysis dialog.
 #include "dialogs/run_outcome_display.h"
 
-#include <string>
-
 #include "analysis/result_texts.h"
 #include "dialogs/dialog_stage.h"
 #include "dialogs/framing_fields.h"
@@ -93,18 +91,12 @@ void RunOutcomeDisplay::Report(const graph::RunOutcome& outcome) {
   }
 }
 
-void RunOutcomeDisplay::ShowCursorReadout(std::optional<std::pair<double, double>> point,
-                                          std::optional<double> slope) {
+void RunOutcomeDisplay::ShowCursorReadout(std::optional<std::pair<double, double>> point) {
   platform::Dialog dialog = CurrentAnalysisDialogWindow();
   dialog.SetControlText(controls::CursorX,
                         point ? analysis::CursorReadoutText('x', point->first) : "");
-  std::string y;
-  if (point && slope) {
-    y = analysis::CursorSlopeReadoutText(point->second, *slope);
-  } else if (point) {
-    y = analysis::CursorReadoutText('y', point->second);
-  }
-  dialog.SetControlText(controls::CursorY, y);
+  dialog.SetControlText(controls::CursorY,
+                        point ? analysis::CursorReadoutText('y', point->second) : "");
 }
 
 void RunOutcomeDisplay::PointMarksWiped() {

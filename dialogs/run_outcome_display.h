@@ -28,8 +28,7 @@ void FocusButtonOneWhenEnabled();
 class RunOutcomeDisplay : public graph::RunOutcomeReceiver {
  public:
   void Report(const graph::RunOutcome& outcome) override;
-  void ShowCursorReadout(std::optional<std::pair<double, double>> point,
-                         std::optional<double> slope = std::nullopt) override;
+  void ShowCursorReadout(std::optional<std::pair<double, double>> point) override;
   void PointMarksWiped() override;
   bool PictureMayBeFramed() const override;
   bool ApplyFraming(const graph::PictureFraming& framing) override;

@@ -2,7 +2,6 @@
 // readouts and destruction.
 #include "graph/graph_window.h"
 
-#include <optional>
 #include <string>
 
 #include "analysis/picture.h"
@@ -15,7 +14,6 @@
 #include "graph/picture_framing.h"
 #include "graph/run_outcome.h"
 #include "interpreter/evaluator.h"
-#include "interpreter/point_derivative.h"
 #include "interpreter/status_table.h"
 #include "platform/window/system.h"
 #include "plot/analysis_inputs.h"
@@ -182,21 +180,12 @@ void GraphWindow::MouseMoved(platform::Point client) {
     interpreter::SetVariable('p', plot::AnalysisInputs.pCurrent);
   interpreter::SetVariable('x', world.x);
   interpreter::ProgramStatus = 0;
-  // f(x), not the pointer's height; with f' beside it while the picture shows f'.
-  std::optional<double> slope;
-  double value = 0.0;
-  if (GraphState.showDerivative) {
-    const interpreter::PointSlope point = interpreter::EvaluateDerivative();
-    value = point.value;
-    slope = point.slope;
-  } else {
-    value = interpreter::EvaluateFormula();
-  }
+  const double value = interpreter::EvaluateFormula();  // f(x), not the pointer's height
 
   GraphState.cursorLineX = client.x;
   plot::DrawCursorLine(GraphState.cursorLineX, viewport);
   if (interpreter::ProgramStatus == 0) {
-    CurrentRunOutcomeReceiver().ShowCursorReadout({{world.x, value}}, slope);
+    CurrentRunOutcomeReceiver().ShowCursorReadout({{world.x, value}});
   } else {
     EmptyCursorReadouts();
   }

@@ -59,13 +59,8 @@ class RunOutcomeReceiver {
   virtual ~RunOutcomeReceiver() = default;
 
   virtual void Report(const RunOutcome& outcome) { (void)outcome; }
-  // x and f(x) under the pointer, and f'(x) while the picture shows f'; nothing empties the
-  // readouts.
-  virtual void ShowCursorReadout(std::optional<std::pair<double, double>> point,
-                                 std::optional<double> slope = std::nullopt) {
-    (void)point;
-    (void)slope;
-  }
+  // x and f(x) under the pointer; nothing empties the readouts.
+  virtual void ShowCursorReadout(std::optional<std::pair<double, double>> point) { (void)point; }
   // The window was restored from the backing bitmap, so the point marks are off the screen and
   // the open dialog forgets where they stood.
   virtual void PointMarksWiped() {}

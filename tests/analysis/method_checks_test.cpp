@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -168,15 +167,6 @@ TEST_F(MethodTest, RefusalLinesOfTheGroups) {
   EXPECT_EQ(analysis::SingularPointsMissingLines().line1, "Singular properties are not defined...");
   EXPECT_EQ(analysis::SingularPointsMissingLines().line2, "Correct,please...");
   EXPECT_EQ(analysis::RunStartLines().line1, "OK. Your input was accepted. Wait please...");
-}
-
-// The y readout with f'(x): after f(x) in the same format; f(x) alone where f' is NaN.
-TEST(CursorSlopeReadout, SlopeAfterTheValueOrNoneWhereNotDifferentiable) {
-  EXPECT_EQ(analysis::CursorSlopeReadoutText(1.0, -0.5),
-            analysis::CursorReadoutText('y', 1.0) +
-                " y' = " + interpreter::FormatNumber(-0.5, interpreter::SCI10_3));
-  EXPECT_EQ(analysis::CursorSlopeReadoutText(0.0, std::nan("")),
-            analysis::CursorReadoutText('y', 0.0));
 }
 
 // A point field's live evaluation: the readout, or line 1 naming the fault.

@@ -406,9 +406,9 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
 }
 
 // "Show derivative" draws f' dashed in blue over sin(x), on the picture's axes, so that its
-// pixels lie on cos(x); the y readout shows f'(x) beside f(x). Unchecked, the picture and the
-// readout are as before, and a screen reader reads the entry as one that is on or off.
-TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeAndShowsItInTheReadout) {
+// pixels lie on cos(x); the readouts stay those of f. Unchecked, the picture is as before, and a
+// screen reader reads the entry as one that is on or off.
+TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeOverThePicture) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "sin(x)", "-3", "3");
     Draw(dialog, "-2", "2");
@@ -455,8 +455,7 @@ TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeAndShowsItInTheReadou
     EXPECT_GT(bluePixels(WindowPixels(), off), 150) << "the dashed derivative";
     EXPECT_EQ(off, 0);
     graph::CurrentGraphWindow()->MouseMoved({kCursorColumn, 150});
-    EXPECT_EQ(readoutY(), analysis::CursorSlopeReadoutText(std::sin(x), std::cos(x)));
-    EXPECT_NE(readoutY().find("y' = "), std::string::npos);
+    EXPECT_EQ(readoutY(), analysis::CursorReadoutText('y', std::sin(x)));
 
     OpenMenu(dialog, MenuWay::ShiftF10, [](QWidget* menu) {
       ExpectCheckedEntry(menu, 8, "Show derivative");
