@@ -134,7 +134,8 @@ TEST(BreakTexts, ABandNamesTheEndsTheProofLocated) {
        "undefined from x = -1 to x = 1\nproven in [-1, -0.99999999999999989] and [1, "
        "1.0000000000000002]"},
       // 1/x with 0 a sample: the domain ends on both sides of it.
-      {{true, BreakCause::DomainEdge, -2.1e-19, 0.0}, {true, BreakCause::DomainEdge, 0.0, 2.1e-19},
+      {{true, BreakCause::DomainEdge, -2.1e-19, 0.0},
+       {true, BreakCause::DomainEdge, 0.0, 2.1e-19},
        "undefined at x = 0\nproven in [-2.1e-19, 2.1e-19]"},
       // The values overflow on both sides: one pole, somewhere between.
       {poleLeft, poleRight, "pole near x = 0\nproven in [-1e-300, 1e-300]"},

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/draw/bitmap_io.h"
-#include "platform/image/image_files.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/png_file.h"
+#include "platform/image/image_files.h"
 #include "tests/platform/draw/picture.h"
 
 namespace {
