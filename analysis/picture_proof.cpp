@@ -1,5 +1,6 @@
 // The proof of a picture's steps: largest pieces first, split where the point values change sign;
 // then the steps that fail, their troubles located from the point values' guess or by bisection.
+// The same proof runs over f's curve and over f''s.
 #include "analysis/picture_proof.h"
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 #include <optional>
 #include <utility>
 
+#include "interpreter/ball_derivative.h"
 #include "interpreter/ball_evaluator.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/evaluator.h"
+#include "interpreter/point_derivative.h"
 #include "interpreter/status_table.h"
 
 namespace analysis {
@@ -75,6 +78,43 @@ void ForEachBrokenStep(const StepFindings& found, std::span<const double> x, Eac
   }
 }
 
+// The curve of f: f over balls, its decoration, and the point evaluator.
+class FunctionSteps {
+ public:
+  bool ProvenContinuous(double lo, double hi) {
+    return ball.Evaluate(lo, hi).decoration == Decoration::DefinedContinuous;
+  }
+  // NaN where the point evaluator faults.
+  static double Point(double at) {
+    interpreter::SetVariable('x', at);
+    interpreter::ProgramStatus = 0;
+    const double value = interpreter::EvaluateFormula();
+    return interpreter::ProgramStatus == 0 ? value : kNoValue;
+  }
+
+ private:
+  interpreter::BallEvaluator ball;
+};
+
+// The curve of f': f' over balls, continuous where f is proven defined and continuous and every
+// step continuously differentiable; the point derivative, failing where f faults or some step is
+// not differentiable.
+class DerivativeSteps {
+ public:
+  bool ProvenContinuous(double lo, double hi) {
+    // f''s own enclosure first: where it fails, f's decoration is not needed.
+    return slope.Evaluate(lo, hi).continuous &&
+           ball.Evaluate(lo, hi).decoration == Decoration::DefinedContinuous;
+  }
+  static double Point(double at) { return interpreter::SlopeAt(at); }
+
+ private:
+  interpreter::BallEvaluator ball;
+  interpreter::BallDerivative slope;
+};
+
+// The proof over a curve's samples; `Steps` gives the curve's ball proof and its point values.
+template <typename Steps>
 class StepProver {
  public:
   StepProver(std::span<const double> x, std::span<const std::int32_t> status, std::int64_t budget)
@@ -122,17 +162,13 @@ class StepProver {
       return Shown::Spent;
     }
     ++found.ballEvaluations;
-    return ball.Evaluate(lo, hi).decoration == Decoration::DefinedContinuous ? Shown::Yes
-                                                                             : Shown::No;
+    return steps.ProvenContinuous(lo, hi) ? Shown::Yes : Shown::No;
   }
 
-  // NaN where the point evaluator faults.
+  // NaN where the curve's point value fails.
   double Point(double at) {
     ++found.pointEvaluations;
-    interpreter::SetVariable('x', at);
-    interpreter::ProgramStatus = 0;
-    const double value = interpreter::EvaluateFormula();
-    return interpreter::ProgramStatus == 0 ? value : std::numeric_limits<double>::quiet_NaN();
+    return steps.Point(at);
   }
 
   // Bisection stops near the resolution of doubles, relative to the step and to the abscissas.
@@ -391,7 +427,7 @@ class StepProver {
   const std::span<const double> x;
   const std::span<const std::int32_t> status;
   const std::int64_t budget;
-  interpreter::BallEvaluator ball;
+  Steps steps;
   StepFindings found;
   struct Piece {
     std::size_t first, last;  // samples
@@ -427,21 +463,35 @@ std::optional<plot::BreakCause> BreakOf(const StepProof& step, bool bothValid) {
 
 namespace {
 
+template <typename Steps>
 StepFindings FindSteps(std::span<const double> x, std::span<const std::int32_t> status,
                        std::int64_t budget) {
   const std::int32_t savedStatus = interpreter::ProgramStatus;
   const double savedX = interpreter::CompiledFormula.variables['x' - 'a'];
-  StepFindings found = StepProver(x, status, budget).Run();
+  StepFindings found = StepProver<Steps>(x, status, budget).Run();
   interpreter::SetVariable('x', savedX);
   interpreter::ProgramStatus = savedStatus;
   return found;
+}
+
+template <typename Steps>
+std::vector<plot::CurveBreak> BreaksOf(std::span<const double> x,
+                                       std::span<const std::int32_t> status) {
+  const StepFindings found = FindSteps<Steps>(x, status, kPictureProofBudget);
+  std::vector<plot::CurveBreak> breaks;
+  ForEachBrokenStep(found, x, [&](std::size_t k, const StepProof& step) {
+    const bool bothValid = status[k] == 0 && status[k + 1] == 0;
+    const std::optional<plot::BreakCause> cause = BreakOf(step, bothValid);
+    if (cause) breaks.push_back({k, *cause, step.first.lo, step.last.hi, step.value});
+  });
+  return breaks;
 }
 
 }  // namespace
 
 PictureProof ProvePictureSteps(std::span<const double> x, std::span<const std::int32_t> status,
                                std::int64_t budget) {
-  const StepFindings found = FindSteps(x, status, budget);
+  const StepFindings found = FindSteps<FunctionSteps>(x, status, budget);
   PictureProof proof;
   proof.ballEvaluations = found.ballEvaluations;
   proof.pointEvaluations = found.pointEvaluations;
@@ -460,14 +510,12 @@ PictureProof ProvePictureSteps(const plot::CurveSamples& samples, std::int64_t b
 
 std::vector<plot::CurveBreak> ProveCurveBreaks(std::span<const double> x,
                                                std::span<const std::int32_t> status) {
-  const StepFindings found = FindSteps(x, status, kPictureProofBudget);
-  std::vector<plot::CurveBreak> breaks;
-  ForEachBrokenStep(found, x, [&](std::size_t k, const StepProof& step) {
-    const bool bothValid = status[k] == 0 && status[k + 1] == 0;
-    const std::optional<plot::BreakCause> cause = BreakOf(step, bothValid);
-    if (cause) breaks.push_back({k, *cause, step.first.lo, step.last.hi, step.value});
-  });
-  return breaks;
+  return BreaksOf<FunctionSteps>(x, status);
+}
+
+std::vector<plot::CurveBreak> ProveDerivativeBreaks(std::span<const double> x,
+                                                    std::span<const std::int32_t> status) {
+  return BreaksOf<DerivativeSteps>(x, status);
 }
 
 const char* StepCauseName(StepCause cause) {

@@ -50,6 +50,7 @@ class Workspace {
   Pair operand;  // the right one, or the operand of a fused push
   arb_t t, u;
   fmpz_t n;
+  bool kinked = false;  // some step's derivative may jump on its operand (abs at 0)
 
  private:
   static void Init(Pair& p) {
@@ -162,6 +163,7 @@ void Power(Pair& r, const Pair& a, const Pair& b, Workspace& w) {
 // The functions of the list, each on the top pair in place. The sign of a ball holding 0 is
 // [-1, 1], which holds both one-sided derivatives of abs there.
 void Abs(Pair& p, Workspace& w) {
+  if (!arb_is_zero(p.slope) && !arb_is_nonzero(p.value)) w.kinked = true;
   arb_sgn(w.t, p.value);
   arb_mul(p.slope, p.slope, w.t, kPrecision);
   arb_abs(p.value, p.value);
@@ -273,7 +275,7 @@ void Exp(Pair& p, Workspace&) {
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr SlopeEnclosure kNothingKnown = {-kInfinity, kInfinity};
+constexpr SlopeEnclosure kNothingKnown = {-kInfinity, kInfinity, false};
 
 }  // namespace
 }  // namespace interpreter::slope
@@ -323,6 +325,7 @@ SlopeEnclosure BallDerivative::Evaluate(double xLo, double xHi) {
     arf_clear(lo);
     arf_clear(hi);
   }
+  w.kinked = false;
   slope::Pair* stack = w.stack;
   int depth = 0;
   // A pushed value: x is the interval, every other variable and every constant one double.
@@ -369,7 +372,7 @@ SlopeEnclosure BallDerivative::Evaluate(double xLo, double xHi) {
         arb_get_ubound_arf(bound, result.slope, slope::kPrecision);
         const double hi = arf_get_d(bound, ARF_RND_CEIL);
         arf_clear(bound);
-        return {lo, hi};
+        return {lo, hi, !w.kinked && std::isfinite(lo) && std::isfinite(hi)};
       }
     }
   }

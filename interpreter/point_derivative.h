@@ -17,4 +17,8 @@ struct PointSlope {
 // Allocates nothing.
 PointSlope EvaluateDerivative();
 
+// f'(x) at `x` (set as the variable x), NaN where f faults there or f' is NaN; leaves
+// ProgramStatus as the evaluation did. The derivative's curve takes its samples so.
+double SlopeAt(double x);
+
 }  // namespace interpreter
