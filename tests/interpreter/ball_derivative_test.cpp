@@ -130,30 +130,40 @@ TEST_F(BallDerivativeTest, IntervalsHoldTheDerivativeAtTheirPoints) {
 }
 
 // Where f is not differentiable on the interval nothing is known; a kink gives both one-sided
-// derivatives.
+// derivatives. f' is continuous only where it is known and no step may kink: abs of something
+// that varies and reaches 0 leaves f' possibly jumping, whatever the formula makes of it.
 TEST_F(BallDerivativeTest, NotDifferentiableGivesTheWholeLine) {
   struct Case {
     const char* formula;
     double lo, hi;
     bool known;
+    bool continuous;
   };
   const Case cases[] = {
-      {"sqrt(x)", 0, 1, false},
-      {"1/x", -1, 1, false},
-      {"ln(x)", -1, 1, false},
-      {"tan(x)", 1, 2, false},
-      {"asin(x)", 0.5, 1, false},
-      {"x^0.5", 0, 1, false},
-      {"sqrt(x)", 0.5, 1, true},
-      {"tan(x)", 1, 1.5, true},
-      {"atan(1d+6*(x-0.3))", 0.29996, 0.30005, true},  // u^2 stays at least 0
+      {"sqrt(x)", 0, 1, false, false},
+      {"1/x", -1, 1, false, false},
+      {"ln(x)", -1, 1, false, false},
+      {"tan(x)", 1, 2, false, false},
+      {"asin(x)", 0.5, 1, false, false},
+      {"x^0.5", 0, 1, false, false},
+      {"sqrt(abs(x))", -1, 1, false, false},
+      {"sqrt(x)", 0.5, 1, true, true},
+      {"tan(x)", 1, 1.5, true, true},
+      {"atan(1d+6*(x-0.3))", 0.29996, 0.30005, true, true},  // u^2 stays at least 0
+      {"abs(x)", -1, 1, true, false},
+      {"abs(sin(x))", 3, 3.3, true, false},  // sin reaches 0 at pi
+      {"abs(x)^2", -1, 1, true, false},      // f' is 2x, but the rules see abs alone
+      {"abs(x)", 0.5, 1, true, true},
+      {"abs(p-1)*x", -1, 1, true, true},  // p = 1: abs of a constant 0 does not kink
   };
+  SetVariable('p', 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
     Compile(c.formula);
     const SlopeEnclosure s = derivative.Evaluate(c.lo, c.hi);
     EXPECT_EQ(std::isfinite(s.lo) && std::isfinite(s.hi), c.known)
         << "[" << s.lo << ", " << s.hi << "]";
+    EXPECT_EQ(s.continuous, c.continuous);
   }
   Compile("abs(x)");
   const SlopeEnclosure kink = derivative.Evaluate(-1, 1);
@@ -162,6 +172,7 @@ TEST_F(BallDerivativeTest, NotDifferentiableGivesTheWholeLine) {
   const SlopeEnclosure nan = derivative.Evaluate(std::nan(""), 1);
   EXPECT_EQ(nan.lo, -kInfinity);
   EXPECT_EQ(nan.hi, kInfinity);
+  EXPECT_FALSE(nan.continuous);
 }
 
 TEST_F(BallDerivativeTest, LeavesStatusAndVariablesAlone) {
