@@ -247,6 +247,74 @@ class StepProver {
     return Interval{lo, hi};
   }
 
+  // The guess of PointChange, else the peak of the point values' magnitude (a pole through which
+  // the values keep their sign: 1 + tan^2, 1/x^2).
+  std::optional<Interval> PointGuess(double from, double to, double stepWidth) {
+    if (const std::optional<Interval> change = PointChange(from, to, stepWidth)) return change;
+    return PointPeak(from, to, stepWidth);
+  }
+
+  // Where |f| peaks in [from, to], by golden-section search on points down to the ball
+  // bisection's tolerance (a fault counts as the highest value); nothing when the peak is not
+  // well above both ends. Only a guess, as PointChange's.
+  std::optional<Interval> PointPeak(double from, double to, double stepWidth) {
+    const auto height = [this](double at) {
+      const double value = Point(at);
+      return std::isnan(value) ? std::numeric_limits<double>::infinity() : std::fabs(value);
+    };
+    const double ends = std::max(height(from), height(to));
+    constexpr double kShort = 0.3819660112501051;  // 1 - 1 / golden ratio
+    double lo = from, hi = to;
+    double m1 = lo + kShort * (hi - lo), m2 = hi - kShort * (hi - lo);
+    double h1 = height(m1), h2 = height(m2);
+    for (int k = 0; k < kPeakSteps && !Tiny(lo, hi, stepWidth); ++k) {
+      if (h1 >= h2) {
+        hi = m2;
+        m2 = m1;
+        h2 = h1;
+        m1 = lo + kShort * (hi - lo);
+        h1 = height(m1);
+      } else {
+        lo = m1;
+        m1 = m2;
+        h1 = h2;
+        m2 = hi - kShort * (hi - lo);
+        h2 = height(m2);
+      }
+    }
+    if (!(std::max(h1, h2) > 2 * ends)) return std::nullopt;
+    return Interval{lo, hi};
+  }
+  static constexpr int kPeakSteps = 200;  // the tolerance comes first, after about 100
+
+  // Proves from `start` towards `target` (rightwards from the left, leftwards from the right):
+  // at once, else in rungs each 2^10 times nearer the target than the last. Arb's balls reach a
+  // little beyond their ends (a radius rounded up to 30 bits), so a ball that ends just before a
+  // trouble may hold it, while a rung about as wide as its distance from it does not. Yes: all
+  // proven. Otherwise `proven` is how far it got and `failed` the far end of the rung not proven.
+  Shown Approach(double start, double target, Direction direction, double& proven, double& failed) {
+    const bool fromLeft = direction == Direction::FromLeft;
+    const auto prove = [&](double a, double b) { return fromLeft ? Prove(a, b) : Prove(b, a); };
+    proven = start;
+    failed = target;
+    const Shown whole = prove(start, target);
+    if (whole == Shown::Yes) proven = target;
+    if (whole != Shown::No) return whole;
+    while (true) {
+      const double next = target - (target - proven) * kRungRatio;
+      if (fromLeft ? !(proven < next && next < target) : !(target < next && next < proven)) {
+        return Shown::No;
+      }
+      const Shown rung = prove(proven, next);
+      if (rung != Shown::Yes) {
+        failed = next;
+        return rung;
+      }
+      proven = next;
+    }
+  }
+  static constexpr double kRungRatio = 1.0 / 1024;
+
   // The trouble nearest `direction`'s end of [from, to]: afterwards [from, trouble.lo] (from the
   // left) or [trouble.hi, to] (from the right) is proven and the tiny trouble interval is not.
   // The point values' guess, when they give one, is tried first: two ball evaluations in place of
@@ -263,9 +331,11 @@ class StepProver {
       double lo = from, hi = to;
       if (!guessed) {
         guessed = true;
-        if (const std::optional<Interval> guess = PointChange(from, to, stepWidth)) {
+        if (const std::optional<Interval> guess = PointGuess(from, to, stepWidth)) {
           const bool fromLeft = direction == Direction::FromLeft;
-          const Shown near = fromLeft ? Prove(from, guess->lo) : Prove(guess->hi, to);
+          double proven = 0, failed = 0;
+          const Shown near = Approach(fromLeft ? from : to, fromLeft ? guess->lo : guess->hi,
+                                      direction, proven, failed);
           if (near == Shown::Spent) return {Shown::Spent, {from, to}};
           if (near == Shown::Yes) {
             const Shown tiny = Prove(guess->lo, guess->hi);
@@ -276,8 +346,9 @@ class StepProver {
             (fromLeft ? from : to) = fromLeft ? guess->hi : guess->lo;
             continue;
           }
-          // The trouble lies before the guess: bisect only up to it.
-          (fromLeft ? hi : lo) = fromLeft ? guess->lo : guess->hi;
+          // The trouble lies before the guess, past what the rungs proved: bisect only there.
+          lo = fromLeft ? proven : failed;
+          hi = fromLeft ? failed : proven;
         }
       }
       while (!Tiny(lo, hi, stepWidth)) {
@@ -354,8 +425,10 @@ class StepProver {
       Found(k, {judged.cause, point, point, judged.value});
       return;
     }
-    // Two troubles apart: a gap when the point evaluator faults between them.
-    const double between[] = {l.hi, l.hi + (r.lo - l.hi) / 2, r.lo};
+    // Two troubles apart: a gap when the point evaluator faults between them, not merely at a
+    // trouble's end (a pole's own double, where a guess may end).
+    const double between[] = {std::nextafter(l.hi, r.lo), l.hi + (r.lo - l.hi) / 2,
+                              std::nextafter(r.lo, l.hi)};
     bool faults = false;
     for (const double at : between) faults = faults || std::isnan(Point(at));
     Found(k, {faults ? StepCause::DomainEdge : StepCause::NotProven, l, r, kNoValue});
