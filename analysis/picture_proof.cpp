@@ -288,11 +288,14 @@ class StepProver {
   static constexpr int kPeakSteps = 200;  // the tolerance comes first, after about 100
 
   // Proves from `start` towards `target` (rightwards from the left, leftwards from the right):
-  // at once, else in rungs each 2^10 times nearer the target than the last. Arb's balls reach a
-  // little beyond their ends (a radius rounded up to 30 bits), so a ball that ends just before a
-  // trouble may hold it, while a rung about as wide as its distance from it does not. Yes: all
-  // proven. Otherwise `proven` is how far it got and `failed` the far end of the rung not proven.
-  Shown Approach(double start, double target, Direction direction, double& proven, double& failed) {
+  // at once, else in rungs each 2^10 times nearer the target than the last (2^5 or less where
+  // such a rung fails), the last one up to it once what is left is tiny. Arb's balls reach a
+  // little beyond their ends (a radius rounded up to 30 bits, and a wider bound where a function
+  // is steep), so a ball that ends just before a trouble may hold it, while a rung not much wider
+  // than its distance from it does not. Yes: all proven. Otherwise `proven` is how far it got
+  // and `failed` the far end of the rung not proven.
+  Shown Approach(double start, double target, Direction direction, double stepWidth, double& proven,
+                 double& failed) {
     const bool fromLeft = direction == Direction::FromLeft;
     const auto prove = [&](double a, double b) { return fromLeft ? Prove(a, b) : Prove(b, a); };
     proven = start;
@@ -300,18 +303,26 @@ class StepProver {
     const Shown whole = prove(start, target);
     if (whole == Shown::Yes) proven = target;
     if (whole != Shown::No) return whole;
-    while (true) {
-      const double next = target - (target - proven) * kRungRatio;
-      if (fromLeft ? !(proven < next && next < target) : !(target < next && next < proven)) {
-        return Shown::No;
+    double ratio = kRungRatio;
+    while (proven != target) {
+      double next = target - (target - proven) * ratio;
+      const bool inside =
+          fromLeft ? proven < next && next < target : target < next && next < proven;
+      if (!inside || (fromLeft ? Tiny(next, target, stepWidth) : Tiny(target, next, stepWidth))) {
+        next = target;
       }
       const Shown rung = prove(proven, next);
+      if (rung == Shown::No && ratio < 0.25) {
+        ratio = std::sqrt(ratio);  // rungs nearer their own width: 1/32, 1/5.7, then bisection
+        continue;
+      }
       if (rung != Shown::Yes) {
         failed = next;
         return rung;
       }
       proven = next;
     }
+    return Shown::Yes;
   }
   static constexpr double kRungRatio = 1.0 / 1024;
 
@@ -335,7 +346,7 @@ class StepProver {
           const bool fromLeft = direction == Direction::FromLeft;
           double proven = 0, failed = 0;
           const Shown near = Approach(fromLeft ? from : to, fromLeft ? guess->lo : guess->hi,
-                                      direction, proven, failed);
+                                      direction, stepWidth, proven, failed);
           if (near == Shown::Spent) return {Shown::Spent, {from, to}};
           if (near == Shown::Yes) {
             const Shown tiny = Prove(guess->lo, guess->hi);
