@@ -210,7 +210,9 @@ class StepProver {
 
   // The step of samples i..j that holds a change of the point values' sign, if they show one.
   std::optional<std::size_t> GuessedStep(std::size_t i, std::size_t j) {
-    const std::optional<Interval> change = PointChange(x[i], x[j], x[j] - x[i]);
+    std::optional<Interval> change = PointChange(x[i], x[j], x[j] - x[i]);
+    // Else a peak, located to within a step.
+    if (!change) change = PointPeak(x[i], x[j], x[j] - x[i], (x[j] - x[i]) / double(4 * (j - i)));
     if (!change) return std::nullopt;
     const auto after =
         std::upper_bound(x.begin() + std::ptrdiff_t(i), x.begin() + std::ptrdiff_t(j), change->lo);
@@ -255,9 +257,9 @@ class StepProver {
   }
 
   // Where |f| peaks in [from, to], by golden-section search on points down to the ball
-  // bisection's tolerance (a fault counts as the highest value); nothing when the peak is not
-  // well above both ends. Only a guess, as PointChange's.
-  std::optional<Interval> PointPeak(double from, double to, double stepWidth) {
+  // bisection's tolerance or to `within` (a fault counts as the highest value); nothing when the
+  // peak is not well above both ends. Only a guess, as PointChange's.
+  std::optional<Interval> PointPeak(double from, double to, double stepWidth, double within = 0) {
     const auto height = [this](double at) {
       const double value = Point(at);
       return std::isnan(value) ? std::numeric_limits<double>::infinity() : std::fabs(value);
@@ -267,7 +269,7 @@ class StepProver {
     double lo = from, hi = to;
     double m1 = lo + kShort * (hi - lo), m2 = hi - kShort * (hi - lo);
     double h1 = height(m1), h2 = height(m2);
-    for (int k = 0; k < kPeakSteps && !Tiny(lo, hi, stepWidth); ++k) {
+    for (int k = 0; k < kPeakSteps && !Tiny(lo, hi, stepWidth) && hi - lo > within; ++k) {
       if (h1 >= h2) {
         hi = m2;
         m2 = m1;
