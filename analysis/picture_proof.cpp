@@ -1,6 +1,6 @@
-// The proof of a picture's steps: largest pieces first, split where the point values change sign;
-// then the steps that fail, their troubles located from the point values' guess or by bisection.
-// The same proof runs over f's curve and over f''s.
+// The proof of a picture's steps: largest pieces first, split where the point values change sign
+// or peak; then the steps that fail, their troubles located from the point values' guess or by
+// bisection. The same proof runs over f's curve and over f''s.
 #include "analysis/picture_proof.h"
 
 #include <algorithm>
@@ -208,7 +208,8 @@ class StepProver {
     }
   }
 
-  // The step of samples i..j that holds a change of the point values' sign, if they show one.
+  // The step of samples i..j that holds a change of the point values' sign, if they show one,
+  // else the peak of their magnitude.
   std::optional<std::size_t> GuessedStep(std::size_t i, std::size_t j) {
     std::optional<Interval> change = PointChange(x[i], x[j], x[j] - x[i]);
     // Else a peak, located to within a step.
@@ -314,7 +315,7 @@ class StepProver {
         next = target;
       }
       const Shown rung = prove(proven, next);
-      if (rung == Shown::No && ratio < 0.25) {
+      if (rung == Shown::No && ratio < 0.25 && next != target) {
         ratio = std::sqrt(ratio);  // rungs nearer their own width: 1/32, 1/5.7, then bisection
         continue;
       }
