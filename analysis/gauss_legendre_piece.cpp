@@ -1,0 +1,222 @@
+// The integral of f over one piece by one Gauss-Legendre rule: nodes and weights as Arb balls,
+// computed once per order; f's bound on a box around a Bernstein ellipse gives the rule's error.
+#include "analysis/gauss_legendre_piece.h"
+
+#include <arb_hypgeom.h>
+
+#include <array>
+#include <cmath>
+#include <mutex>
+
+#include "interpreter/complex_ball_evaluator.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr slong kPrecision = 64;  // the doubles' 53 bits and room for rounding
+constexpr int kMaxPoints = 24;    // beyond, the adaptive routine's fixed cost is the lesser one
+// The ellipses tried, widest first: an entire f needs fewest nodes on a wide one, a singularity
+// near the piece leaves only a narrow one. Each try costs one evaluation over a box.
+constexpr std::array<double, 3> kRhos = {16, 4, 2};
+constexpr double kBoundShare = 0.5;  // of the goal, for the rule's error; the rest for rounding
+
+// The n-point rule on [-1, 1], and for each ellipse an upper bound of the factor of the rule's
+// error bound.
+//
+// The bound, after Trefethen (Is Gauss quadrature better than Clenshaw-Curtis? SIAM Review 50,
+// 2008, Theorem 4.5) in the form Arb's manual gives it for its own Gauss-Legendre step: if g is
+// holomorphic with |g| <= M inside the ellipse with foci -1 and 1 whose semi-axes add up to
+// rho > 1, the n-point rule errs on the integral of g over [-1, 1] by at most
+//   64 M / (15 (rho - 1) rho^(2n - 1)).
+// (The theorem's own form, for n + 1 points, is smaller by the factor rho / (rho + 1).)
+struct Rule {
+  arb_ptr nodes = nullptr, weights = nullptr;
+  std::array<mag_struct, kRhos.size()> factor;  // 64 / (15 (rho - 1) rho^(2n - 1)), rounded up
+};
+
+class Rules {
+ public:
+  ~Rules() {
+    for (int n = 1; n <= kMaxPoints; ++n) {
+      if (rules_[n].nodes == nullptr) continue;
+      _arb_vec_clear(rules_[n].nodes, n);
+      _arb_vec_clear(rules_[n].weights, n);
+      for (mag_struct& f : rules_[n].factor) mag_clear(&f);
+    }
+  }
+  const Rule& Get(int n) {
+    std::call_once(made_[n], [&] { Make(n); });
+    return rules_[n];
+  }
+
+ private:
+  void Make(int n) {
+    Rule& rule = rules_[n];
+    rule.nodes = _arb_vec_init(n);
+    rule.weights = _arb_vec_init(n);
+    for (int k = 0; k < n; ++k) {
+      arb_hypgeom_legendre_p_ui_root(rule.nodes + k, rule.weights + k, n, k, kPrecision);
+    }
+    arb_t rho, term;
+    arb_init(rho);
+    arb_init(term);
+    for (std::size_t i = 0; i < kRhos.size(); ++i) {
+      arb_set_d(rho, kRhos[i]);
+      arb_pow_ui(term, rho, 2 * n - 1, kPrecision);
+      arb_sub_ui(rho, rho, 1, kPrecision);
+      arb_mul(term, term, rho, kPrecision);
+      arb_mul_ui(term, term, 15, kPrecision);
+      arb_ui_div(term, 64, term, kPrecision);
+      mag_init(&rule.factor[i]);
+      arb_get_mag(&rule.factor[i], term);
+    }
+    arb_clear(rho);
+    arb_clear(term);
+  }
+  std::array<Rule, kMaxPoints + 1> rules_;
+  std::array<std::once_flag, kMaxPoints + 1> made_;
+};
+
+Rules& CachedRules() {
+  static Rules rules;
+  return rules;
+}
+
+// Upper bounds of the semi-axes X = (rho + 1/rho) / 2 and Y = (rho - 1/rho) / 2.
+void SemiAxes(mag_t x, mag_t y, double rho) {
+  arb_t r, inverse, axis;
+  arb_init(r);
+  arb_init(inverse);
+  arb_init(axis);
+  arb_set_d(r, rho);
+  arb_inv(inverse, r, kPrecision);
+  arb_add(axis, r, inverse, kPrecision);
+  arb_mul_2exp_si(axis, axis, -1);
+  arb_get_mag(x, axis);
+  arb_sub(axis, r, inverse, kPrecision);
+  arb_mul_2exp_si(axis, axis, -1);
+  arb_get_mag(y, axis);
+  arb_clear(r);
+  arb_clear(inverse);
+  arb_clear(axis);
+}
+
+// The fewest nodes whose error bound with `factorLog2` (log2 of 64 D M / (15 (rho - 1))) stays
+// under `goalLog2`, or kMaxPoints + 1 when none does. Only a choice: the bound is checked again
+// in balls.
+int PointsFor(double factorLog2, double goalLog2, double rho) {
+  const double exponent = (factorLog2 - goalLog2) / std::log2(rho);  // 2n - 1 at least this
+  if (!(exponent < 2 * kMaxPoints)) return kMaxPoints + 1;
+  if (exponent <= 1) return 1;
+  return std::max(1, static_cast<int>(std::ceil((exponent + 1) / 2)));
+}
+
+// Working values of one piece.
+struct Piece {
+  Piece() {
+    arb_init(middle);
+    arb_init(half);
+    arb_init(sum);
+    arb_init(node);
+    acb_init(z);
+    acb_init(value);
+    mag_init(halfBound);
+    mag_init(bound);
+    mag_init(error);
+    mag_init(goal);
+    mag_init(x);
+    mag_init(y);
+  }
+  ~Piece() {
+    arb_clear(middle);
+    arb_clear(half);
+    arb_clear(sum);
+    arb_clear(node);
+    acb_clear(z);
+    acb_clear(value);
+    mag_clear(halfBound);
+    mag_clear(bound);
+    mag_clear(error);
+    mag_clear(goal);
+    mag_clear(x);
+    mag_clear(y);
+  }
+  Piece(const Piece&) = delete;
+  Piece& operator=(const Piece&) = delete;
+  arb_t middle, half, sum, node;  // (a + b) / 2, (b - a) / 2
+  acb_t z, value;
+  mag_t halfBound, bound, error, goal, x, y;
+};
+
+// max(absGoal, 2^-relGoal |integral|) into `goal`.
+void Goal(mag_t goal, const arb_t integral, const mag_t absGoal, slong relGoal) {
+  arb_get_mag_lower(goal, integral);
+  mag_mul_2exp_si(goal, goal, -relGoal);
+  mag_max(goal, goal, absGoal);
+}
+
+}  // namespace
+
+GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator& evaluator,
+                              double a, double b, const mag_t absGoal, slong relGoal) {
+  GaussPiece result;
+  Piece p;
+  arb_set_d(p.middle, a);
+  arb_set_d(p.node, b);
+  arb_sub(p.half, p.node, p.middle, kPrecision);
+  arb_mul_2exp_si(p.half, p.half, -1);
+  arb_add(p.middle, p.middle, p.node, kPrecision);
+  arb_mul_2exp_si(p.middle, p.middle, -1);
+  arb_get_mag(p.halfBound, p.half);
+  for (std::size_t i = 0; i < kRhos.size(); ++i) {
+    const double rho = kRhos[i];
+    // M: f over a box that holds the ellipse mapped onto the piece, middle +- D X +- i D Y.
+    SemiAxes(p.x, p.y, rho);
+    mag_mul(p.x, p.x, p.halfBound);
+    mag_mul(p.y, p.y, p.halfBound);
+    acb_zero(p.z);
+    arb_set(acb_realref(p.z), p.middle);
+    arb_add_error_mag(acb_realref(p.z), p.x);
+    arb_add_error_mag(acb_imagref(p.z), p.y);
+    ++result.evaluations;
+    if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) continue;
+    acb_get_mag(p.bound, p.value);
+    mag_mul(p.bound, p.bound, p.halfBound);  // of g(t) = D f(middle + D t)
+    // Aim at the absolute goal; where that needs too many nodes, at the relative one with the
+    // size of the integral judged from f at the middle.
+    const double factorLog2 = mag_get_d_log2_approx(p.bound) + std::log2(64.0 / 15 / (rho - 1));
+    const double goalLog2 = mag_get_d_log2_approx(absGoal) + std::log2(kBoundShare);
+    int n = PointsFor(factorLog2, goalLog2, rho);
+    if (n > kMaxPoints && relGoal < kPrecision) {
+      arb_set(acb_realref(p.z), p.middle);
+      arb_zero(acb_imagref(p.z));
+      ++result.evaluations;
+      if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) return result;
+      arb_mul(p.node, acb_realref(p.value), p.half, kPrecision);  // half the integral, roughly
+      arb_get_mag_lower(p.goal, p.node);
+      const double relativeLog2 = mag_get_d_log2_approx(p.goal) - static_cast<double>(relGoal);
+      n = PointsFor(factorLog2, std::fmax(goalLog2, relativeLog2 + std::log2(kBoundShare)), rho);
+    }
+    if (n > kMaxPoints) continue;
+    const Rule& rule = CachedRules().Get(n);
+    arb_zero(p.sum);
+    for (int k = 0; k < n; ++k) {
+      arb_mul(p.node, rule.nodes + k, p.half, kPrecision);
+      acb_zero(p.z);
+      arb_add(acb_realref(p.z), p.node, p.middle, kPrecision);
+      ++result.evaluations;
+      if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) return result;
+      arb_addmul(p.sum, rule.weights + k, acb_realref(p.value), kPrecision);
+    }
+    arb_mul(integral, p.sum, p.half, kPrecision);
+    mag_mul(p.error, p.bound, &rule.factor[i]);
+    arb_add_error_mag(integral, p.error);
+    Goal(p.goal, integral, absGoal, relGoal);
+    result.proven = arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
+    return result;
+  }
+  return result;
+}
+
+}  // namespace analysis
