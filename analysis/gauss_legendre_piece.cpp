@@ -19,7 +19,7 @@ constexpr int kMaxPoints = 24;    // beyond, the adaptive routine's fixed cost i
 // The ellipses tried, widest first: an entire f needs fewest nodes on a wide one, a singularity
 // near the piece leaves only a narrow one. Each try costs one evaluation over a box.
 constexpr std::array<double, 3> kRhos = {16, 4, 2};
-constexpr double kBoundShare = 0.5;  // of the goal, for the rule's error; the rest for rounding
+constexpr double kBoundShare = 0.75;  // of the goal, for the rule's error; the rest for rounding
 
 // The n-point rule on [-1, 1], and for each ellipse an upper bound of the factor of the rule's
 // error bound.
@@ -83,23 +83,48 @@ Rules& CachedRules() {
   return rules;
 }
 
-// Upper bounds of the semi-axes X = (rho + 1/rho) / 2 and Y = (rho - 1/rho) / 2.
-void SemiAxes(mag_t x, mag_t y, double rho) {
-  arb_t r, inverse, axis;
-  arb_init(r);
-  arb_init(inverse);
-  arb_init(axis);
-  arb_set_d(r, rho);
-  arb_inv(inverse, r, kPrecision);
-  arb_add(axis, r, inverse, kPrecision);
-  arb_mul_2exp_si(axis, axis, -1);
-  arb_get_mag(x, axis);
-  arb_sub(axis, r, inverse, kPrecision);
-  arb_mul_2exp_si(axis, axis, -1);
-  arb_get_mag(y, axis);
-  arb_clear(r);
-  arb_clear(inverse);
-  arb_clear(axis);
+// Upper bounds of each ellipse's semi-axes X = (rho + 1/rho) / 2 and Y = (rho - 1/rho) / 2.
+class SemiAxes {
+ public:
+  SemiAxes() {
+    arb_t r, inverse, axis;
+    arb_init(r);
+    arb_init(inverse);
+    arb_init(axis);
+    for (std::size_t i = 0; i < kRhos.size(); ++i) {
+      arb_set_d(r, kRhos[i]);
+      arb_inv(inverse, r, kPrecision);
+      arb_add(axis, r, inverse, kPrecision);
+      arb_mul_2exp_si(axis, axis, -1);
+      mag_init(&x_[i]);
+      arb_get_mag(&x_[i], axis);
+      arb_sub(axis, r, inverse, kPrecision);
+      arb_mul_2exp_si(axis, axis, -1);
+      mag_init(&y_[i]);
+      arb_get_mag(&y_[i], axis);
+    }
+    arb_clear(r);
+    arb_clear(inverse);
+    arb_clear(axis);
+  }
+  ~SemiAxes() {
+    for (std::size_t i = 0; i < kRhos.size(); ++i) {
+      mag_clear(&x_[i]);
+      mag_clear(&y_[i]);
+    }
+  }
+  SemiAxes(const SemiAxes&) = delete;
+  SemiAxes& operator=(const SemiAxes&) = delete;
+  const mag_struct* X(std::size_t i) const { return &x_[i]; }
+  const mag_struct* Y(std::size_t i) const { return &y_[i]; }
+
+ private:
+  std::array<mag_struct, kRhos.size()> x_, y_;
+};
+
+const SemiAxes& Axes() {
+  static const SemiAxes axes;
+  return axes;
 }
 
 // The fewest nodes whose error bound with `factorLog2` (log2 of 64 D M / (15 (rho - 1))) stays
@@ -172,9 +197,8 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
   for (std::size_t i = 0; i < kRhos.size(); ++i) {
     const double rho = kRhos[i];
     // M: f over a box that holds the ellipse mapped onto the piece, middle +- D X +- i D Y.
-    SemiAxes(p.x, p.y, rho);
-    mag_mul(p.x, p.x, p.halfBound);
-    mag_mul(p.y, p.y, p.halfBound);
+    mag_mul(p.x, Axes().X(i), p.halfBound);
+    mag_mul(p.y, Axes().Y(i), p.halfBound);
     acb_zero(p.z);
     arb_set(acb_realref(p.z), p.middle);
     arb_add_error_mag(acb_realref(p.z), p.x);
