@@ -19,6 +19,8 @@ constexpr int kMaxPoints = 24;    // beyond, the adaptive routine's fixed cost i
 // The ellipses tried, widest first: an entire f needs fewest nodes on a wide one, a singularity
 // near the piece leaves only a narrow one. Each try costs one evaluation over a box.
 constexpr std::array<double, 3> kRhos = {16, 4, 2};
+constexpr slong kLeastPrecision = 24;
+constexpr double kSpareBits = 12;     // beyond log2(M / goal), for the rounding of the sum
 constexpr double kBoundShare = 0.75;  // of the goal, for the rule's error; the rest for rounding
 
 // The n-point rule on [-1, 1], and for each ellipse an upper bound of the factor of the rule's
@@ -137,6 +139,14 @@ int PointsFor(double factorLog2, double goalLog2, double rho) {
   return std::max(1, static_cast<int>(std::ceil((exponent + 1) / 2)));
 }
 
+// The working precision for a sum of values that may exceed its goal by 2^bitsAboveGoal.
+slong PrecisionFor(double bitsAboveGoal) {
+  const double bits = bitsAboveGoal + kSpareBits;
+  if (!(bits < kPrecision)) return kPrecision;
+  if (!(bits > kLeastPrecision)) return kLeastPrecision;
+  return static_cast<slong>(std::ceil(bits));
+}
+
 // Working values of one piece.
 struct Piece {
   Piece() {
@@ -211,7 +221,8 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     // size of the integral judged from f at the middle.
     const double factorLog2 = mag_get_d_log2_approx(p.bound) + std::log2(64.0 / 15 / (rho - 1));
     const double goalLog2 = mag_get_d_log2_approx(absGoal) + std::log2(kBoundShare);
-    int n = PointsFor(factorLog2, goalLog2, rho);
+    double aimLog2 = goalLog2;
+    int n = PointsFor(factorLog2, aimLog2, rho);
     if (n > kMaxPoints && relGoal < kPrecision) {
       arb_set(acb_realref(p.z), p.middle);
       arb_zero(acb_imagref(p.z));
@@ -220,24 +231,31 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
       arb_mul(p.node, acb_realref(p.value), p.half, kPrecision);  // half the integral, roughly
       arb_get_mag_lower(p.goal, p.node);
       const double relativeLog2 = mag_get_d_log2_approx(p.goal) - static_cast<double>(relGoal);
-      n = PointsFor(factorLog2, std::fmax(goalLog2, relativeLog2 + std::log2(kBoundShare)), rho);
+      aimLog2 = std::fmax(goalLog2, relativeLog2 + std::log2(kBoundShare));
+      n = PointsFor(factorLog2, aimLog2, rho);
     }
     if (n > kMaxPoints) continue;
     const Rule& rule = CachedRules().Get(n);
-    arb_zero(p.sum);
-    for (int k = 0; k < n; ++k) {
-      arb_mul(p.node, rule.nodes + k, p.half, kPrecision);
-      acb_zero(p.z);
-      arb_add(acb_realref(p.z), p.node, p.middle, kPrecision);
-      ++result.evaluations;
-      if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) return result;
-      arb_addmul(p.sum, rule.weights + k, acb_realref(p.value), kPrecision);
-    }
-    arb_mul(integral, p.sum, p.half, kPrecision);
-    mag_mul(p.error, p.bound, &rule.factor[i]);
-    arb_add_error_mag(integral, p.error);
-    Goal(p.goal, integral, absGoal, relGoal);
-    result.proven = arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
+    // The sum at a working precision that leaves its rounding well inside the goal (an
+    // integrand that cancels may need the full one).
+    const auto Sum = [&](slong precision) {
+      arb_zero(p.sum);
+      for (int k = 0; k < n; ++k) {
+        arb_mul(p.node, rule.nodes + k, p.half, precision);
+        acb_zero(p.z);
+        arb_add(acb_realref(p.z), p.node, p.middle, precision);
+        ++result.evaluations;
+        if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
+        arb_addmul(p.sum, rule.weights + k, acb_realref(p.value), precision);
+      }
+      arb_mul(integral, p.sum, p.half, precision);
+      mag_mul(p.error, p.bound, &rule.factor[i]);
+      arb_add_error_mag(integral, p.error);
+      Goal(p.goal, integral, absGoal, relGoal);
+      return arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
+    };
+    const slong precision = PrecisionFor(mag_get_d_log2_approx(p.bound) - aimLog2);
+    result.proven = Sum(precision) || (precision < kPrecision && Sum(kPrecision));
     return result;
   }
   return result;
