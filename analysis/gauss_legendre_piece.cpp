@@ -154,6 +154,7 @@ struct Piece {
     arb_init(half);
     arb_init(sum);
     arb_init(node);
+    arb_init(pairSum);
     acb_init(z);
     acb_init(value);
     mag_init(halfBound);
@@ -168,6 +169,7 @@ struct Piece {
     arb_clear(half);
     arb_clear(sum);
     arb_clear(node);
+    arb_clear(pairSum);
     acb_clear(z);
     acb_clear(value);
     mag_clear(halfBound);
@@ -179,7 +181,7 @@ struct Piece {
   }
   Piece(const Piece&) = delete;
   Piece& operator=(const Piece&) = delete;
-  arb_t middle, half, sum, node;  // (a + b) / 2, (b - a) / 2
+  arb_t middle, half, sum, node, pairSum;  // (a + b) / 2, (b - a) / 2, ...
   acb_t z, value;
   mag_t halfBound, bound, error, goal, x, y;
 };
@@ -238,15 +240,25 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     const Rule& rule = CachedRules().Get(n);
     // The sum at a working precision that leaves its rounding well inside the goal (an
     // integrand that cancels may need the full one).
+    // The nodes lie in pairs +-x_k with one weight (and 0 in the middle for an odd n): each
+    // pair is mapped and weighted once.
     const auto Sum = [&](slong precision) {
       arb_zero(p.sum);
-      for (int k = 0; k < n; ++k) {
+      for (int k = 0; k < (n + 1) / 2; ++k) {
+        const bool pair = 2 * k + 1 < n;
         arb_mul(p.node, rule.nodes + k, p.half, precision);
         acb_zero(p.z);
-        arb_add(acb_realref(p.z), p.node, p.middle, precision);
+        arb_add(acb_realref(p.z), p.middle, p.node, precision);
         ++result.evaluations;
         if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
-        arb_addmul(p.sum, rule.weights + k, acb_realref(p.value), precision);
+        if (pair) {
+          arb_set(p.pairSum, acb_realref(p.value));
+          arb_sub(acb_realref(p.z), p.middle, p.node, precision);
+          ++result.evaluations;
+          if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
+          arb_add(p.pairSum, p.pairSum, acb_realref(p.value), precision);
+        }
+        arb_addmul(p.sum, rule.weights + k, pair ? p.pairSum : acb_realref(p.value), precision);
       }
       arb_mul(integral, p.sum, p.half, precision);
       mag_mul(p.error, p.bound, &rule.factor[i]);
