@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <mutex>
 
 #include "interpreter/complex_ball_evaluator.h"
 
@@ -23,6 +22,11 @@ constexpr slong kLeastPrecision = 24;
 constexpr double kSpareBits = 12;     // beyond log2(M / goal), for the rounding of the sum
 constexpr double kBoundShare = 0.75;  // of the goal, for the rule's error; the rest for rounding
 
+// The nodes of the n-point rule with x >= 0: the others are their negatives, of equal weight.
+constexpr int Pairs(int n) {
+  return (n + 1) / 2;
+}
+
 // The n-point rule on [-1, 1], and for each ellipse an upper bound of the factor of the rule's
 // error bound.
 //
@@ -33,7 +37,7 @@ constexpr double kBoundShare = 0.75;  // of the goal, for the rule's error; the 
 //   64 M / (15 (rho - 1) rho^(2n - 1)).
 // (The theorem's own form, for n + 1 points, is smaller by the factor rho / (rho + 1).)
 struct Rule {
-  arb_ptr nodes = nullptr, weights = nullptr;
+  arb_ptr nodes = nullptr, weights = nullptr;   // x_k >= 0 and w_k for k < (n + 1) / 2
   std::array<mag_struct, kRhos.size()> factor;  // 64 / (15 (rho - 1) rho^(2n - 1)), rounded up
 };
 
@@ -42,22 +46,23 @@ class Rules {
   ~Rules() {
     for (int n = 1; n <= kMaxPoints; ++n) {
       if (rules_[n].nodes == nullptr) continue;
-      _arb_vec_clear(rules_[n].nodes, n);
-      _arb_vec_clear(rules_[n].weights, n);
+      _arb_vec_clear(rules_[n].nodes, Pairs(n));
+      _arb_vec_clear(rules_[n].weights, Pairs(n));
       for (mag_struct& f : rules_[n].factor) mag_clear(&f);
     }
   }
+  // Made on first use; the proofs run on the program's one thread.
   const Rule& Get(int n) {
-    std::call_once(made_[n], [&] { Make(n); });
+    if (rules_[n].nodes == nullptr) Make(n);
     return rules_[n];
   }
 
  private:
   void Make(int n) {
     Rule& rule = rules_[n];
-    rule.nodes = _arb_vec_init(n);
-    rule.weights = _arb_vec_init(n);
-    for (int k = 0; k < n; ++k) {
+    rule.nodes = _arb_vec_init(Pairs(n));
+    rule.weights = _arb_vec_init(Pairs(n));
+    for (int k = 0; k < Pairs(n); ++k) {
       arb_hypgeom_legendre_p_ui_root(rule.nodes + k, rule.weights + k, n, k, kPrecision);
     }
     arb_t rho, term;
@@ -77,7 +82,6 @@ class Rules {
     arb_clear(term);
   }
   std::array<Rule, kMaxPoints + 1> rules_;
-  std::array<std::once_flag, kMaxPoints + 1> made_;
 };
 
 Rules& CachedRules() {
@@ -154,7 +158,7 @@ struct Piece {
     arb_init(half);
     arb_init(sum);
     arb_init(node);
-    arb_init(pairSum);
+    values = _arb_vec_init(Pairs(kMaxPoints));
     acb_init(z);
     acb_init(value);
     mag_init(halfBound);
@@ -169,7 +173,7 @@ struct Piece {
     arb_clear(half);
     arb_clear(sum);
     arb_clear(node);
-    arb_clear(pairSum);
+    _arb_vec_clear(values, Pairs(kMaxPoints));
     acb_clear(z);
     acb_clear(value);
     mag_clear(halfBound);
@@ -181,7 +185,8 @@ struct Piece {
   }
   Piece(const Piece&) = delete;
   Piece& operator=(const Piece&) = delete;
-  arb_t middle, half, sum, node, pairSum;  // (a + b) / 2, (b - a) / 2, ...
+  arb_t middle, half, sum, node;  // (a + b) / 2, (b - a) / 2, ...
+  arb_ptr values;                 // f at each pair of nodes, added
   acb_t z, value;
   mag_t halfBound, bound, error, goal, x, y;
 };
@@ -243,23 +248,21 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     // The nodes lie in pairs +-x_k with one weight (and 0 in the middle for an odd n): each
     // pair is mapped and weighted once.
     const auto Sum = [&](slong precision) {
-      arb_zero(p.sum);
-      for (int k = 0; k < (n + 1) / 2; ++k) {
+      for (int k = 0; k < Pairs(n); ++k) {
         const bool pair = 2 * k + 1 < n;
         arb_mul(p.node, rule.nodes + k, p.half, precision);
         acb_zero(p.z);
         arb_add(acb_realref(p.z), p.middle, p.node, precision);
         ++result.evaluations;
         if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
-        if (pair) {
-          arb_set(p.pairSum, acb_realref(p.value));
-          arb_sub(acb_realref(p.z), p.middle, p.node, precision);
-          ++result.evaluations;
-          if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
-          arb_add(p.pairSum, p.pairSum, acb_realref(p.value), precision);
-        }
-        arb_addmul(p.sum, rule.weights + k, pair ? p.pairSum : acb_realref(p.value), precision);
+        arb_swap(p.values + k, acb_realref(p.value));
+        if (!pair) continue;
+        arb_sub(acb_realref(p.z), p.middle, p.node, precision);
+        ++result.evaluations;
+        if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
+        arb_add(p.values + k, p.values + k, acb_realref(p.value), precision);
       }
+      arb_dot(p.sum, nullptr, 0, rule.weights, 1, p.values, 1, Pairs(n), precision);
       arb_mul(integral, p.sum, p.half, precision);
       mag_mul(p.error, p.bound, &rule.factor[i]);
       arb_add_error_mag(integral, p.error);
