@@ -27,7 +27,6 @@ constexpr std::chrono::milliseconds kTimeLimit{200};
 constexpr std::int64_t kClockInterval = 64;  // evaluations between two looks at the clock
 constexpr int kUndefinedSearchLimit = 400;   // ball evaluations of the search for a bad part
 constexpr double kGoalShare = 8;             // of the tolerance, for the proof's own goal
-constexpr double kRuleGoalShare = 2;         // the same for a single Gauss-Legendre rule
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // What the integrand callback shares with the proof.
@@ -179,25 +178,19 @@ IntegralEnclosure Adaptive(const std::vector<double>& ends, const mag_t absolute
 IntegralEnclosure EncloseIntegral(const std::vector<double>& ends, double errAbs, double errRel,
                                   IntegralRoute route) {
   // Each piece aims at a share of the tolerances: accuracy beyond what the run was asked for
-  // would only cost time. The adaptive routine ends far inside its goal as a rule, a single
-  // rule close to it: that one is given more room.
-  const auto Enclose = [&](double share, auto&& method) {
-    const double pieces = static_cast<double>(ends.size() - 1);
-    mag_t absoluteGoal;
-    mag_init(absoluteGoal);
-    mag_set_d(absoluteGoal, errAbs / (share * pieces));
-    const slong relativeGoal = std::clamp<slong>(
-        static_cast<slong>(std::ceil(-std::log2(errRel / (share * pieces)))), 1, kPrecision);
-    auto enclosure = method(ends, absoluteGoal, relativeGoal);
-    mag_clear(absoluteGoal);
-    return enclosure;
-  };
-  if (route == IntegralRoute::GaussFirst) {
-    if (const std::optional<IntegralEnclosure> rule = Enclose(kRuleGoalShare, GaussRule)) {
-      return *rule;
-    }
-  }
-  return Enclose(kGoalShare, Adaptive);
+  // would only cost time, and a share well inside them keeps the check of the run's own error
+  // sharp. Both routes aim alike.
+  const double pieces = static_cast<double>(ends.size() - 1);
+  mag_t absoluteGoal;
+  mag_init(absoluteGoal);
+  mag_set_d(absoluteGoal, errAbs / (kGoalShare * pieces));
+  const slong relativeGoal = std::clamp<slong>(
+      static_cast<slong>(std::ceil(-std::log2(errRel / (kGoalShare * pieces)))), 1, kPrecision);
+  std::optional<IntegralEnclosure> enclosure;
+  if (route == IntegralRoute::GaussFirst) enclosure = GaussRule(ends, absoluteGoal, relativeGoal);
+  if (!enclosure) enclosure = Adaptive(ends, absoluteGoal, relativeGoal);
+  mag_clear(absoluteGoal);
+  return *enclosure;
 }
 
 std::optional<UndefinedPart> FindUndefinedPart(double a, double b) {
