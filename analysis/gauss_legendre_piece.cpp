@@ -185,8 +185,9 @@ struct Piece {
   }
   Piece(const Piece&) = delete;
   Piece& operator=(const Piece&) = delete;
-  arb_t middle, half, sum, node;  // (a + b) / 2, (b - a) / 2, ...
-  arb_ptr values;                 // f at each pair of nodes, added
+  arb_t middle, half;  // (a + b) / 2 and D = (b - a) / 2
+  arb_t sum, node;     // the weighted sum of the values, D x_k
+  arb_ptr values;      // f at each pair of nodes, added
   acb_t z, value;
   mag_t halfBound, bound, error, goal, x, y;
 };
@@ -244,9 +245,8 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     if (n > kMaxPoints) continue;
     const Rule& rule = CachedRules().Get(n);
     // The sum at a working precision that leaves its rounding well inside the goal (an
-    // integrand that cancels may need the full one).
-    // The nodes lie in pairs +-x_k with one weight (and 0 in the middle for an odd n): each
-    // pair is mapped and weighted once.
+    // integrand that cancels may need the full one). The nodes lie in pairs +-x_k of one weight
+    // (and 0 in the middle for an odd n): each pair is mapped and weighted once.
     const auto Sum = [&](slong precision) {
       for (int k = 0; k < Pairs(n); ++k) {
         const bool pair = 2 * k + 1 < n;

@@ -1,6 +1,7 @@
-// The proof of an integral: Arb's acb_calc_integrate on each piece over the complex ball
-// evaluator, stopped by an evaluation and time budget; and the bisection that looks for a part
-// of the interval where F is defined nowhere.
+// The proof of an integral: one Gauss-Legendre rule with a proven error on each piece, or else
+// Arb's acb_calc_integrate on each piece over the complex ball evaluator, stopped by an
+// evaluation and time budget; and the bisection that looks for a part of the interval where F
+// is defined nowhere.
 #include "analysis/integral_proof.h"
 
 #include <acb_calc.h>

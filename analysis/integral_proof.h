@@ -1,6 +1,7 @@
-// The proof of an integral: an enclosure of the integral of f over [A, B] by Arb's rigorous
-// integration over f's analytic extension (the complex ball evaluator), within a budget; and
-// where F is proven undefined on part of [A, B], by the ball evaluator.
+// The proof of an integral: an enclosure of the integral of f over [A, B] over f's analytic
+// extension (the complex ball evaluator), by one Gauss-Legendre rule with a proven error where
+// that suffices and by Arb's rigorous integration within a budget otherwise; and where F is
+// proven undefined on part of [A, B], by the ball evaluator.
 #pragma once
 
 #include <cstdint>
