@@ -1,0 +1,44 @@
+// Loading the proof commands' module at run time, so that the other commands start without the
+// ball arithmetic's libraries.
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
+
+#include "proof_commands.h"
+
+namespace cli {
+
+namespace {
+
+std::string Load() {
+  std::error_code unknown;
+  const std::filesystem::path folder =
+      std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+  void* module = nullptr;
+  std::string tried;
+  // Beside the program in the build tree; in the module folder once installed.
+  for (const char* place : {CURVIMO_PROOF_MODULE, CURVIMO_INSTALLED_PROOF_MODULE}) {
+    module = dlopen((folder / place).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module != nullptr) break;
+    if (!tried.empty()) tried.append("; ");
+    tried.append(dlerror());
+  }
+  if (module == nullptr) return "cannot load the proof commands' module: " + tried;
+  const auto entry = reinterpret_cast<ProofCommandsEntry>(dlsym(module, kProofCommandsEntry));
+  if (entry == nullptr) {
+    return std::string("the proof commands' module has no entry ") + kProofCommandsEntry;
+  }
+  entry(Commands());
+  // Left loaded: the table holds its code.
+  return {};
+}
+
+}  // namespace
+
+std::string LoadProofCommands() {
+  static const std::string failure = Load();
+  return failure;
+}
+
+}  // namespace cli
