@@ -32,12 +32,13 @@ int PrintUsage(std::FILE* to, int exitCode) {
   return exitCode;
 }
 
-// PrintUsage after asking `loadMore` for the commands not held; when that fails, the usage of
-// those held, the failure on stderr and the exit code 1.
+// PrintUsage after asking `loadMore` for the commands not held; when that fails, the failure on
+// stderr, the usage of those held and the exit code 1.
 int PrintAllUsage(std::FILE* to, int exitCode, CommandLoader loadMore) {
   const std::string failure = loadMore != nullptr ? loadMore() : std::string();
-  PrintUsage(to, exitCode);
-  return failure.empty() ? exitCode : PrintFailure({}, failure);
+  if (failure.empty()) return PrintUsage(to, exitCode);
+  PrintFailure({}, failure);
+  return PrintUsage(to, 1);
 }
 
 // A standard stream that the caller closed gets a device opened for reading in its place, so that

@@ -12,5 +12,4 @@ extern "C" void curvimo_cli_add_proof_commands(std::map<std::string, cli::Comman
 }
 
 // Checked against the type the program calls it by.
-static_assert(
-    std::is_same_v<decltype(&curvimo_cli_add_proof_commands), cli::ProofCommandsEntry>);
+static_assert(std::is_same_v<decltype(&curvimo_cli_add_proof_commands), cli::ProofCommandsEntry>);
