@@ -11,6 +11,22 @@ namespace cli {
 
 namespace {
 
+// The module's libraries look one another up before the program's: the ball arithmetic's refer to
+// their own functions thousands of times, and each look-up would otherwise pass the program and
+// its libraries first (a sixth of a small picture's instructions). Under a sanitizer every
+// library must find its allocator first, so there the usual order stays.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kOwnLibrariesFirst = 0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kOwnLibrariesFirst = 0;
+#else
+constexpr int kOwnLibrariesFirst = RTLD_DEEPBIND;
+#endif
+#else
+constexpr int kOwnLibrariesFirst = RTLD_DEEPBIND;
+#endif
+
 std::string Load() {
   std::error_code unknown;
   const std::filesystem::path folder =
@@ -19,7 +35,7 @@ std::string Load() {
   std::string tried;
   // Beside the program in the build tree; in the module folder once installed.
   for (const char* place : {CURVIMO_PROOF_MODULE, CURVIMO_INSTALLED_PROOF_MODULE}) {
-    module = dlopen((folder / place).c_str(), RTLD_NOW | RTLD_LOCAL);
+    module = dlopen((folder / place).c_str(), RTLD_NOW | RTLD_LOCAL | kOwnLibrariesFirst);
     if (module != nullptr) break;
     if (!tried.empty()) tried.append("; ");
     tried.append(dlerror());
