@@ -31,6 +31,8 @@ std::string Load() {
   std::error_code unknown;
   const std::filesystem::path folder =
       std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+  // A bare name would be looked for along the library path instead.
+  if (unknown) return "cannot find the program's folder: " + unknown.message();
   void* module = nullptr;
   std::string tried;
   // Beside the program in the build tree; in the module folder once installed.
