@@ -1,6 +1,7 @@
-// Tests of the derivative over balls: every function's and operator's rule against finite
-// differences of the point evaluator, enclosures over intervals holding the derivative at points
-// inside, and the whole line where f is not differentiable.
+// Tests of the derivative over balls, to first and second order: every function's and operator's
+// rule against finite differences of the point evaluator (f') and of the point derivative (f''),
+// enclosures over intervals holding the derivatives at points inside, and the whole line where f
+// is not (twice) differentiable.
 #include "interpreter/ball_derivative.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/function_list.h"
+#include "interpreter/point_derivative.h"
 #include "interpreter/status_table.h"
 #include "tests/interpreter/formula_generator.h"
 
@@ -28,15 +30,26 @@ double F(double x) {
   return EvaluateFormula();
 }
 
-// The derivative by Richardson's extrapolation of central differences, good to about 1e-9
-// relative for the smooth formulas below; NaN when F faults nearby or rounding swallows the
-// difference (x + 1d308).
-double FiniteDifference(double x) {
-  const auto central = [x](double h) {
-    const double up = F(x + h);
-    if (ProgramStatus != 0) return std::nan("");
-    const double down = F(x - h);
-    if (ProgramStatus != 0) return std::nan("");
+// f' at x by the point derivative; NaN where it faults.
+double PointSlopeAt(double x) {
+  SetVariable('x', x);
+  ProgramStatus = 0;
+  const double slope = EvaluateDerivative().slope;
+  return ProgramStatus == 0 ? slope : std::nan("");
+}
+
+// The derivative of g by Richardson's extrapolation of central differences, good to about 1e-9
+// relative for the smooth formulas below; NaN when g faults nearby or rounding swallows the
+// difference (x + 1d308). With `flat` equal values of g are a derivative of 0: the point
+// derivative of a linear formula is one double everywhere.
+template <typename G>
+double FiniteDifference(G g, double x, bool flat = false) {
+  const auto central = [x, g, flat](double h) {
+    const double up = g(x + h);
+    if (ProgramStatus != 0 || std::isnan(up)) return std::nan("");
+    const double down = g(x - h);
+    if (ProgramStatus != 0 || std::isnan(down)) return std::nan("");
+    if (flat && up == down) return 0.0;
     const double scale = std::max(std::fabs(up), std::fabs(down));
     if (std::fabs(up - down) < 1e6 * std::numeric_limits<double>::epsilon() * scale) {
       return std::nan("");
@@ -45,6 +58,20 @@ double FiniteDifference(double x) {
   };
   const double h = 1e-4 * std::max(1.0, std::fabs(x));
   return (4 * central(h / 2) - central(h)) / 3;
+}
+
+double FiniteDifference(double x) {
+  return FiniteDifference(F, x);
+}
+
+// f'' as the finite difference of the point derivative; `flat` as for FiniteDifference, only
+// for formulas whose f' cancels no large terms.
+double SecondFiniteDifference(double x, bool flat = false) {
+  return FiniteDifference(PointSlopeAt, x, flat);
+}
+
+bool Finite(const SlopeEnclosure& s) {
+  return std::isfinite(s.lo) && std::isfinite(s.hi);
 }
 
 class BallDerivativeTest : public ::testing::Test {
@@ -59,13 +86,14 @@ class BallDerivativeTest : public ::testing::Test {
   BallDerivative derivative;
 };
 
+struct RuleCase {
+  std::string formula;
+  std::vector<double> at;
+};
+
 // One row per function of the list and per operator, each at points inside its domain.
-TEST_F(BallDerivativeTest, EveryRuleAgreesWithFiniteDifferences) {
-  struct Case {
-    std::string formula;
-    std::vector<double> at;
-  };
-  std::vector<Case> cases = {
+std::vector<RuleCase> EveryRule() {
+  std::vector<RuleCase> cases = {
       {"x+2*x", {-1, 0.5}},
       {"3-x", {2}},
       {"x*x*x", {-2, 0.7}},
@@ -76,8 +104,10 @@ TEST_F(BallDerivativeTest, EveryRuleAgreesWithFiniteDifferences) {
       {"x^0.5", {0.3, 4}},
       {"2^x", {-1, 3}},
       {"x^x", {0.5, 1.7}},
+      {"(x*x)^(x-1)", {0.5, 1.7}},
       {"-x^2", {1.3}},
       {"x^0+x", {1.3}},
+      {"x^1*x", {-1.3}},
       {"x-0.3", {0.3}},
   };
   const std::vector<double> inside = {0.3, 0.7};  // inside every function's domain
@@ -86,13 +116,38 @@ TEST_F(BallDerivativeTest, EveryRuleAgreesWithFiniteDifferences) {
     cases.push_back({std::string(row.name) + "(0.5*x-0.1)*x", inside});
   }
   cases.push_back({"abs(x)", {-2, 3}});
-  for (const Case& c : cases) {
+  return cases;
+}
+
+TEST_F(BallDerivativeTest, EveryRuleAgreesWithFiniteDifferences) {
+  for (const RuleCase& c : EveryRule()) {
     Compile(c.formula);
     for (const double x : c.at) {
       SCOPED_TRACE(c.formula + " at " + std::to_string(x));
       const SlopeEnclosure s = derivative.Evaluate(x, x);
       const double expected = FiniteDifference(x);
       ASSERT_TRUE(std::isfinite(expected));
+      const double scale = std::max(1.0, std::fabs(expected));
+      EXPECT_LE(s.hi - s.lo, 1e-12 * scale) << "[" << s.lo << ", " << s.hi << "]";
+      EXPECT_NEAR(s.lo + (s.hi - s.lo) / 2, expected, 1e-7 * scale);
+    }
+  }
+}
+
+// The second order against the finite difference of the point derivative, and its f' against
+// the first order's.
+TEST_F(BallDerivativeTest, EverySecondOrderRuleAgreesWithFiniteDifferences) {
+  for (const RuleCase& c : EveryRule()) {
+    Compile(c.formula);
+    for (const double x : c.at) {
+      SCOPED_TRACE(c.formula + " at " + std::to_string(x));
+      const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(x, x);
+      const SlopeEnclosure first = derivative.Evaluate(x, x);
+      EXPECT_NEAR(jet.slope.lo, first.lo, 1e-14 * std::max(1.0, std::fabs(first.lo)));
+      EXPECT_NEAR(jet.slope.hi, first.hi, 1e-14 * std::max(1.0, std::fabs(first.hi)));
+      const double expected = SecondFiniteDifference(x, true);
+      ASSERT_TRUE(std::isfinite(expected));
+      const SlopeEnclosure& s = jet.curvature;
       const double scale = std::max(1.0, std::fabs(expected));
       EXPECT_LE(s.hi - s.lo, 1e-12 * scale) << "[" << s.lo << ", " << s.hi << "]";
       EXPECT_NEAR(s.lo + (s.hi - s.lo) / 2, expected, 1e-7 * scale);
@@ -127,6 +182,87 @@ TEST_F(BallDerivativeTest, IntervalsHoldTheDerivativeAtTheirPoints) {
     if (HasFailure()) return;
   }
   EXPECT_GT(checked, 1000);
+}
+
+// The same for f'' and the second order's f' on generated formulas. The oracle is the
+// first-order ball derivative at points (tested above) and its finite differences: the point
+// derivative of a formula such as cotan(x+1d16) is that of its rounded doubles, not of f.
+TEST_F(BallDerivativeTest, SecondOrderIntervalsHoldBothDerivativesAtTheirPoints) {
+  FormulaGenerator generator(25);
+  std::mt19937_64 random(8);
+  std::uniform_real_distribution<double> centre(-3, 3), fraction(0, 1);
+  // f' at x where the ball pins it down (not where Arb's 64 bits round x + 1d16).
+  const auto slopeAt = [this](double x) {
+    const SlopeEnclosure s = derivative.Evaluate(x, x);
+    const double mid = s.lo + (s.hi - s.lo) / 2;
+    return Finite(s) && s.hi - s.lo <= 1e-12 * std::max(1.0, std::fabs(mid)) ? mid : std::nan("");
+  };
+  int checked = 0;
+  for (int k = 0; k < 1500; ++k) {
+    PrepareFormulaText(generator.Formula(), "xp");
+    if (ProgramStatus != 0) continue;
+    SetVariable('p', 1.5);
+    const double lo = centre(random), hi = lo + 0.01 * fraction(random);
+    const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(lo, hi);
+    if (!Finite(jet.curvature) || jet.curvature.hi - jet.curvature.lo > 1e6) continue;
+    for (int i = 0; i < 4; ++i) {
+      const double x = lo + (hi - lo) * fraction(random);
+      const double slope = slopeAt(x);
+      if (std::isfinite(slope) && Finite(jet.slope)) {
+        const double slack = 1e-9 * std::max(1.0, std::fabs(slope));
+        EXPECT_TRUE(jet.slope.lo - slack <= slope && slope <= jet.slope.hi + slack)
+            << CompiledFormula.text << ": f' = " << slope << " at " << x << " outside ["
+            << jet.slope.lo << ", " << jet.slope.hi << "]";
+      }
+      ProgramStatus = 0;
+      const double d = FiniteDifference(slopeAt, x);
+      if (!std::isfinite(d) || std::fabs(d) > 1e6) continue;
+      const double slack = 1e-5 * std::max(1.0, std::fabs(d));
+      EXPECT_TRUE(jet.curvature.lo - slack <= d && d <= jet.curvature.hi + slack)
+          << CompiledFormula.text << ": f'' = " << d << " at " << x << " outside ["
+          << jet.curvature.lo << ", " << jet.curvature.hi << "]";
+      ++checked;
+    }
+    if (HasFailure()) return;
+  }
+  EXPECT_GT(checked, 1000);
+}
+
+// Where f' is not differentiable on the interval f'' is unknown, also at a kink whose one-sided
+// first derivatives are known; a constant's and abs's f'' away from 0 are exactly 0.
+TEST_F(BallDerivativeTest, NotTwiceDifferentiableGivesTheWholeLine) {
+  struct Case {
+    const char* formula;
+    double lo, hi;
+    bool known;
+  };
+  const Case cases[] = {
+      {"abs(x)", -1, 1, false},  {"x*abs(x)", -1, 1, false},  // f' = 2|x| is continuous, f'' jumps
+      {"abs(x-x)", 0, 1, false}, {"sqrt(x)", 0, 1, false},   {"1/x", -1, 1, false},
+      {"tan(x)", 1, 2, false},   {"acos(x)", 0.5, 1, false}, {"x^1.5", 0, 1, false},
+      {"abs(x)", 0.5, 1, true},  {"x^3", -1, 1, true},       {"x^1", -1, 1, true},
+      {"p^x", 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.formula);
+    Compile(c.formula);
+    SetVariable('p', 2);
+    const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(c.lo, c.hi);
+    EXPECT_EQ(Finite(jet.curvature), c.known)
+        << "[" << jet.curvature.lo << ", " << jet.curvature.hi << "]";
+    if (!c.known) {
+      EXPECT_FALSE(Finite(jet.slope));
+    }
+  }
+  for (const char* constant : {"abs(x)", "3*x-1", "x^1", "x^0"}) {
+    Compile(constant);
+    const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(0.5, 2);
+    EXPECT_EQ(jet.curvature.lo, 0) << constant;
+    EXPECT_EQ(jet.curvature.hi, 0) << constant;
+  }
+  const SecondOrderEnclosure nan = derivative.EvaluateSecondOrder(1, std::nan(""));
+  EXPECT_EQ(nan.curvature.lo, -kInfinity);
+  EXPECT_EQ(nan.slope.hi, kInfinity);
 }
 
 // Where f is not differentiable on the interval nothing is known; a kink gives both one-sided
@@ -171,6 +307,8 @@ TEST_F(BallDerivativeTest, LeavesStatusAndVariablesAlone) {
   ProgramStatus = -10;
   const SlopeEnclosure s = derivative.Evaluate(1, 1);
   EXPECT_NEAR(s.lo, 2 * std::cos(1), 1e-12);
+  const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(1, 1);
+  EXPECT_NEAR(jet.curvature.lo, -2 * std::sin(1), 1e-12);
   EXPECT_EQ(ProgramStatus, -10);
   EXPECT_EQ(CompiledFormula.variables['x' - 'a'], 0.25);
 }
