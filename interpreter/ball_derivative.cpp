@@ -405,6 +405,30 @@ void Indeterminate(Jet& r) {
   arb_indeterminate(r.curvature);
 }
 
+// a^n over a ball from the powers of its ends, between which it is monotone, and 0 where a
+// positive even power's ball holds it: Arb's powers of a wide ball by repeated products reach
+// past 0, and x^4's F'' = 12 x^2 would not keep its sign next to 0.
+void PowerRange(arb_t r, const arb_t a, const fmpz_t n, Workspace& w) {
+  if (!arb_is_finite(a) || arb_is_exact(a) || (fmpz_sgn(n) < 0 && arb_contains_zero(a))) {
+    arb_pow_fmpz(r, a, n, kPrecision);
+    return;
+  }
+  arf_t end;
+  arf_init(end);
+  arb_get_lbound_arf(end, a, kPrecision);
+  arb_set_arf(w.u, end);
+  arb_pow_fmpz(w.u, w.u, n, kPrecision);
+  arb_get_ubound_arf(end, a, kPrecision);
+  arb_set_arf(r, end);
+  arb_pow_fmpz(r, r, n, kPrecision);
+  arb_union(r, r, w.u, kPrecision);
+  if (fmpz_sgn(n) > 0 && fmpz_is_even(n) && arb_contains_zero(a)) {
+    arb_zero(w.u);
+    arb_union(r, r, w.u, kPrecision);
+  }
+  arf_clear(end);
+}
+
 // b an exact integer n of at most 2^30: a^n, n a^(n-1), n (n-1) a^(n-2).
 void IntegerPower(Jet& r, const Jet& a, const Jet& b, Workspace& w) {
   arb_get_unique_fmpz(w.n, b.value);
@@ -418,14 +442,14 @@ void IntegerPower(Jet& r, const Jet& a, const Jet& b, Workspace& w) {
     Copy(r, a);
     return;
   }
-  arb_pow_fmpz(w.g0, a.value, w.n, kPrecision);
+  PowerRange(w.g0, a.value, w.n, w);
   arb_set_fmpz(w.v, w.n);  // n
   fmpz_sub_ui(w.n, w.n, 1);
-  arb_pow_fmpz(w.g1, a.value, w.n, kPrecision);
+  PowerRange(w.g1, a.value, w.n, w);
   arb_mul(w.g1, w.g1, w.v, kPrecision);
   arb_mul_fmpz(w.v, w.v, w.n, kPrecision);  // n (n-1)
   fmpz_sub_ui(w.n, w.n, 1);
-  arb_pow_fmpz(w.g2, a.value, w.n, kPrecision);
+  PowerRange(w.g2, a.value, w.n, w);
   arb_mul(w.g2, w.g2, w.v, kPrecision);
   Chain(r, a, w);
 }

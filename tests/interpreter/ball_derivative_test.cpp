@@ -229,7 +229,7 @@ TEST_F(BallDerivativeTest, SecondOrderIntervalsHoldBothDerivativesAtTheirPoints)
 }
 
 // Where f' is not differentiable on the interval f'' is unknown, also at a kink whose one-sided
-// first derivatives are known; a constant's and abs's f'' away from 0 are exactly 0.
+// first derivatives are known and where f' is continuous but f'' jumps (x*abs(x) at 0).
 TEST_F(BallDerivativeTest, NotTwiceDifferentiableGivesTheWholeLine) {
   struct Case {
     const char* formula;
@@ -237,11 +237,10 @@ TEST_F(BallDerivativeTest, NotTwiceDifferentiableGivesTheWholeLine) {
     bool known;
   };
   const Case cases[] = {
-      {"abs(x)", -1, 1, false},  {"x*abs(x)", -1, 1, false},  // f' = 2|x| is continuous, f'' jumps
-      {"abs(x-x)", 0, 1, false}, {"sqrt(x)", 0, 1, false},   {"1/x", -1, 1, false},
-      {"tan(x)", 1, 2, false},   {"acos(x)", 0.5, 1, false}, {"x^1.5", 0, 1, false},
-      {"abs(x)", 0.5, 1, true},  {"x^3", -1, 1, true},       {"x^1", -1, 1, true},
-      {"p^x", 0, 1, true},
+      {"abs(x)", -1, 1, false},   {"x*abs(x)", -1, 1, false}, {"abs(x-x)", 0, 1, false},
+      {"sqrt(x)", 0, 1, false},   {"1/x", -1, 1, false},      {"tan(x)", 1, 2, false},
+      {"acos(x)", 0.5, 1, false}, {"x^1.5", 0, 1, false},     {"abs(x)", 0.5, 1, true},
+      {"x^3", -1, 1, true},       {"x^1", -1, 1, true},       {"p^x", 0, 1, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
@@ -254,15 +253,33 @@ TEST_F(BallDerivativeTest, NotTwiceDifferentiableGivesTheWholeLine) {
       EXPECT_FALSE(Finite(jet.slope));
     }
   }
-  for (const char* constant : {"abs(x)", "3*x-1", "x^1", "x^0"}) {
-    Compile(constant);
-    const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(0.5, 2);
-    EXPECT_EQ(jet.curvature.lo, 0) << constant;
-    EXPECT_EQ(jet.curvature.hi, 0) << constant;
-  }
   const SecondOrderEnclosure nan = derivative.EvaluateSecondOrder(1, std::nan(""));
   EXPECT_EQ(nan.curvature.lo, -kInfinity);
   EXPECT_EQ(nan.slope.hi, kInfinity);
+}
+
+// Exact where the rules allow it, and a power's f'' keeping its sign beside 0, as x^4's must
+// for its minimum to be proven strict from one side.
+TEST_F(BallDerivativeTest, SecondOrderIsTightWhereTheRulesAllow) {
+  struct Exact {
+    const char* formula;
+    double lo, hi;
+    double least, most;  // f'' over [lo, hi] lies in [least, most] and reaches both
+  };
+  const Exact exact[] = {
+      {"abs(x)", 0.5, 2, 0, 0}, {"3*x-1", -1, 1, 0, 0},        {"x^1", -1, 1, 0, 0},
+      {"x^0", -1, 1, 0, 0},     {"x^2", -1, 1, 2, 2},          {"x^2+x^0", -2, 3, 2, 2},
+      {"x^3", 0.5, 1, 3, 6},    {"x^4", -0.5, -0.25, 0.75, 3},
+  };
+  for (const Exact& e : exact) {
+    SCOPED_TRACE(e.formula);
+    Compile(e.formula);
+    const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(e.lo, e.hi);
+    EXPECT_LE(jet.curvature.lo, e.least);
+    EXPECT_GE(jet.curvature.hi, e.most);
+    EXPECT_NEAR(jet.curvature.lo, e.least, 1e-7);  // the ball of a union rounds its radius
+    EXPECT_NEAR(jet.curvature.hi, e.most, 1e-7);
+  }
 }
 
 // Where f is not differentiable on the interval nothing is known; a kink gives both one-sided
