@@ -563,25 +563,33 @@ void Sqrt(Jet& p, Workspace& w) {
   Chain(p, p, w);
 }
 
-// tan' = 1 + tan^2, tan'' = 2 tan tan'
-void Tan(Jet& p, Workspace& w) {
-  arb_tan(w.g0, p.value, kPrecision);
+// g1 and g2 of a function whose derivative is s (1 + t g^2), s and t each 1 or -1, from g0:
+// g'' = 2 s t g g'.
+void FromSquareRule(int s, int t, Workspace& w) {
   Square(w.g1, w.g0);
-  arb_add_ui(w.g1, w.g1, 1, kPrecision);
+  if (t > 0) {
+    arb_add_ui(w.g1, w.g1, 1, kPrecision);
+  } else {
+    arb_sub_ui(w.g1, w.g1, 1, kPrecision);
+    arb_neg(w.g1, w.g1);
+  }
+  if (s < 0) arb_neg(w.g1, w.g1);
   arb_mul(w.g2, w.g0, w.g1, kPrecision);
   arb_mul_2exp_si(w.g2, w.g2, 1);
+  if (s * t < 0) arb_neg(w.g2, w.g2);
+}
+
+// tan' = 1 + tan^2
+void Tan(Jet& p, Workspace& w) {
+  arb_tan(w.g0, p.value, kPrecision);
+  FromSquareRule(1, 1, w);
   Chain(p, p, w);
 }
 
-// tanh' = 1 - tanh^2, tanh'' = -2 tanh tanh'
+// tanh' = 1 - tanh^2
 void Tanh(Jet& p, Workspace& w) {
   arb_tanh(w.g0, p.value, kPrecision);
-  Square(w.g1, w.g0);
-  arb_sub_ui(w.g1, w.g1, 1, kPrecision);
-  arb_neg(w.g1, w.g1);
-  arb_mul(w.g2, w.g0, w.g1, kPrecision);
-  arb_mul_2exp_si(w.g2, w.g2, 1);
-  arb_neg(w.g2, w.g2);
+  FromSquareRule(1, -1, w);
   Chain(p, p, w);
 }
 
@@ -622,15 +630,10 @@ void Atan(Jet& p, Workspace& w) {
   Chain(p, p, w);
 }
 
-// cotan' = -(1 + cotan^2), cotan'' = -2 cotan cotan'
+// cotan' = -(1 + cotan^2)
 void Cotan(Jet& p, Workspace& w) {
   arb_cot(w.g0, p.value, kPrecision);
-  Square(w.g1, w.g0);
-  arb_add_ui(w.g1, w.g1, 1, kPrecision);
-  arb_neg(w.g1, w.g1);
-  arb_mul(w.g2, w.g0, w.g1, kPrecision);
-  arb_mul_2exp_si(w.g2, w.g2, 1);
-  arb_neg(w.g2, w.g2);
+  FromSquareRule(-1, 1, w);
   Chain(p, p, w);
 }
 

@@ -155,11 +155,14 @@ TEST_F(BallDerivativeTest, EverySecondOrderRuleAgreesWithFiniteDifferences) {
   }
 }
 
-// Over an interval the enclosure holds the derivative at every point of it, on generated
-// formulas wherever the finite difference is well behaved.
-TEST_F(BallDerivativeTest, IntervalsHoldTheDerivativeAtTheirPoints) {
-  FormulaGenerator generator(24);
-  std::mt19937_64 random(7);
+// For each of 1500 generated formulas that compile (p = 1.5), a random interval of width up to
+// 0.01 in [-3, 3]; where `evaluate(lo, hi)` accepts it, `check(x)` at four random points of
+// it, which says whether it could check there. Returns the count of checks made, or -1 after a
+// failure.
+template <typename Evaluate, typename Check>
+int OverGeneratedIntervals(unsigned seed, Evaluate evaluate, Check check) {
+  FormulaGenerator generator(seed);
+  std::mt19937_64 random(seed);
   std::uniform_real_distribution<double> centre(-3, 3), fraction(0, 1);
   int checked = 0;
   for (int k = 0; k < 1500; ++k) {
@@ -167,20 +170,34 @@ TEST_F(BallDerivativeTest, IntervalsHoldTheDerivativeAtTheirPoints) {
     if (ProgramStatus != 0) continue;
     SetVariable('p', 1.5);
     const double lo = centre(random), hi = lo + 0.01 * fraction(random);
-    const SlopeEnclosure s = derivative.Evaluate(lo, hi);
-    if (!std::isfinite(s.lo) || !std::isfinite(s.hi) || s.hi - s.lo > 1e6) continue;
+    if (!evaluate(lo, hi)) continue;
     for (int i = 0; i < 4; ++i) {
-      const double x = lo + (hi - lo) * fraction(random);
-      const double d = FiniteDifference(x);
-      if (!std::isfinite(d) || std::fabs(d) > 1e6) continue;
-      const double slack = 1e-5 * std::max(1.0, std::fabs(d));
-      EXPECT_TRUE(s.lo - slack <= d && d <= s.hi + slack)
-          << CompiledFormula.text << ": f' = " << d << " at " << x << " outside [" << s.lo << ", "
-          << s.hi << "]";
-      ++checked;
+      if (check(lo + (hi - lo) * fraction(random))) ++checked;
     }
-    if (HasFailure()) return;
+    if (::testing::Test::HasFailure()) return -1;
   }
+  return checked;
+}
+
+// Over an interval the enclosure holds the derivative at every point of it, on generated
+// formulas wherever the finite difference is well behaved.
+TEST_F(BallDerivativeTest, IntervalsHoldTheDerivativeAtTheirPoints) {
+  SlopeEnclosure s{};
+  const int checked = OverGeneratedIntervals(
+      24,
+      [&](double lo, double hi) {
+        s = derivative.Evaluate(lo, hi);
+        return Finite(s) && s.hi - s.lo <= 1e6;
+      },
+      [&](double x) {
+        const double d = FiniteDifference(x);
+        if (!std::isfinite(d) || std::fabs(d) > 1e6) return false;
+        const double slack = 1e-5 * std::max(1.0, std::fabs(d));
+        EXPECT_TRUE(s.lo - slack <= d && d <= s.hi + slack)
+            << CompiledFormula.text << ": f' = " << d << " at " << x << " outside [" << s.lo << ", "
+            << s.hi << "]";
+        return true;
+      });
   EXPECT_GT(checked, 1000);
 }
 
@@ -188,74 +205,37 @@ TEST_F(BallDerivativeTest, IntervalsHoldTheDerivativeAtTheirPoints) {
 // first-order ball derivative at points (tested above) and its finite differences: the point
 // derivative of a formula such as cotan(x+1d16) is that of its rounded doubles, not of f.
 TEST_F(BallDerivativeTest, SecondOrderIntervalsHoldBothDerivativesAtTheirPoints) {
-  FormulaGenerator generator(25);
-  std::mt19937_64 random(8);
-  std::uniform_real_distribution<double> centre(-3, 3), fraction(0, 1);
   // f' at x where the ball pins it down (not where Arb's 64 bits round x + 1d16).
   const auto slopeAt = [this](double x) {
     const SlopeEnclosure s = derivative.Evaluate(x, x);
     const double mid = s.lo + (s.hi - s.lo) / 2;
     return Finite(s) && s.hi - s.lo <= 1e-12 * std::max(1.0, std::fabs(mid)) ? mid : std::nan("");
   };
-  int checked = 0;
-  for (int k = 0; k < 1500; ++k) {
-    PrepareFormulaText(generator.Formula(), "xp");
-    if (ProgramStatus != 0) continue;
-    SetVariable('p', 1.5);
-    const double lo = centre(random), hi = lo + 0.01 * fraction(random);
-    const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(lo, hi);
-    if (!Finite(jet.curvature) || jet.curvature.hi - jet.curvature.lo > 1e6) continue;
-    for (int i = 0; i < 4; ++i) {
-      const double x = lo + (hi - lo) * fraction(random);
-      const double slope = slopeAt(x);
-      if (std::isfinite(slope) && Finite(jet.slope)) {
-        const double slack = 1e-9 * std::max(1.0, std::fabs(slope));
-        EXPECT_TRUE(jet.slope.lo - slack <= slope && slope <= jet.slope.hi + slack)
-            << CompiledFormula.text << ": f' = " << slope << " at " << x << " outside ["
-            << jet.slope.lo << ", " << jet.slope.hi << "]";
-      }
-      ProgramStatus = 0;
-      const double d = FiniteDifference(slopeAt, x);
-      if (!std::isfinite(d) || std::fabs(d) > 1e6) continue;
-      const double slack = 1e-5 * std::max(1.0, std::fabs(d));
-      EXPECT_TRUE(jet.curvature.lo - slack <= d && d <= jet.curvature.hi + slack)
-          << CompiledFormula.text << ": f'' = " << d << " at " << x << " outside ["
-          << jet.curvature.lo << ", " << jet.curvature.hi << "]";
-      ++checked;
-    }
-    if (HasFailure()) return;
-  }
+  SecondOrderEnclosure jet{};
+  const int checked = OverGeneratedIntervals(
+      25,
+      [&](double lo, double hi) {
+        jet = derivative.EvaluateSecondOrder(lo, hi);
+        return Finite(jet.curvature) && jet.curvature.hi - jet.curvature.lo <= 1e6;
+      },
+      [&](double x) {
+        const double slope = slopeAt(x);
+        if (std::isfinite(slope) && Finite(jet.slope)) {
+          const double slack = 1e-9 * std::max(1.0, std::fabs(slope));
+          EXPECT_TRUE(jet.slope.lo - slack <= slope && slope <= jet.slope.hi + slack)
+              << CompiledFormula.text << ": f' = " << slope << " at " << x << " outside ["
+              << jet.slope.lo << ", " << jet.slope.hi << "]";
+        }
+        ProgramStatus = 0;
+        const double d = FiniteDifference(slopeAt, x);
+        if (!std::isfinite(d) || std::fabs(d) > 1e6) return false;
+        const double slack = 1e-5 * std::max(1.0, std::fabs(d));
+        EXPECT_TRUE(jet.curvature.lo - slack <= d && d <= jet.curvature.hi + slack)
+            << CompiledFormula.text << ": f'' = " << d << " at " << x << " outside ["
+            << jet.curvature.lo << ", " << jet.curvature.hi << "]";
+        return true;
+      });
   EXPECT_GT(checked, 1000);
-}
-
-// Where f' is not differentiable on the interval f'' is unknown, also at a kink whose one-sided
-// first derivatives are known and where f' is continuous but f'' jumps (x*abs(x) at 0).
-TEST_F(BallDerivativeTest, NotTwiceDifferentiableGivesTheWholeLine) {
-  struct Case {
-    const char* formula;
-    double lo, hi;
-    bool known;
-  };
-  const Case cases[] = {
-      {"abs(x)", -1, 1, false},   {"x*abs(x)", -1, 1, false}, {"abs(x-x)", 0, 1, false},
-      {"sqrt(x)", 0, 1, false},   {"1/x", -1, 1, false},      {"tan(x)", 1, 2, false},
-      {"acos(x)", 0.5, 1, false}, {"x^1.5", 0, 1, false},     {"abs(x)", 0.5, 1, true},
-      {"x^3", -1, 1, true},       {"x^1", -1, 1, true},       {"p^x", 0, 1, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.formula);
-    Compile(c.formula);
-    SetVariable('p', 2);
-    const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(c.lo, c.hi);
-    EXPECT_EQ(Finite(jet.curvature), c.known)
-        << "[" << jet.curvature.lo << ", " << jet.curvature.hi << "]";
-    if (!c.known) {
-      EXPECT_FALSE(Finite(jet.slope));
-    }
-  }
-  const SecondOrderEnclosure nan = derivative.EvaluateSecondOrder(1, std::nan(""));
-  EXPECT_EQ(nan.curvature.lo, -kInfinity);
-  EXPECT_EQ(nan.slope.hi, kInfinity);
 }
 
 // Exact where the rules allow it, and a power's f'' keeping its sign beside 0, as x^4's must
@@ -282,31 +262,45 @@ TEST_F(BallDerivativeTest, SecondOrderIsTightWhereTheRulesAllow) {
   }
 }
 
-// Where f is not differentiable on the interval nothing is known; a kink gives both one-sided
-// derivatives.
+// Where f is not differentiable on the interval nothing is known of f' or f''; a kink gives
+// both one-sided derivatives but no f'', and so does a jump of f'' where f' is continuous
+// (x*abs(x) at 0). A second order that is not known knows no f' either.
 TEST_F(BallDerivativeTest, NotDifferentiableGivesTheWholeLine) {
   struct Case {
     const char* formula;
     double lo, hi;
-    bool known;
+    bool slopeKnown, curvatureKnown;
   };
   const Case cases[] = {
-      {"sqrt(x)", 0, 1, false},
-      {"1/x", -1, 1, false},
-      {"ln(x)", -1, 1, false},
-      {"tan(x)", 1, 2, false},
-      {"asin(x)", 0.5, 1, false},
-      {"x^0.5", 0, 1, false},
-      {"sqrt(x)", 0.5, 1, true},
-      {"tan(x)", 1, 1.5, true},
-      {"atan(1d+6*(x-0.3))", 0.29996, 0.30005, true},  // u^2 stays at least 0
+      {"sqrt(x)", 0, 1, false, false},
+      {"1/x", -1, 1, false, false},
+      {"ln(x)", -1, 1, false, false},
+      {"tan(x)", 1, 2, false, false},
+      {"asin(x)", 0.5, 1, false, false},
+      {"acos(x)", 0.5, 1, false, false},
+      {"x^0.5", 0, 1, false, false},
+      {"x^1.5", 0, 1, false, false},
+      {"abs(x)", -1, 1, true, false},
+      {"x*abs(x)", -1, 1, true, false},
+      {"abs(x-x)", 0, 1, true, false},
+      {"sqrt(x)", 0.5, 1, true, true},
+      {"tan(x)", 1, 1.5, true, true},
+      {"abs(x)", 0.5, 1, true, true},
+      {"x^3", -1, 1, true, true},
+      {"x^1", -1, 1, true, true},
+      {"p^x", 0, 1, true, true},
+      {"atan(1d+6*(x-0.3))", 0.29996, 0.30005, true, true},  // u^2 stays at least 0
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
     Compile(c.formula);
+    SetVariable('p', 2);
     const SlopeEnclosure s = derivative.Evaluate(c.lo, c.hi);
-    EXPECT_EQ(std::isfinite(s.lo) && std::isfinite(s.hi), c.known)
-        << "[" << s.lo << ", " << s.hi << "]";
+    EXPECT_EQ(Finite(s), c.slopeKnown) << "[" << s.lo << ", " << s.hi << "]";
+    const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(c.lo, c.hi);
+    EXPECT_EQ(Finite(jet.curvature), c.curvatureKnown)
+        << "[" << jet.curvature.lo << ", " << jet.curvature.hi << "]";
+    EXPECT_EQ(Finite(jet.slope), c.curvatureKnown);
   }
   Compile("abs(x)");
   const SlopeEnclosure kink = derivative.Evaluate(-1, 1);
@@ -315,6 +309,9 @@ TEST_F(BallDerivativeTest, NotDifferentiableGivesTheWholeLine) {
   const SlopeEnclosure nan = derivative.Evaluate(std::nan(""), 1);
   EXPECT_EQ(nan.lo, -kInfinity);
   EXPECT_EQ(nan.hi, kInfinity);
+  const SecondOrderEnclosure nanJet = derivative.EvaluateSecondOrder(1, std::nan(""));
+  EXPECT_EQ(nanJet.curvature.lo, -kInfinity);
+  EXPECT_EQ(nanJet.slope.hi, kInfinity);
 }
 
 TEST_F(BallDerivativeTest, LeavesStatusAndVariablesAlone) {
