@@ -159,12 +159,12 @@ class Lister {
     return true;
   }
 
-  // F' strictly monotone on the piece, its sign proven at one end only. Moving away from the
-  // other end F' may run away from 0: then its sign there follows and the piece holds no zero.
-  // Otherwise, at an end of [from, to], bisection looks for a sign change inside; without one
-  // F has its one local extremum of the kind of F'' on the narrowed piece at that end or just
-  // inside it (F' rising and positive inside: the end is the minimum, or F' vanishes once
-  // inside and that point is). False for an interior piece, which further splits resolve.
+  // F' strictly monotone on the piece, its sign proven at one end only. Where F' moves away
+  // from 0 towards the other end it keeps its sign there, and the piece holds no critical
+  // point. Otherwise, for a piece at an end of [from, to], bisection looks for a sign change
+  // inside (then interval Newton); without one, F' has at most one zero in the narrowed piece
+  // and F one local extremum there, of the kind F'' gives: the end itself, or that zero. An
+  // interior piece gives false and is split further.
   bool UnknownEndDecides(Piece p, const SlopeEnclosure& d) {
     const bool loUnknown = Sign(p.atLo) == 0;
     const int known = loUnknown ? Sign(p.atHi) : Sign(p.atLo);
@@ -285,8 +285,6 @@ class Lister {
   // F over the entry, for its value; an entry touching the last one of its kind joins it (a
   // zero found again from the next piece, a double zero split at its middle).
   void AddPoint(double lo, double hi, ListedKind kind, bool signChange) {
-    const bool unique = kind == ListedKind::UniqueMinimum || kind == ListedKind::UniqueMaximum;
-    const bool atEnd = unique && !signChange && (lo == from || hi == to);
     std::vector<ListedPoint>& points = listing.points;
     if (!points.empty() && points.back().kind == kind && points.back().hi >= lo) {
       ListedPoint& last = points.back();
@@ -296,6 +294,8 @@ class Lister {
       signChange = false;
       points.pop_back();
     }
+    const bool unique = kind == ListedKind::UniqueMinimum || kind == ListedKind::UniqueMaximum;
+    const bool atEnd = unique && !signChange && (lo == from || hi == to);
     const Enclosure value = Spend(1) ? evaluators.ball.Evaluate(lo, hi) : kUnknown;
     points.push_back({lo, hi, kind, signChange, value, atEnd});
   }

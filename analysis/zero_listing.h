@@ -34,8 +34,8 @@ enum class ListedKind : std::uint8_t {
   Minimum,           // F is least on [lo, hi] at a point inside it
   Maximum,           // F is greatest on [lo, hi] at a point inside it
   PossibleExtremum,  // F' may vanish in [lo, hi] without a sign change shown
-  UniqueMinimum,     // F's one local minimum in [lo, hi], a strict one (F'' > 0 there, or an end)
-  UniqueMaximum,     // the same for a maximum (F'' < 0)
+  UniqueMinimum,     // F's one local minimum in [lo, hi], a strict one: F'' > 0 there
+  UniqueMaximum,     // F's one local maximum in [lo, hi], a strict one: F'' < 0 there
 };
 
 struct ListedPoint {

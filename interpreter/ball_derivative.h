@@ -21,7 +21,7 @@ struct SlopeEnclosure {
 // operands inside the step's open domain, abs's away from 0), so that f' there is analytic too
 // and f'' excluding 0 makes f' strictly monotone a little beyond both ends.
 struct SecondOrderEnclosure {
-  SlopeEnclosure slope;      // f', as Evaluate gives it (rounded otherwise)
+  SlopeEnclosure slope;      // f', as Evaluate encloses it, though rounded along other steps
   SlopeEnclosure curvature;  // f''
 };
 
