@@ -26,8 +26,10 @@ std::vector<ListingMark> marks;
 plot::ExtremumMark ExtremumMarkOf(analysis::ListedKind kind) {
   switch (kind) {
     case analysis::ListedKind::Minimum:
+    case analysis::ListedKind::UniqueMinimum:
       return plot::ExtremumMark::Minimum;
     case analysis::ListedKind::Maximum:
+    case analysis::ListedKind::UniqueMaximum:
       return plot::ExtremumMark::Maximum;
     case analysis::ListedKind::UniqueZero:
     case analysis::ListedKind::PossibleZero:

@@ -13,7 +13,8 @@ namespace graph {
 
 struct ListingMark {
   std::int32_t px, py;  // where it is drawn on the window
-  std::string text;     // its tooltip: "zero at x = 1.0005072, proven unique", ...
+  std::string text;     // its tooltip: "zero at x = 1.0005072, proven unique",
+                        // "minimum at x = 3.1415927, f = -1, proven unique", ...
 };
 
 // Lists the zeros of f over [x_left, x_right] and marks each with the zero mark; returns the

@@ -624,8 +624,8 @@ TEST_F(PictureExportTest, MarkAllZerosMarksEachZeroAndNamesItInTheTooltip) {
 }
 
 // "Mark extrema" from the keyboard: cos(x) on [0, 10] gets a triangle under each minimum and
-// over the maximum, with the value in the tooltip, and a diamond at the left end, where F'
-// vanishes without a sign change to tell which.
+// over each maximum, with the value and the proof in the tooltip; the left end, where F'
+// vanishes and F'' < 0 beside it, is a maximum too.
 TEST_F(PictureExportTest, MarkExtremaMarksMinimaAndMaximaWithTriangles) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "cos(x)", "0", "10");
@@ -634,14 +634,15 @@ TEST_F(PictureExportTest, MarkExtremaMarksMinimaAndMaximaWithTriangles) {
              [](QWidget* menu) { testsupport::ChooseMenuEntry(menu, "Mark extrema"); });
     const std::vector<graph::ListingMark>& marks = graph::ListingMarks();
     ASSERT_EQ(marks.size(), 4u);
-    EXPECT_EQ(marks[0].text, "possible extremum at x = 0, f = 1");
-    EXPECT_EQ(marks[1].text, "minimum at x = 3.1415927, f = -1");
-    EXPECT_EQ(marks[2].text, "maximum at x = 6.2831853, f = 1");
-    EXPECT_EQ(marks[3].text, "minimum at x = 9.424778, f = -1");
+    EXPECT_EQ(marks[0].text, "maximum at the end x = 0, f = 1, proven unique");
+    EXPECT_EQ(marks[1].text, "minimum at x = 3.1415927, f = -1, proven unique");
+    EXPECT_EQ(marks[2].text, "maximum at x = 6.2831853, f = 1, proven unique");
+    EXPECT_EQ(marks[3].text, "minimum at x = 9.424778, f = -1, proven unique");
     const platform::Colour purple{128, 0, 128};
     // Below the minimum's point and above the maximum's, the triangle's base.
     EXPECT_EQ(WindowPixels().PixelAt(marks[1].px, marks[1].py + plot::extremumMarkHeight), purple);
     EXPECT_EQ(WindowPixels().PixelAt(marks[2].px, marks[2].py - plot::extremumMarkHeight), purple);
+    EXPECT_EQ(WindowPixels().PixelAt(marks[0].px, marks[0].py - plot::extremumMarkHeight), purple);
     graph::CurrentGraphWindow()->MouseMoved({marks[2].px, marks[2].py - 3});
     EXPECT_EQ(graph::CurrentGraphWindow()->Handle().ToolTip(), marks[2].text);
   });
