@@ -24,7 +24,6 @@ namespace graph {
 
 namespace {
 
-constexpr int viewport = analysis::kViewport;
 constexpr char saveTitle[] = "Save picture as";
 constexpr char documentName[] = "Curvimo picture";
 
