@@ -196,12 +196,13 @@ void GraphWindow::MouseMoved(platform::Point client) {
 
   GraphState.cursorLineX = client.x;
   plot::DrawCursorLine(GraphState.cursorLineX, viewport);
-  if (GraphState.showDerivative) CurrentRunOutcomeReceiver().ShowSlopeReadout(slope);
+  // A fault of f empties x and y; the f'(x) readout names it.
   if (interpreter::ProgramStatus == 0) {
     CurrentRunOutcomeReceiver().ShowCursorReadout({{world.x, value}});
   } else {
-    EmptyCursorReadouts();
+    CurrentRunOutcomeReceiver().ShowCursorReadout(std::nullopt);
   }
+  if (GraphState.showDerivative) CurrentRunOutcomeReceiver().ShowSlopeReadout(slope);
   windowDc.SetDrawMode(previousMode);
 }
 
