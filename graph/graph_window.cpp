@@ -75,6 +75,7 @@ GraphWindow::GraphWindow(platform::Window handle)
   GraphState.allInOneShown = false;
   GraphState.cursorLineX = -1;
   ForgetListingMarks();
+  DropKeptListingMarks();
   StartFramingHistory();
   // A new function's picture starts without the last one's readouts.
   EmptyCursorReadouts();
@@ -82,6 +83,7 @@ GraphWindow::GraphWindow(platform::Window handle)
 
 GraphWindow::~GraphWindow() {
   ForgetListingMarks();
+  DropKeptListingMarks();
   // The engine must not draw through contexts that no longer exist.
   plot::PlotState& state = plot::PlotStateOf(viewport);
   if (state.drawDc == &drawDc) state.drawDc = nullptr;
@@ -150,6 +152,8 @@ void GraphWindow::Paint() {
   } else {
     runStepPicture(*this);
   }
+  // After a new framing, the marks that still fall inside come back on the new picture.
+  DrawKeptListingMarks();
 }
 
 bool GraphWindow::SetCursorShape() {
