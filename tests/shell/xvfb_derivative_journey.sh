@@ -21,7 +21,6 @@ start_program "$program"
 # The graph window's client area: 439 x 370 pixels at (316, 7).
 window=439x370+316+7
 window_left=316
-window_top=7
 row=150 # a row inside the plot area
 
 # The graph window as the screen shows it now, into the file $1.
