@@ -4,8 +4,9 @@
 # derivative", chosen with Up and Enter. The dialog must grow by the f'(x) readout's row, and
 # the picture hold 1/x dashed in blue, meeting the red ln(x) where ln(x) = 1/x (x = 1.763),
 # above it left of there and below right of there, with gaps between its dashes; the readout
-# must read 1/x at the pointer's abscissa and name the fault of ln(x) left of 0. Unchecked again the same way, the readout goes and the
-# picture is the one before, to the pixel. Then Exit twice and exit code 0.
+# must read 1/x at the pointer's abscissa and name the fault of ln(x) left of 0. Unchecked again
+# the same way, the readout and its row go and the picture is the one before, to the pixel. Then
+# Exit twice and exit code 0.
 # Usage: xvfb_derivative_journey.sh PROGRAM [SHOT_DIR]
 # With SHOT_DIR, the dialog with the derivative and its readout is saved there as derivative.png.
 set -euo pipefail
@@ -61,6 +62,27 @@ rows_of() {
     index($0, colour) { split($1, at, "[,:]"); print at[2] }'
 }
 
+# The first row of the colour $2 in the columns from $1 on, in the first of them that holds it
+# (a dash may leave a column out).
+first_row_from() {
+  local c found=""
+  for c in $(seq "$1" $(($1 + 6))); do
+    found=$(rows_of derivative.png "$2" "$c" | head -n 1)
+    [ -z "$found" ] || break
+  done
+  echo "$found"
+}
+
+# The blue row minus the red row at the abscissa $1.
+side_of() {
+  local c blue_row red_row
+  c=$(($(column_of "$1") - window_left))
+  blue_row=$(first_row_from "$c" "#0000FF")
+  red_row=$(first_row_from "$c" "#FF0000")
+  [ -n "$blue_row" ] && [ -n "$red_row" ] || fail "no blue or no red near x = $1"
+  echo $((blue_row - red_row))
+}
+
 # Pressed in the dialog: Shift+F10 opens the picture's menu, Up goes to its last entry.
 toggle_derivative() {
   xdotool key shift+F10
@@ -108,24 +130,6 @@ for c in $(seq $((meet - 3)) $((meet + 3))); do
   done
 done
 [ -n "$near" ] || fail "the blue curve does not meet ln(x) at x = 1.763 (columns around $meet)"
-# The first row of the colour $2 in the columns from $1 on, in the first of them that holds it
-# (a dash may leave a column out).
-first_row_from() {
-  local c found=""
-  for c in $(seq "$1" $(($1 + 6))); do
-    found=$(rows_of derivative.png "$2" "$c" | head -n 1)
-    [ -z "$found" ] || break
-  done
-  echo "$found"
-}
-side_of() { # the blue row minus the red row at the abscissa $1
-  local c blue_row red_row
-  c=$(($(column_of "$1") - window_left))
-  blue_row=$(first_row_from "$c" "#0000FF")
-  red_row=$(first_row_from "$c" "#FF0000")
-  [ -n "$blue_row" ] && [ -n "$red_row" ] || fail "no blue or no red near x = $1"
-  echo $((blue_row - red_row))
-}
 above=$(side_of 1.5)
 below=$(side_of 1.95)
 echo "$journey: blue minus red rows at x = 1.5: $above, at x = 1.95: $below"
@@ -151,7 +155,7 @@ awk -v x="$x" -v s="$slope" 'BEGIN { d = x * s - 1; exit !(d < 0.002 && -d < 0.0
   fail "the f'(x) readout shows '$slope' at x = $x, not 1/x"
 if [ -n "$shots" ]; then
   import -window root shot.png
-  convert shot.png -crop 761x468+0+0 +repage "$shots/derivative.png"
+  convert shot.png -crop "$grown_size+0+0" +repage "$shots/derivative.png"
   echo "wrote $shots/derivative.png"
 fi
 point_at 400
