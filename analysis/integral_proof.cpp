@@ -1,6 +1,7 @@
-// The proof of an integral: Arb's acb_calc_integrate on each piece over the complex ball
-// evaluator, stopped by an evaluation and time budget; and the bisection that looks for a part
-// of the interval where F is defined nowhere.
+// The proof of an integral: one Gauss-Legendre rule with a proven error on each piece, or else
+// Arb's acb_calc_integrate on each piece over the complex ball evaluator, stopped by an
+// evaluation and time budget; and the bisection that looks for a part of the interval where F
+// is defined nowhere.
 #include "analysis/integral_proof.h"
 
 #include <acb_calc.h>
@@ -11,6 +12,7 @@
 #include <deque>
 #include <limits>
 
+#include "analysis/gauss_legendre_piece.h"
 #include "interpreter/ball_evaluator.h"
 #include "interpreter/complex_ball_evaluator.h"
 #include "interpreter/status_table.h"
@@ -102,7 +104,41 @@ double IntegralEnclosure::Radius() const {
   return std::nextafter(std::fmax(hi - middle, middle - lo), kInfinity);
 }
 
-IntegralEnclosure EncloseIntegral(const std::vector<double>& ends, double errAbs, double errRel) {
+namespace {
+
+// The Gauss-Legendre route on every piece, or nothing once one piece misses its goal.
+std::optional<IntegralEnclosure> GaussRule(const std::vector<double>& ends,
+                                           const mag_t absoluteGoal, slong relativeGoal) {
+  // Set up once, as its working values cost as much as a few evaluations; the proofs run on the
+  // program's one thread.
+  static interpreter::ComplexBallEvaluator evaluator;
+  IntegralEnclosure enclosure;
+  arb_t sum, piece;
+  arb_init(sum);
+  arb_init(piece);
+  bool proven = true;
+  for (std::size_t i = 0; i + 1 < ends.size() && proven; ++i) {
+    const GaussPiece rule =
+        GaussLegendrePiece(piece, evaluator, ends[i], ends[i + 1], absoluteGoal, relativeGoal);
+    enclosure.evaluations += rule.evaluations;
+    proven = rule.proven;
+    arb_add(sum, sum, piece, kPrecision);
+  }
+  if (proven) {
+    OuterBounds(sum, enclosure.lo, enclosure.hi);
+    proven = std::isfinite(enclosure.lo) && std::isfinite(enclosure.hi);
+  }
+  arb_clear(sum);
+  arb_clear(piece);
+  if (!proven) return std::nullopt;
+  enclosure.proven = true;
+  enclosure.byRule = true;
+  return enclosure;
+}
+
+// Arb's adaptive integration on every piece, within the budget.
+IntegralEnclosure Adaptive(const std::vector<double>& ends, const mag_t absoluteGoal,
+                           slong relativeGoal) {
   Integrand integrand;
   integrand.deadline = std::chrono::steady_clock::now() + kTimeLimit;
   acb_t sum, piece, a, b;
@@ -110,14 +146,6 @@ IntegralEnclosure EncloseIntegral(const std::vector<double>& ends, double errAbs
   acb_init(piece);
   acb_init(a);
   acb_init(b);
-  mag_t absoluteGoal;
-  mag_init(absoluteGoal);
-  // Each piece aims at a share of the tolerances: accuracy beyond what the run was asked for
-  // would only cost time.
-  const double pieces = static_cast<double>(ends.size() - 1);
-  mag_set_d(absoluteGoal, errAbs / (kGoalShare * pieces));
-  const slong relativeGoal = std::clamp<slong>(
-      static_cast<slong>(std::ceil(-std::log2(errRel / (kGoalShare * pieces)))), 1, kPrecision);
   acb_calc_integrate_opt_t options;
   acb_calc_integrate_opt_init(options);
   options->eval_limit = kEvaluationLimit;
@@ -139,12 +167,31 @@ IntegralEnclosure EncloseIntegral(const std::vector<double>& ends, double errAbs
   if (!enclosure.proven) {
     enclosure.stop = integrand.budgetSpent ? ProofStop::Budget : ProofStop::NotAnalytic;
   }
-  mag_clear(absoluteGoal);
   acb_clear(sum);
   acb_clear(piece);
   acb_clear(a);
   acb_clear(b);
   return enclosure;
+}
+
+}  // namespace
+
+IntegralEnclosure EncloseIntegral(const std::vector<double>& ends, double errAbs, double errRel,
+                                  IntegralRoute route) {
+  // Each piece aims at a share of the tolerances: accuracy beyond what the run was asked for
+  // would only cost time, and a share well inside them keeps the check of the run's own error
+  // sharp. Both routes aim alike.
+  const double pieces = static_cast<double>(ends.size() - 1);
+  mag_t absoluteGoal;
+  mag_init(absoluteGoal);
+  mag_set_d(absoluteGoal, errAbs / (kGoalShare * pieces));
+  const slong relativeGoal = std::clamp<slong>(
+      static_cast<slong>(std::ceil(-std::log2(errRel / (kGoalShare * pieces)))), 1, kPrecision);
+  std::optional<IntegralEnclosure> enclosure;
+  if (route == IntegralRoute::GaussFirst) enclosure = GaussRule(ends, absoluteGoal, relativeGoal);
+  if (!enclosure) enclosure = Adaptive(ends, absoluteGoal, relativeGoal);
+  mag_clear(absoluteGoal);
+  return *enclosure;
 }
 
 std::optional<UndefinedPart> FindUndefinedPart(double a, double b) {
@@ -172,6 +219,23 @@ IntegralProofRecord IntegralProof;
 double RequestedTolerance(double integral) {
   return std::fmax(MethodParameters.errAbs, MethodParameters.errRel * std::fabs(integral));
 }
+
+namespace {
+
+// What an enclosure shows of the run's result (MethodResults), before any mend.
+IntegralVerdict Judge(const IntegralEnclosure& e, bool succeeded) {
+  if (!e.proven) return IntegralVerdict::NotProven;
+  if (!succeeded) return IntegralVerdict::FailedProven;
+  // The run's claim: the integral lies within its error of its result.
+  const MethodResultsRecord& r = MethodResults;
+  const double low = std::nextafter(e.lo - r.errorEstimate, -kInfinity);
+  const double high = std::nextafter(e.hi + r.errorEstimate, kInfinity);
+  if (!(low <= r.integral && r.integral <= high)) return IntegralVerdict::Wrong;
+  if (e.Radius() <= RequestedTolerance(e.Middle())) return IntegralVerdict::Agrees;
+  return IntegralVerdict::NotProven;
+}
+
+}  // namespace
 
 void ProveIntegration(IntegrationMethod method) {
   const MethodParametersRecord& p = MethodParameters;
@@ -201,21 +265,18 @@ void ProveIntegration(IntegrationMethod method) {
     return;
   }
   const std::int32_t points = method == IntegrationMethod::DQDAGP ? p.singularCount : 0;
-  proof.enclosure = EncloseIntegral(numerics::PieceEnds(p.a, p.b, points, p.singularPoints.data()),
-                                    p.errAbs, p.errRel);
-  const IntegralEnclosure& e = proof.enclosure;
-  if (!e.proven) return;
-  if (!succeeded) {
-    mend(IntegralVerdict::FailedProven);
-    return;
+  const std::vector<double> ends = numerics::PieceEnds(p.a, p.b, points, p.singularPoints.data());
+  proof.enclosure = EncloseIntegral(ends, p.errAbs, p.errRel);
+  // The quick rule's enclosure stands only where the run agrees: every other verdict shows the
+  // enclosure's figures, and those stay the adaptive proof's.
+  if (proof.enclosure.byRule && Judge(proof.enclosure, succeeded) != IntegralVerdict::Agrees) {
+    proof.enclosure = EncloseIntegral(ends, p.errAbs, p.errRel, IntegralRoute::Adaptive);
   }
-  // The run's claim: the integral lies within its error of its result.
-  const double low = std::nextafter(e.lo - r.errorEstimate, -kInfinity);
-  const double high = std::nextafter(e.hi + r.errorEstimate, kInfinity);
-  if (!(low <= r.integral && r.integral <= high)) {
-    mend(IntegralVerdict::Wrong);
-  } else if (e.Radius() <= RequestedTolerance(e.Middle())) {
-    proof.verdict = IntegralVerdict::Agrees;
+  const IntegralVerdict verdict = Judge(proof.enclosure, succeeded);
+  if (verdict == IntegralVerdict::Agrees || verdict == IntegralVerdict::NotProven) {
+    proof.verdict = verdict;
+  } else {
+    mend(verdict);
   }
 }
 

@@ -1,6 +1,7 @@
-// The proof of an integral: an enclosure of the integral of f over [A, B] by Arb's rigorous
-// integration over f's analytic extension (the complex ball evaluator), within a budget; and
-// where F is proven undefined on part of [A, B], by the ball evaluator.
+// The proof of an integral: an enclosure of the integral of f over [A, B] over f's analytic
+// extension (the complex ball evaluator), by one Gauss-Legendre rule with a proven error where
+// that suffices and by Arb's rigorous integration within a budget otherwise; and where F is
+// proven undefined on part of [A, B], by the ball evaluator.
 #pragma once
 
 #include <cstdint>
@@ -23,14 +24,24 @@ struct IntegralEnclosure {
   double lo = 0, hi = 0;  // the integral lies in [lo, hi] (doubles rounded outward)
   ProofStop stop = ProofStop::None;
   std::int64_t evaluations = 0;  // of f over balls
+  bool byRule = false;           // by one Gauss-Legendre rule per piece, not adaptively
   double Middle() const { return lo + (hi - lo) / 2; }
   double Radius() const;  // from Middle() to the farther end, rounded up
 };
 
+// How the integral of a piece is enclosed.
+enum class IntegralRoute {
+  GaussFirst,  // one Gauss-Legendre rule with a proven error on every piece, if all succeed
+  Adaptive,    // Arb's adaptive rigorous integration on every piece
+};
+
 // The integral of f (CompiledFormula in x) over the pieces between consecutive `ends`
 // (ascending), summed. The proof aims at a fraction of the tolerances the run was given; its
-// enclosure may come out wider.
-IntegralEnclosure EncloseIntegral(const std::vector<double>& ends, double errAbs, double errRel);
+// enclosure may come out wider. GaussFirst falls back to Adaptive on all pieces when a rule's
+// bound misses the goal on one (f not analytic or not bounded near it, or too wide an
+// enclosure); `evaluations` then counts the adaptive proof's alone.
+IntegralEnclosure EncloseIntegral(const std::vector<double>& ends, double errAbs, double errRel,
+                                  IntegralRoute route = IntegralRoute::GaussFirst);
 
 // A part of [a, b] on which the point evaluator faults at every x, when the ball evaluator finds
 // one within its budget.

@@ -119,8 +119,9 @@ constexpr const char* kTexts[] = {
     "Refused: X interval too wide to map",
     "Refused: Y limits too narrow to map",
     "Refused: Y limits too wide to map",
+    "not differentiable",
 };
-static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::FramingLimitsWide) + 1);
+static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::NotDifferentiable) + 1);
 
 // The two lines of each integration failure number 1 to 5.
 constexpr ProductText kIntegrationFailures[][2] = {
@@ -322,6 +323,12 @@ std::string PointFaultLine(std::int32_t status) {
 
 std::string CursorReadoutText(char axis, double value) {
   return std::string{axis} + " = " + FormatNumber(value, interpreter::SCI10_3);
+}
+
+std::string SlopeReadoutText(double slope, std::int32_t status) {
+  if (status != 0) return interpreter::StatusText(status, interpreter::undeclaredLetter);
+  if (std::isnan(slope)) return Text(ProductText::NotDifferentiable);
+  return NumberInSentence(slope, interpreter::SCI10_3);
 }
 
 std::string RangeReadoutText(bool high, double limit) {

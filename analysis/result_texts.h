@@ -125,6 +125,8 @@ enum class ProductText {
   FramingIntervalWide,
   FramingLimitsNarrow,
   FramingLimitsWide,
+  // The f'(x) readout where f' is NaN but f is not.
+  NotDifferentiable,
 };
 
 std::string_view TextOf(ProductText text);
@@ -165,6 +167,9 @@ std::string PointFaultLine(std::int32_t status);
 // The readouts beside the picture: "x = " or "y = " and the value under the pointer, "Vmin=" or
 // "Vmax=" and an ordinate limit, "parameter=" and the family member's p.
 std::string CursorReadoutText(char axis, double value);
+// The f'(x) readout beside its "y' = " label, from the derivative's pass at the pointer and the
+// status it left: the slope, "not differentiable", or the text of the fault of f there.
+std::string SlopeReadoutText(double slope, std::int32_t status);
 std::string RangeReadoutText(bool high, double limit);
 std::string ParameterReadoutText(double p);
 // A number in one of the display formats without the blank the format keeps for a plus sign,

@@ -1,6 +1,6 @@
 // The listing of zeros and extrema: a left-first bisection over balls, each piece dropped where
-// its enclosure keeps one sign, narrowed by interval Newton where F' proves one zero, and kept as
-// a possible entry or an unresolved piece once it is too narrow to split.
+// its enclosure keeps one sign, narrowed by interval Newton where F' (for extrema F'') proves one
+// zero, and kept as a possible entry or an unresolved piece once it is too narrow to split.
 #include "analysis/zero_listing.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ bool ExcludesZero(const SlopeEnclosure& d) {
 class Lister {
  public:
   Lister(Target target, double from, double to, std::int64_t budget)
-      : target(target), budget(budget), resolution((to - from) * kResolution) {
+      : target(target), from(from), to(to), budget(budget), resolution((to - from) * kResolution) {
     stack.push_back({from, to, At(from), At(to)});
   }
 
@@ -87,9 +87,17 @@ class Lister {
     return {d.lo, d.hi, Decoration::Defined};
   }
 
+  // The derivative of the function the listing looks for zeros of: F', or F''.
   SlopeEnclosure Slope(double lo, double hi) {
     if (!Spend(1)) return {-INFINITY, INFINITY};
-    return evaluators.derivative.Evaluate(lo, hi);
+    if (target == Target::Zeros) return evaluators.derivative.Evaluate(lo, hi);
+    return evaluators.derivative.EvaluateSecondOrder(lo, hi).curvature;
+  }
+
+  // The entry of the one zero of a piece where `d` excludes 0; for extrema F'' = d gives the kind.
+  ListedKind UniqueKind(const SlopeEnclosure& d) const {
+    if (target == Target::Zeros) return ListedKind::UniqueZero;
+    return d.lo > 0 ? ListedKind::UniqueMinimum : ListedKind::UniqueMaximum;
   }
 
   // No double strictly inside, or as narrow as the rounding of its ends.
@@ -119,7 +127,7 @@ class Lister {
       }
       return;
     }
-    if (target == Target::Zeros && MonotoneDecides(p)) return;
+    if (MonotoneDecides(p)) return;
     if (spent) {
       Unresolved(p.lo, p.hi, UnresolvedCause::BudgetSpent);
     } else if (narrow) {
@@ -131,7 +139,9 @@ class Lister {
 
   // F continuous on the piece: where F' keeps its sign there is at most one zero, and the
   // signs at the ends say whether there is one. False when they cannot (an end where F is
-  // too near 0 for its sign), or F' may vanish.
+  // too near 0 for its sign), or F' may vanish. For extrema the same with F' and F''; a finite
+  // F'' makes F' analytic a little beyond the piece, so F' = 0 exactly at an end with F''
+  // keeping its sign is a strict extremum there, its kind that of F''.
   bool MonotoneDecides(const Piece& p) {
     const SlopeEnclosure d = Slope(p.lo, p.hi);
     if (spent || !ExcludesZero(d)) return false;
@@ -140,12 +150,41 @@ class Lister {
     if (product < 0) {
       NarrowUnique(p, d);
     } else if (ExactlyZero(p.atLo)) {
-      AddPoint(p.lo, p.lo, ListedKind::UniqueZero, false);
+      AddPoint(p.lo, p.lo, UniqueKind(d), false);
     } else if (ExactlyZero(p.atHi)) {
-      AddPoint(p.hi, p.hi, ListedKind::UniqueZero, false);
+      AddPoint(p.hi, p.hi, UniqueKind(d), false);
     } else {
-      return false;
+      return target == Target::Extrema && UnknownEndDecides(p, d);
     }
+    return true;
+  }
+
+  // F' strictly monotone on the piece, its sign proven at one end only. Where F' moves away
+  // from 0 towards the other end it keeps its sign there, and the piece holds no critical
+  // point. Otherwise, for a piece at an end of [from, to], bisection looks for a sign change
+  // inside (then interval Newton); without one, F' has at most one zero in the narrowed piece
+  // and F one local extremum there, of the kind F'' gives: the end itself, or that zero. An
+  // interior piece gives false and is split further.
+  bool UnknownEndDecides(Piece p, const SlopeEnclosure& d) {
+    const bool loUnknown = Sign(p.atLo) == 0;
+    const int known = loUnknown ? Sign(p.atHi) : Sign(p.atLo);
+    if (known == 0) return false;
+    const int rising = d.lo > 0 ? 1 : -1;
+    if (known == (loUnknown ? -rising : rising)) return true;
+    if (loUnknown ? p.lo != from : p.hi != to) return false;
+    for (int step = 0; step < kRefineSteps && !Tiny(p.lo, p.hi); ++step) {
+      const double mid = p.lo + (p.hi - p.lo) / 2;
+      const Enclosure at = At(mid);
+      if (spent || Sign(at) == 0) break;
+      if (Sign(at) != known) {
+        // F' changes sign between mid and the known end, and keeps the sign of mid beyond it.
+        NarrowUnique(loUnknown ? Piece{mid, p.hi, at, p.atHi} : Piece{p.lo, mid, p.atLo, at}, d);
+        return true;
+      }
+      (loUnknown ? p.hi : p.lo) = mid;
+      (loUnknown ? p.atHi : p.atLo) = at;
+    }
+    AddPoint(p.lo, p.hi, UniqueKind(d), false);
     return true;
   }
 
@@ -212,7 +251,7 @@ class Lister {
       }
       NewtonStep(p, mid, at, d);
     }
-    AddPoint(p.lo, p.hi, ListedKind::UniqueZero, true);
+    AddPoint(p.lo, p.hi, UniqueKind(d), true);
   }
 
   // The zero lies in mid - F(mid) / F'(piece); the doubles computed for its ends are widened
@@ -255,8 +294,10 @@ class Lister {
       signChange = false;
       points.pop_back();
     }
+    const bool unique = kind == ListedKind::UniqueMinimum || kind == ListedKind::UniqueMaximum;
+    const bool atEnd = unique && !signChange && (lo == from || hi == to);
     const Enclosure value = Spend(1) ? evaluators.ball.Evaluate(lo, hi) : kUnknown;
-    points.push_back({lo, hi, kind, signChange, value});
+    points.push_back({lo, hi, kind, signChange, value, atEnd});
   }
 
   void Unresolved(double lo, double hi, UnresolvedCause cause) {
@@ -269,6 +310,7 @@ class Lister {
   }
 
   const Target target;
+  const double from, to;
   const std::int64_t budget;
   const double resolution;
   bool spent = false;
@@ -298,6 +340,9 @@ const char* ListedVerdictText(ListedKind kind) {
       return "minimum";
     case ListedKind::Maximum:
       return "maximum";
+    case ListedKind::UniqueMinimum:
+    case ListedKind::UniqueMaximum:
+      return "unique";
   }
   return "?";
 }
@@ -308,8 +353,10 @@ const char* ListedKindName(ListedKind kind) {
     case ListedKind::PossibleZero:
       return "zero";
     case ListedKind::Minimum:
+    case ListedKind::UniqueMinimum:
       return "minimum";
     case ListedKind::Maximum:
+    case ListedKind::UniqueMaximum:
       return "maximum";
     case ListedKind::PossibleExtremum:
       return "extremum";
@@ -339,17 +386,24 @@ std::string ListedPointText(const ListedPoint& point) {
       return text.append("zero at x = ").append(at).append(", possible (multiple or not proven)");
     case ListedKind::Minimum:
     case ListedKind::Maximum:
+    case ListedKind::UniqueMinimum:
+    case ListedKind::UniqueMaximum:
       text.append(ListedKindName(point.kind));
       break;
     case ListedKind::PossibleExtremum:
       text.append("possible extremum");
       break;
   }
-  text.append(" at x = ").append(at).append(", f = ");
+  text.append(point.atEnd ? " at the end x = " : " at x = ").append(at).append(", f = ");
   if (std::isfinite(point.value.lo) && std::isfinite(point.value.hi)) {
-    return text.append(NumberInInterval(point.value.lo, point.value.hi));
+    text.append(NumberInInterval(point.value.lo, point.value.hi));
+  } else {
+    text.append("not enclosed");
   }
-  return text.append("not enclosed");
+  if (point.kind == ListedKind::UniqueMinimum || point.kind == ListedKind::UniqueMaximum) {
+    text.append(", proven unique");
+  }
+  return text;
 }
 
 }  // namespace analysis

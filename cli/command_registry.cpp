@@ -32,6 +32,15 @@ int PrintUsage(std::FILE* to, int exitCode) {
   return exitCode;
 }
 
+// PrintUsage after asking `loadMore` for the commands not held; when that fails, the failure on
+// stderr, the usage of those held and the exit code 1.
+int PrintAllUsage(std::FILE* to, int exitCode, CommandLoader loadMore) {
+  const std::string failure = loadMore != nullptr ? loadMore() : std::string();
+  if (failure.empty()) return PrintUsage(to, exitCode);
+  PrintFailure({}, failure);
+  return PrintUsage(to, 1);
+}
+
 // A standard stream that the caller closed gets a device opened for reading in its place, so that
 // no file opened later (a picture's temporary file, the toolkit's) takes its number. Writing to
 // it fails as writing to a closed stream does, and for an output /dev/full also fails when it
@@ -54,18 +63,26 @@ bool AsksForJson(const OptionTable& table, const ParsedOptions& options) {
   return false;
 }
 
-// Runs the command line; `name` and `json` receive the command's name and whether it asked for
-// JSON, for the report of an output that failed.
-int Dispatch(const std::vector<std::string>& args, std::string_view& name, bool& json) {
+// Runs the command line; `run`, `name` and `json` receive the command run, its name and
+// whether it asked for JSON, for the report of an output that failed.
+int Dispatch(const std::vector<std::string>& args, CommandLoader loadMore, const Command*& run,
+             std::string_view& name, bool& json) {
   if (args.size() == 1 && args[0] == "--version") {
     std::printf("curvimo-cli %s\n", curvimo::kVersion);
     return 0;
   }
-  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) return PrintUsage(stdout, 0);
-  if (args.empty()) return PrintUsage(stderr, 2);
-  const auto found = Commands().find(args[0]);
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    return PrintAllUsage(stdout, 0, loadMore);
+  }
+  if (args.empty()) return PrintAllUsage(stderr, 2, loadMore);
+  auto found = Commands().find(args[0]);
+  if (found == Commands().end() && loadMore != nullptr) {
+    if (const std::string failure = loadMore(); !failure.empty()) return PrintFailure({}, failure);
+    found = Commands().find(args[0]);
+  }
   if (found == Commands().end()) return PrintUsage(stderr, 2);
   const Command& command = found->second;
+  run = &command;
   name = found->first;
   const std::vector<std::string> commandArgs(args.begin() + 1, args.end());
   if (AsksForHelp(commandArgs)) {
@@ -97,12 +114,13 @@ int UsageError(std::string_view command, std::string_view why, std::string_view 
   return 2;
 }
 
-int RunCommandLine(const std::vector<std::string>& args) {
+int RunCommandLine(const std::vector<std::string>& args, CommandLoader loadMore) {
   HoldClosedStandardStreams();
+  const Command* command = nullptr;
   std::string_view name;
   bool json = false;
-  const int exitCode = Dispatch(args, name, json);
-  return FinishOutput(name, exitCode, json);
+  const int exitCode = Dispatch(args, loadMore, command, name, json);
+  return (command != nullptr ? command->finish : FinishOutput)(name, exitCode, json);
 }
 
 }  // namespace cli

@@ -21,8 +21,8 @@ namespace {
 DialogControlsRecord simpleControls;
 DialogControlsRecord familyControls;
 
-// The rectangles a layout may need: group boxes, markers, Draw and Exit.
-constexpr std::array<std::int32_t, 13> kCapturedControls = {controls::ExpressionGroup,
+// The rectangles a layout may need: group boxes, markers, Draw, Exit and the f'(x) readout.
+constexpr std::array<std::int32_t, 14> kCapturedControls = {controls::ExpressionGroup,
                                                             controls::AbscissaGroup,
                                                             controls::ParameterGroup,
                                                             controls::OrdinateGroup,
@@ -34,7 +34,8 @@ constexpr std::array<std::int32_t, 13> kCapturedControls = {controls::Expression
                                                             controls::OrdinateMarker,
                                                             controls::CheckMarker,
                                                             controls::Draw,
-                                                            controls::Exit};
+                                                            controls::Exit,
+                                                            controls::SlopeReadout};
 
 // The platform's rectangle with its last column and row in right and bottom.
 platform::Rect Inclusive(const platform::Rect& r) {
@@ -113,6 +114,7 @@ void ApplyExtraRule(ControlGroup group, bool visible, const DialogControlsRecord
       if (MethodParameters.singularCount == 0) controls.Item(controls::SingularityOk).Enable(false);
       break;
     case ControlGroup::PictureArea:
+      ShowSlopeRow(visible && graph::GraphState.showDerivative);
       if (!visible) break;
       if (plot::AnalysisInputs.manualYScale) ShowRangeReadout();
       if (CurrentAnalysisDialog() == AnalysisDialog::Funpar) {
@@ -246,6 +248,21 @@ void RestoreFullLayout() {
   draw.SetText(analysis::TextOf(family ? analysis::ProductText::AllInOne
                                        : analysis::ProductText::SelectMethod));
   draw.Enable(false);
+}
+
+void ShowSlopeRow(bool shown) {
+  DialogControlsRecord& controls = CurrentDialogControls();
+  if (!controls.Item(controls::PictureFrame).IsShown()) return;
+  const platform::Window field = controls.Item(controls::SlopeReadout);
+  if (!shown) field.SetText("");
+  controls.Item(controls::SlopeLabel).Show(shown);
+  field.Show(shown);
+  // Grown so that the row keeps the margin under it that the buttons have in the full layout.
+  const platform::Rect w = controls.windowRect;
+  const std::int32_t grown = shown ? controls.Captured(controls::SlopeReadout).bottom -
+                                         controls.Captured(controls::Exit).bottom
+                                   : 0;
+  controls.dialog.SetPosition(0, 0, w.right + 1, w.bottom + 1 + grown);
 }
 
 void SetMarker(std::int32_t marker, MarkerImage image) {

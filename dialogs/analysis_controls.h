@@ -54,6 +54,9 @@ void ShowGroup(ControlGroup group, bool visible);
 void FitDialogToGroup(std::int32_t groupBox, std::int32_t marker, bool placeDraw);
 // The full layout of a dialog that draws: template size, Exit and Draw back, markers hidden.
 void RestoreFullLayout();
+// The f'(x) readout's row under the buttons, shown or hidden, with the dialog grown by the row
+// or back at its full height; nothing while the picture area is hidden (the compact layouts).
+void ShowSlopeRow(bool shown);
 // Shows the image in the marker bitmap; its visibility stays as it is.
 void SetMarker(std::int32_t marker, MarkerImage image);
 

@@ -2,6 +2,7 @@
 #include "dialogs/run_outcome_display.h"
 
 #include "analysis/result_texts.h"
+#include "dialogs/analysis_controls.h"
 #include "dialogs/dialog_stage.h"
 #include "dialogs/framing_fields.h"
 #include "dialogs/method_state.h"
@@ -78,6 +79,9 @@ void RunOutcomeDisplay::Report(const graph::RunOutcome& outcome) {
   if (outcome.cursorReadouts) {
     dialog.Control(controls::CursorX).Show(*outcome.cursorReadouts);
     dialog.Control(controls::CursorY).Show(*outcome.cursorReadouts);
+    // Its row stays while Show derivative is checked, so the dialog keeps its height from
+    // picture to picture; only what it says goes with the readouts.
+    if (!*outcome.cursorReadouts) dialog.SetControlText(controls::SlopeReadout, "");
   }
   if (outcome.parameter) ShowParameterReadout(*outcome.parameter);
   if (outcome.range) ShowRange(outcome.range->first, outcome.range->second);
@@ -97,6 +101,14 @@ void RunOutcomeDisplay::ShowCursorReadout(std::optional<std::pair<double, double
                         point ? analysis::CursorReadoutText('x', point->first) : "");
   dialog.SetControlText(controls::CursorY,
                         point ? analysis::CursorReadoutText('y', point->second) : "");
+}
+
+void RunOutcomeDisplay::ShowSlopeReadout(const std::string& text) {
+  CurrentAnalysisDialogWindow().SetControlText(controls::SlopeReadout, text);
+}
+
+void RunOutcomeDisplay::SlopeReadoutWanted(bool wanted) {
+  ShowSlopeRow(wanted);
 }
 
 void RunOutcomeDisplay::PointMarksWiped() {

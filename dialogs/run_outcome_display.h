@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "graph/run_outcome.h"
 #include "platform/window/dialog.h"
@@ -29,6 +30,8 @@ class RunOutcomeDisplay : public graph::RunOutcomeReceiver {
  public:
   void Report(const graph::RunOutcome& outcome) override;
   void ShowCursorReadout(std::optional<std::pair<double, double>> point) override;
+  void ShowSlopeReadout(const std::string& text) override;
+  void SlopeReadoutWanted(bool wanted) override;
   void PointMarksWiped() override;
   bool PictureMayBeFramed() const override;
   bool ApplyFraming(const graph::PictureFraming& framing) override;

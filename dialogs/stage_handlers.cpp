@@ -263,7 +263,7 @@ void ResetForNewFunction() {
   ShowGroup(ControlGroup::Ordinate, false);
   Show({controls::PictureFrame, controls::AbscissaLine, controls::OrdinateLine, controls::Draw,
         controls::CursorX, controls::CursorY, controls::RangeLow, controls::RangeHigh,
-        controls::NewFunction},
+        controls::NewFunction, controls::SlopeLabel, controls::SlopeReadout},
        false);
   InputStage = DialogStage::Entering;
 
@@ -290,7 +290,10 @@ void LimitFieldLengths() {
   const platform::DialogTemplate* tmpl = resources::FindDialogTemplate(name);
   if (tmpl == nullptr) return;
   for (const platform::ControlTemplate& control : tmpl->controls) {
-    if (control.kind != platform::ControlKind::Edit) continue;
+    // The f'(x) readout is the program's to write, fault texts included.
+    if (control.kind != platform::ControlKind::Edit || control.id == controls::SlopeReadout) {
+      continue;
+    }
     std::int32_t limit = interpreter::kRealFieldText;
     if (control.id == controls::ExpressionField) limit = interpreter::kFormulaLength;
     if (control.id == controls::ZeroLimit || control.id == controls::Irule ||

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/picture.h"
+#include "analysis/result_texts.h"
 #include "graph/drawing_runs.h"
 #include "graph/fault_tooltip.h"
 #include "graph/graph_state.h"
@@ -14,6 +15,7 @@
 #include "graph/picture_framing.h"
 #include "graph/run_outcome.h"
 #include "interpreter/evaluator.h"
+#include "interpreter/point_derivative.h"
 #include "interpreter/status_table.h"
 #include "platform/window/system.h"
 #include "plot/analysis_inputs.h"
@@ -46,6 +48,7 @@ std::int32_t CopyHeight(const platform::Rect& client) {
 
 void EmptyCursorReadouts() {
   CurrentRunOutcomeReceiver().ShowCursorReadout(std::nullopt);
+  if (GraphState.showDerivative) CurrentRunOutcomeReceiver().ShowSlopeReadout("");
 }
 
 }  // namespace
@@ -72,6 +75,7 @@ GraphWindow::GraphWindow(platform::Window handle)
   GraphState.allInOneShown = false;
   GraphState.cursorLineX = -1;
   ForgetListingMarks();
+  DropKeptListingMarks();
   StartFramingHistory();
   // A new function's picture starts without the last one's readouts.
   EmptyCursorReadouts();
@@ -79,6 +83,7 @@ GraphWindow::GraphWindow(platform::Window handle)
 
 GraphWindow::~GraphWindow() {
   ForgetListingMarks();
+  DropKeptListingMarks();
   // The engine must not draw through contexts that no longer exist.
   plot::PlotState& state = plot::PlotStateOf(viewport);
   if (state.drawDc == &drawDc) state.drawDc = nullptr;
@@ -147,6 +152,8 @@ void GraphWindow::Paint() {
   } else {
     runStepPicture(*this);
   }
+  // After a new framing, the marks that still fall inside come back on the new picture.
+  DrawKeptListingMarks();
 }
 
 bool GraphWindow::SetCursorShape() {
@@ -180,15 +187,26 @@ void GraphWindow::MouseMoved(platform::Point client) {
     interpreter::SetVariable('p', plot::AnalysisInputs.pCurrent);
   interpreter::SetVariable('x', world.x);
   interpreter::ProgramStatus = 0;
-  const double value = interpreter::EvaluateFormula();  // f(x), not the pointer's height
+  // f(x), not the pointer's height; while f' is shown, the derivative's pass gives f(x) too.
+  double value = 0.0;
+  std::string slope;
+  if (GraphState.showDerivative) {
+    const interpreter::PointSlope point = interpreter::EvaluateDerivative();
+    value = point.value;
+    slope = analysis::SlopeReadoutText(point.slope, interpreter::ProgramStatus);
+  } else {
+    value = interpreter::EvaluateFormula();
+  }
 
   GraphState.cursorLineX = client.x;
   plot::DrawCursorLine(GraphState.cursorLineX, viewport);
+  // A fault of f empties x and y; the f'(x) readout names it.
   if (interpreter::ProgramStatus == 0) {
     CurrentRunOutcomeReceiver().ShowCursorReadout({{world.x, value}});
   } else {
-    EmptyCursorReadouts();
+    CurrentRunOutcomeReceiver().ShowCursorReadout(std::nullopt);
   }
+  if (GraphState.showDerivative) CurrentRunOutcomeReceiver().ShowSlopeReadout(slope);
   windowDc.SetDrawMode(previousMode);
 }
 

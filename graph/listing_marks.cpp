@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "analysis/picture.h"
 #include "analysis/zero_listing.h"
@@ -22,27 +23,59 @@ constexpr int viewport = analysis::kViewport;
 constexpr std::int32_t kMarkReach = 5;
 
 std::vector<ListingMark> marks;
+std::vector<ListingMark> kept;  // from the picture before a new framing
 
-plot::ExtremumMark ExtremumMarkOf(analysis::ListedKind kind) {
+ListingShape ShapeOf(analysis::ListedKind kind, bool extrema) {
+  if (!extrema) return ListingShape::Zero;
   switch (kind) {
     case analysis::ListedKind::Minimum:
-      return plot::ExtremumMark::Minimum;
+    case analysis::ListedKind::UniqueMinimum:
+      return ListingShape::Minimum;
     case analysis::ListedKind::Maximum:
-      return plot::ExtremumMark::Maximum;
+    case analysis::ListedKind::UniqueMaximum:
+      return ListingShape::Maximum;
     case analysis::ListedKind::UniqueZero:
     case analysis::ListedKind::PossibleZero:
     case analysis::ListedKind::PossibleExtremum:
-      return plot::ExtremumMark::Possible;
+      return ListingShape::PossibleExtremum;
   }
-  return plot::ExtremumMark::Possible;
+  return ListingShape::PossibleExtremum;
+}
+
+// Draws the mark where its point lies on the picture now; false, and nothing drawn, when that is
+// off the plot area (beyond the abscissa interval or the ordinate limits).
+bool DrawMark(ListingMark mark) {
+  const plot::DevicePoint at = plot::WorldToDevice(mark.x, mark.y, viewport);
+  const plot::PixelRect& area = plot::PlotStateOf(viewport).plotRect;
+  if (at.x < area.left || at.x > area.right || at.y < area.top || at.y > area.bottom) return false;
+  switch (mark.shape) {
+    case ListingShape::Zero:
+      plot::MarkZero(at.x, at.y, viewport);
+      break;
+    case ListingShape::Minimum:
+      plot::MarkExtremum(at.x, at.y, viewport, plot::ExtremumMark::Minimum);
+      break;
+    case ListingShape::Maximum:
+      plot::MarkExtremum(at.x, at.y, viewport, plot::ExtremumMark::Maximum);
+      break;
+    case ListingShape::PossibleExtremum:
+      plot::MarkExtremum(at.x, at.y, viewport, plot::ExtremumMark::Possible);
+      break;
+  }
+  mark.px = at.x;
+  mark.py = at.y;
+  marks.push_back(std::move(mark));
+  return true;
+}
+
+bool PictureOfOneFunctionShown() {
+  const GraphWindow* window = CurrentGraphWindow();
+  return window != nullptr && window->PictureShown() &&
+         plot::analysisMode == plot::AnalysisDialog::Funsimp;
 }
 
 std::size_t MarkListing(bool extrema) {
-  GraphWindow* window = CurrentGraphWindow();
-  if (window == nullptr || !window->PictureShown() ||
-      plot::analysisMode != plot::AnalysisDialog::Funsimp) {
-    return 0;
-  }
+  if (!PictureOfOneFunctionShown()) return 0;
   const double from = plot::AnalysisInputs.x_left, to = plot::AnalysisInputs.x_right;
   const analysis::Listing listing =
       extrema ? analysis::ListExtrema(from, to) : analysis::ListZeros(from, to);
@@ -53,17 +86,10 @@ std::size_t MarkListing(bool extrema) {
     // A zero sits on the axis; an extremum at the middle of F's enclosure over its interval.
     const double y =
         extrema && valueKnown ? point.value.lo + (point.value.hi - point.value.lo) / 2 : 0.0;
-    const plot::DevicePoint at = plot::WorldToDevice(x, y, viewport);
-    const plot::PixelRect& area = plot::PlotStateOf(viewport).plotRect;
     // Off the plot area (an extremum beyond manual ordinate limits) nothing is drawn to name.
-    if (at.x < area.left || at.x > area.right || at.y < area.top || at.y > area.bottom) continue;
-    if (extrema) {
-      plot::MarkExtremum(at.x, at.y, viewport, ExtremumMarkOf(point.kind));
-    } else {
-      plot::MarkZero(at.x, at.y, viewport);
+    if (DrawMark({0, 0, analysis::ListedPointText(point), x, y, ShapeOf(point.kind, extrema)})) {
+      ++marked;
     }
-    marks.push_back({at.x, at.y, analysis::ListedPointText(point)});
-    ++marked;
   }
   return marked;
 }
@@ -84,6 +110,21 @@ const std::vector<ListingMark>& ListingMarks() {
 
 void ForgetListingMarks() {
   marks.clear();
+}
+
+void KeepListingMarksForNextPicture() {
+  kept = marks;
+}
+
+void DrawKeptListingMarks() {
+  std::vector<ListingMark> framed;
+  framed.swap(kept);
+  if (!PictureOfOneFunctionShown()) return;
+  for (ListingMark& mark : framed) DrawMark(std::move(mark));
+}
+
+void DropKeptListingMarks() {
+  kept.clear();
 }
 
 std::string ListingMarkToolTipAt(platform::Point client) {

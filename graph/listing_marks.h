@@ -11,9 +11,15 @@
 
 namespace graph {
 
+// How a listed point is marked: the zero mark, or an extremum's triangle or diamond.
+enum class ListingShape : std::uint8_t { Zero, Minimum, Maximum, PossibleExtremum };
+
 struct ListingMark {
   std::int32_t px, py;  // where it is drawn on the window
-  std::string text;     // its tooltip: "zero at x = 1.0005072, proven unique", ...
+  std::string text;     // its tooltip: "zero at x = 1.0005072, proven unique",
+                        // "minimum at x = 3.1415927, f = -1, proven unique", ...
+  double x, y;          // where it lies in the picture's world, for a new framing
+  ListingShape shape;
 };
 
 // Lists the zeros of f over [x_left, x_right] and marks each with the zero mark; returns the
@@ -26,6 +32,12 @@ std::size_t MarkExtrema();
 const std::vector<ListingMark>& ListingMarks();
 // The picture came back from the backing bitmap (or was drawn again): the marks are gone.
 void ForgetListingMarks();
+// The picture is framed anew: the marks now on the window are kept for the new picture, which
+// draws again those that fall inside its plot area (x range and y range) and drops the rest.
+void KeepListingMarksForNextPicture();
+void DrawKeptListingMarks();
+// The window goes: nothing is kept for a picture of another.
+void DropKeptListingMarks();
 
 // The text of the mark nearest `client` within a few pixels, or empty.
 std::string ListingMarkToolTipAt(platform::Point client);

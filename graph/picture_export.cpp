@@ -10,6 +10,7 @@
 #include "graph/graph_window.h"
 #include "graph/listing_marks.h"
 #include "graph/picture_framing.h"
+#include "graph/run_outcome.h"
 #include "platform/draw/bitmap_io.h"
 #include "platform/vector/vector_files.h"
 #include "platform/window/clipboard.h"
@@ -24,7 +25,6 @@ namespace graph {
 
 namespace {
 
-constexpr int viewport = analysis::kViewport;
 constexpr char saveTitle[] = "Save picture as";
 constexpr char documentName[] = "Curvimo picture";
 
@@ -121,6 +121,7 @@ void SetSampledPicture(bool sampled) {
 
 void SetShowDerivative(bool shown) {
   GraphState.showDerivative = shown;
+  CurrentRunOutcomeReceiver().SlopeReadoutWanted(shown);
   if (GraphWindow* window = WindowWithPicture()) window->DrawPictureAgain();
 }
 

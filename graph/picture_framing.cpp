@@ -9,6 +9,7 @@
 #include "analysis/picture.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
+#include "graph/listing_marks.h"
 #include "plot/analysis_inputs.h"
 #include "plot/palette.h"
 #include "plot/plot_state.h"
@@ -138,6 +139,7 @@ FramingAnswer RequestFraming(const PictureFraming& framing, bool remember) {
   if (remember) FramingHistory.previous.push_back(shown);
   const plot::AnalysisInputsRecord& inputs = plot::AnalysisInputs;
   plot::SetXWindow(viewport, inputs.x_left, inputs.x_right);
+  KeepListingMarksForNextPicture();
   CurrentGraphWindow()->DrawPictureAgain();
   return FramingAnswer::Applied;
 }

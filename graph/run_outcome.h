@@ -61,6 +61,10 @@ class RunOutcomeReceiver {
   virtual void Report(const RunOutcome& outcome) { (void)outcome; }
   // x and f(x) under the pointer; nothing empties the readouts.
   virtual void ShowCursorReadout(std::optional<std::pair<double, double>> point) { (void)point; }
+  // The f'(x) readout's text while Show derivative is checked; empty empties it.
+  virtual void ShowSlopeReadout(const std::string& text) { (void)text; }
+  // Show derivative was checked or unchecked: the f'(x) readout comes or goes with it.
+  virtual void SlopeReadoutWanted(bool wanted) { (void)wanted; }
   // The window was restored from the backing bitmap, so the point marks are off the screen and
   // the open dialog forgets where they stood.
   virtual void PointMarksWiped() {}

@@ -1,6 +1,6 @@
 // The derivative over balls: runs the code of CompiledFormula for a whole interval of x in
 // forward mode, a (value, derivative) pair of Arb balls per stack position, and returns an
-// enclosure of f' there.
+// enclosure of f' there; to second order a jet (f, f', f'') per position, for f' and f''.
 #pragma once
 
 #include <memory>
@@ -20,12 +20,21 @@ struct SlopeEnclosure {
   bool continuous = false;
 };
 
+// f' and f'' over an interval. `curvature` holds f''(x) for every x of the interval; it is
+// finite only where every step of the code is analytic on a neighbourhood of the interval (its
+// operands inside the step's open domain, abs's away from 0), so that f' there is analytic too
+// and f'' excluding 0 makes f' strictly monotone a little beyond both ends.
+struct SecondOrderEnclosure {
+  SlopeEnclosure slope;      // f', as Evaluate encloses it, though rounded along other steps
+  SlopeEnclosure curvature;  // f''
+};
+
 namespace slope {
 class Workspace;
 }
 
-// Holds Arb's working pairs, set up once; an evaluation allocates nothing of its own. It says
-// nothing of the point evaluator's faults: pair it with the ball evaluator's decoration.
+// Holds Arb's working pairs and jets, set up once; an evaluation allocates nothing of its own. It
+// says nothing of the point evaluator's faults: pair it with the ball evaluator's decoration.
 class BallDerivative {
  public:
   BallDerivative();
@@ -37,6 +46,9 @@ class BallDerivative {
   // ProgramStatus nor any variable. An end that is NaN or infinite, or xLo > xHi, gives the
   // whole line.
   SlopeEnclosure Evaluate(double xLo, double xHi);
+  // f' and f'' over [xLo, xHi] in one pass, as Evaluate; both the whole line where the code is
+  // not twice differentiable on the interval.
+  SecondOrderEnclosure EvaluateSecondOrder(double xLo, double xHi);
 
  private:
   std::unique_ptr<slope::Workspace> workspace_;

@@ -75,6 +75,9 @@ constexpr int Parameter = 1048;  // "parameter=", family dialog
 constexpr int PictureFrame = 1052;
 constexpr int Prev = 1053;  // "<< Prev", family dialog
 constexpr int Next = 1054;  // "Next >>", family dialog
+// The f'(x) readout, in a row the dialog grows by while Show derivative is checked.
+constexpr int SlopeLabel = 1170;    // "y' = "
+constexpr int SlopeReadout = 1171;  // read-only field
 
 // Method selection (single-function dialog, as are the groups below).
 constexpr int MethodGroup = 1103;

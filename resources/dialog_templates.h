@@ -19,6 +19,10 @@ const platform::ControlTemplate* FindControl(const platform::DialogTemplate& dia
 // template has no frame.
 platform::Rect PictureFrameClient(std::string_view name);
 
+// Dialog units the analysis dialogs grow by, under their buttons, while Show derivative puts the
+// f'(x) readout there; the templates place that row below their height.
+inline constexpr int kSlopeRowHeight = 19;
+
 // Every template of the program, each once.
 std::span<const platform::DialogTemplate* const> AllDialogTemplates();
 

@@ -22,6 +22,7 @@ constexpr ListingCase kCases[] = {
     {"zeros-sin10x", "sin(10*x)", false, -10, 10},  {"zeros-sin3.14x", "sin(3.14*x)", false, -2, 2},
     {"zeros-double", "x^2", false, -1, 1},          {"zeros-tan-pole", "tan(x)", false, 1, 2},
     {"extrema-sin10x", "sin(10*x)", true, -10, 10}, {"extrema-cos", "cos(x)", true, 0, 10},
+    {"extrema-cos10x", "cos(10*x)", true, -1, 1},   {"extrema-flat", "x^4", true, -1, 1},
 };
 
 void BM_Listing(benchmark::State& state, const ListingCase& c) {

@@ -2,8 +2,10 @@
 // --derivative the derivative there too.
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "analysis/formula_argument.h"
+#include "analysis/result_texts.h"
 #include "command_registry.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/point_derivative.h"
@@ -47,8 +49,10 @@ int RunEval(const cli::CommandLine& line) {
                                          {"dy", slopeKnown ? cli::RoundTrip(point.slope) : "null"}})
                             .c_str());
   } else if (derivative) {
-    std::printf("y = %s\ndy = %s\n", cli::RoundTrip(value).c_str(),
-                slopeKnown ? cli::RoundTrip(point.slope).c_str() : "not differentiable");
+    const std::string slope = slopeKnown
+                                  ? cli::RoundTrip(point.slope)
+                                  : analysis::TextString(analysis::ProductText::NotDifferentiable);
+    std::printf("y = %s\ndy = %s\n", cli::RoundTrip(value).c_str(), slope.c_str());
   } else if (json) {
     std::printf("%s\n",
                 cli::JsonObject({{"status", "0"}, {"value", cli::RoundTrip(value)}}).c_str());

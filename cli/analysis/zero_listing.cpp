@@ -53,15 +53,21 @@ bool IsZero(ListedKind kind) {
   return kind == ListedKind::UniqueZero || kind == ListedKind::PossibleZero;
 }
 
+bool IsUniqueExtremum(ListedKind kind) {
+  return kind == ListedKind::UniqueMinimum || kind == ListedKind::UniqueMaximum;
+}
+
 // "zero in [A, B]: unique", "minimum in [A, B]: f in [C, D]",
+// "minimum in [A, B]: unique, f in [C, D]", "maximum in [A, A]: unique, at the end, f in [C, D]",
 // "extremum in [A, B]: possible (multiple or not proven), f in [C, D]".
 std::string PointLine(const analysis::ListedPoint& point) {
   std::string line = analysis::ListedKindName(point.kind);
   line.append(" in ").append(Interval(point.lo, point.hi)).append(": ");
   if (IsZero(point.kind)) return line.append(analysis::ListedVerdictText(point.kind));
-  if (point.kind == ListedKind::PossibleExtremum) {
+  if (point.kind == ListedKind::PossibleExtremum || IsUniqueExtremum(point.kind)) {
     line.append(analysis::ListedVerdictText(point.kind)).append(", ");
   }
+  if (point.atEnd) line.append("at the end, ");
   return line.append("f in ").append(Interval(point.value.lo, point.value.hi));
 }
 
@@ -76,6 +82,7 @@ std::string PointObject(const analysis::ListedPoint& point) {
   members.emplace_back("sign_change", point.signChange ? "true" : "false");
   members.emplace_back("f",
                        cli::JsonArray({JsonNumber(point.value.lo), JsonNumber(point.value.hi)}));
+  if (point.atEnd) members.emplace_back("at_end", "true");
   return cli::JsonObject(members);
 }
 

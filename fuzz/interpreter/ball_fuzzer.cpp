@@ -1,6 +1,7 @@
 // Fuzz target: a formula (or, in one mode, raw code) run by the ball evaluator over an interval
 // chosen by the input; at points inside it every value of the point evaluator must lie in the
-// enclosure, and a DefinedContinuous or Defined interval must hold no fault.
+// enclosure, and a DefinedContinuous or Defined interval must hold no fault. The derivative over
+// balls, to first and second order, runs on the same code and must give ordered ends.
 // Input: mode byte, width byte, centre (a byte choosing one of kCentres, or with mode bit 4
 // eight bytes of a double), then the formula text or code.
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "interpreter/ball_derivative.h"
 #include "interpreter/ball_evaluator.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/compiler.h"
@@ -31,11 +33,19 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
+bool Ordered(const SlopeEnclosure& s) {
+  return s.lo <= s.hi;
+}
+
 void EvaluateAround(double centre, double halfWidth) {
   static BallEvaluator evaluator;
+  static BallDerivative derivative;
   const double lo = centre - halfWidth, hi = centre + halfWidth;
   const Enclosure e = evaluator.Evaluate(lo, hi);
   Check(e.lo <= e.hi);
+  Check(Ordered(derivative.Evaluate(lo, hi)));
+  const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(lo, hi);
+  Check(Ordered(jet.slope) && Ordered(jet.curvature));
   if (!(lo <= hi) || !std::isfinite(lo) || !std::isfinite(hi)) {
     Check(e.decoration == Decoration::PossiblyUndefined);
     return;

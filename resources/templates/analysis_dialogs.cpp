@@ -9,6 +9,7 @@ constexpr ControlFlag kHidden = ControlFlag::Hidden;
 constexpr ControlFlag kHiddenLower = ControlFlag::Hidden | ControlFlag::LowerCase;
 constexpr ControlFlag kHiddenBorder = ControlFlag::Hidden | ControlFlag::Border;
 constexpr ControlFlag kHiddenDisabled = ControlFlag::Hidden | ControlFlag::Disabled;
+constexpr ControlFlag kHiddenReadOnly = ControlFlag::Hidden | ControlFlag::ReadOnly;
 
 // Caption, no close box, top-left corner at the screen origin: Exit is the only way out.
 constexpr DialogStyle kAnalysisStyle = DialogStyle::Caption | DialogStyle::AtScreenOrigin;
@@ -64,6 +65,9 @@ constexpr ControlTemplate kSingleControls[] = {
     {3, ControlKind::DefaultPushButton, "New function/data", 340, 260, 110, 14, kHidden},
     {2, ControlKind::DefaultPushButton, "Exit", 460, 260, 55, 14, kShown},
     {1052, ControlKind::Frame, "", 215, 4, 300, 234, kHidden},
+    // Below the dialog's height: the row it grows by while Show derivative is checked.
+    {1170, ControlKind::RightText, "y' = ", 215, 279, 30, 14, kHidden},
+    {1171, ControlKind::Edit, "", 245, 279, 270, 14, kHiddenReadOnly},
     // Method selection.
     {1103, ControlKind::GroupBox, "Select program/method, please...", 6, 70, 205, 143, kHidden},
     {1086, ControlKind::CentredText, "Program", 17, 86, 48, 15, kHiddenBorder},
@@ -207,6 +211,9 @@ constexpr ControlTemplate kFamilyControls[] = {
     {1016, ControlKind::CentredText, "", 340, 252, 70, 14, kHidden},
     {1052, ControlKind::Frame, "", 240, 4, 280, 244,
      ControlFlag::Hidden | ControlFlag::Sunken | ControlFlag::Border},
+    // Below the dialog's height: the row it grows by while Show derivative is checked.
+    {1170, ControlKind::RightText, "y' = ", 260, 307, 30, 14, kHidden},
+    {1171, ControlKind::Edit, "", 290, 307, 225, 14, kHiddenReadOnly},
     // Stage markers.
     {1012, ControlKind::Bitmap, "PIN", 240, 18, 32, 32, kShown},
     {1019, ControlKind::Bitmap, "PIN", 240, 73, 32, 32, kHidden},

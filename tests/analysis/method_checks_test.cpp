@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -167,6 +168,26 @@ TEST_F(MethodTest, RefusalLinesOfTheGroups) {
   EXPECT_EQ(analysis::SingularPointsMissingLines().line1, "Singular properties are not defined...");
   EXPECT_EQ(analysis::SingularPointsMissingLines().line2, "Correct,please...");
   EXPECT_EQ(analysis::RunStartLines().line1, "OK. Your input was accepted. Wait please...");
+}
+
+// The f'(x) readout: the slope without the blank kept for a plus sign, "not differentiable" where
+// f is defined but f' is not, the fault's text where f faults (its slope is NaN then too).
+TEST(SlopeReadout, SlopeNotDifferentiableOrTheFault) {
+  const double nan = std::nan("");
+  const struct {
+    double slope;
+    std::int32_t status;
+    const char* text;
+  } cases[] = {
+      {0.5, 0, "5.000D-01"},
+      {-2.0, 0, "-2.000D+00"},
+      {nan, 0, "not differentiable"},
+      {nan, -16, "Math Exception - argument domain error..."},
+      {nan, -10, "Floating-Point Exception - divide problems..."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(analysis::SlopeReadoutText(c.slope, c.status), c.text) << c.slope << " " << c.status;
+  }
 }
 
 // A point field's live evaluation: the readout, or line 1 naming the fault.

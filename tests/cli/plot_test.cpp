@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_run.h"
+#include "loaded_libraries.h"
 #include "platform/image/image_files.h"
 
 namespace {
@@ -168,19 +169,6 @@ TEST(CliPlot, APictureWithoutItsFaceIsAnError) {
   std::remove(config.c_str());
 }
 
-// The libraries the dynamic loader opens for a command line, as LD_DEBUG=files reports them.
-std::vector<std::string> LoadedLibraries(const std::string& arguments) {
-  const testsupport::CommandRun run = testsupport::RunCommand(
-      "LD_DEBUG=files " + std::string(CURVIMO_CLI) + " " + arguments + " >/dev/null");
-  std::vector<std::string> libraries;
-  std::size_t at = 0;
-  while ((at = run.err.find("file=", at)) != std::string::npos) {
-    at += 5;
-    libraries.push_back(run.err.substr(at, run.err.find_first_of(" \n", at) - at));
-  }
-  return libraries;
-}
-
 bool IsGuiLibrary(const std::string& library) {
   for (const char* gui :
        {"libQt", "libX", "libxcb", "libxkb", "libEGL", "libGL", "libOpenGL", "libicu"}) {
@@ -207,7 +195,7 @@ TEST(CliPlot, NoCommandLoadsGuiLibraries) {
       "track zero brent 'x^2-p' --a 0 --b 3 --p 1:2:0.5 -o " + file,
   };
   for (const std::string& command : commands) {
-    const std::vector<std::string> libraries = LoadedLibraries(command);
+    const std::vector<std::string> libraries = clitest::LoadedLibraries(CURVIMO_CLI, command);
     ASSERT_FALSE(libraries.empty()) << "the loader reported nothing for " << command;
     std::string gui;
     for (const std::string& library : libraries) {
@@ -239,12 +227,13 @@ TEST(CliPlot, WritesSvgAndPdfThroughTheExportModuleLoadedForThemOnly) {
       EXPECT_NE(bytes.find(">tan(x)<"), std::string::npos);
     }
     bool module = false;
-    for (const std::string& library : LoadedLibraries(arguments)) {
+    for (const std::string& library : clitest::LoadedLibraries(CURVIMO_CLI, arguments)) {
       module = module || library.find("curvimo-vector-export.so") != std::string::npos;
     }
     EXPECT_TRUE(module) << extension;
   }
-  for (const std::string& library : LoadedLibraries("plot 'tan(x)' --from -5 --to 5 -o " + png)) {
+  for (const std::string& library :
+       clitest::LoadedLibraries(CURVIMO_CLI, "plot 'tan(x)' --from -5 --to 5 -o " + png)) {
     EXPECT_EQ(library.find("curvimo-vector-export"), std::string::npos);
   }
 }

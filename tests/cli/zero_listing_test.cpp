@@ -43,10 +43,22 @@ TEST(CliZeroListing, EachFunctionGetsItsEntries) {
        "0 zeros, "},
       {"zeros 'p*x-1' --from 0 --to 2 --p 4", "zero in [0.25, 0.25]: unique\n", "1 zero, "},
       {"extrema 'cos(x)' --from 1 --to 10",
-       "minimum in [3.141592653589793, 3.141592653589795]: f in [-1, -0.999999999999999]\n"
-       "maximum in [6.283185307179586, 6.283185307179591]: f in [0.999999999999999, 1]\n"
-       "minimum in [9.42477796076938, 9.424777960769383]: f in [-1, -0.999999999999999]\n",
+       "minimum in [3.1415926535897922, 3.141592653589794]: unique, f in [-1, -0.999999999999999]\n"
+       "maximum in [6.283185307179586, 6.283185307179592]: unique, f in [0.999999999999999, 1]\n"
+       "minimum in [9.42477796076938, 9.424777960769383]: unique, f in [-1, -0.999999999999999]\n",
        "3 extrema, "},
+      // F' = 0 at the end and F'' < 0 beside it: that end is the maximum.
+      {"extrema 'cos(x)' --from 0 --to 1",
+       "maximum in [0, 0]: unique, at the end, f in [0.9999999999999991, 1]\n", "1 extremum, "},
+      // Flat: F' changes sign, F'' vanishes with it; an inflection: F' only touches 0.
+      {"extrema 'x^4' --from -1 --to 1",
+       "minimum in [-7.888609052210118e-31, 1.262177448353619e-29]: f in [0, "
+       "2.537941837315654e-116]\n",
+       "1 extremum, "},
+      {"extrema 'x^3' --from -1 --to 1",
+       "extremum in [-1.4551915228366852e-11, 2.3283064365386963e-10]: possible (multiple or not "
+       "proven), f in [-3.081487911019583e-33, 1.262177448353621e-29]\n",
+       "1 extremum, "},
   };
   for (const Case& c : cases) {
     const testsupport::CommandRun run = RunCli(c.args);
@@ -85,6 +97,19 @@ TEST(CliZeroListing, JsonObjects) {
   EXPECT_NE(extrema.out.find("\"extrema\": [], \"unresolved\": [{\"lo\": 1.57"), std::string::npos)
       << extrema.out;
   EXPECT_NE(extrema.out.find("\"cause\": \"not proven\"}]"), std::string::npos) << extrema.out;
+  // An extremum at an end says so; one inside has no such member.
+  const testsupport::CommandRun end = RunCli("extrema 'x^2' --from 0 --to 1 --json");
+  EXPECT_EQ(end.exitCode, 0);
+  EXPECT_EQ(end.out.rfind("{\"status\": 0, \"extrema\": [{\"x\": 0, \"lo\": 0, \"hi\": 0, "
+                          "\"kind\": \"minimum\", \"verdict\": \"unique\", \"sign_change\": false, "
+                          "\"f\": [0, 0], \"at_end\": true}], ",
+                          0),
+            0u)
+      << end.out;
+  const testsupport::CommandRun inside = RunCli("extrema 'x^2' --from -1 --to 2 --json");
+  EXPECT_NE(inside.out.find("\"verdict\": \"unique\", \"sign_change\": true, \"f\": [0, 0]}]"),
+            std::string::npos)
+      << inside.out;
   const testsupport::CommandRun refused = RunCli("zeros 'x' --from 2 --to 1 --json");
   EXPECT_EQ(refused.exitCode, 1);
   EXPECT_EQ(refused.out, "");

@@ -40,6 +40,7 @@ namespace {
 using dialog_driver::Click;
 using dialog_driver::PressKey;
 using dialog_driver::TypeText;
+using dialog_driver::Visible;
 using platform::Surface;
 
 constexpr std::int32_t kCursorColumn = 200;
@@ -56,6 +57,17 @@ class PictureExportTest : public JourneyTest {
   }
 
   static const Surface& Bitmap() { return graph::CurrentGraphWindow()->BackingBitmap(); }
+
+  // The number of the f'(x) readout, written as the readouts write it (the exponent after D).
+  static double SlopeNumber(std::string text) {
+    const std::size_t d = text.find('D');
+    if (d == std::string::npos) {
+      ADD_FAILURE() << "no number: '" << text << "'";
+      return std::nan("");
+    }
+    text[d] = 'E';
+    return std::stod(text);
+  }
 
   static bool SamePixels(const Surface& a, const Surface& b) {
     return a.Width() == b.Width() && a.Height() == b.Height() &&
@@ -406,9 +418,10 @@ TEST_F(PictureExportTest, TheSampledPictureEntryDrawsThePictureAsTheSamplesFallA
 }
 
 // "Show derivative" draws f' dashed in blue over sin(x), on the picture's axes, so that its
-// pixels lie on cos(x); the readouts stay those of f. Unchecked, the picture is as before, and a
-// screen reader reads the entry as one that is on or off.
-TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeOverThePicture) {
+// pixels lie on cos(x); the y readout stays that of f, and the f'(x) readout comes in a row the
+// dialog grows by, read-only, named and reached by Tab after Exit. Unchecked, the picture and
+// the dialog are as before, and a screen reader reads the entry as one that is on or off.
+TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeAndItsReadout) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "sin(x)", "-3", "3");
     Draw(dialog, "-2", "2");
@@ -440,11 +453,22 @@ TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeOverThePicture) {
       dialog.GetControlText(controls::CursorY, text, sizeof text);
       return std::string(text);
     };
+    const platform::Window slopeField = dialog.Control(controls::SlopeReadout);
+    const platform::Rect plainDialog = dialog.ClientRect();
+    // Tab from Exit: to the f'(x) readout while it is shown, past it while it is not.
+    const auto tabFromExitReachesTheSlope = [&] {
+      dialog.Control(controls::Exit).SetFocus();
+      PressKey(dialog, Qt::Key_Tab);
+      return slopeField.HasFocus();
+    };
     int off = 0;
     ASSERT_EQ(bluePixels(plain, off), 0);
     graph::CurrentGraphWindow()->MouseMoved({kCursorColumn, 150});
     const double x = plot::DeviceToWorld(kCursorColumn, 150, 1).x;
     EXPECT_EQ(readoutY(), analysis::CursorReadoutText('y', std::sin(x)));
+    EXPECT_FALSE(Visible(dialog, controls::SlopeLabel));
+    EXPECT_FALSE(Visible(dialog, controls::SlopeReadout));
+    EXPECT_FALSE(tabFromExitReachesTheSlope());
 
     OpenMenu(dialog, MenuWay::RightClick, [](QWidget* menu) {
       EXPECT_EQ(testsupport::MenuEntries(menu).back(), "Show derivative (unchecked)");
@@ -456,6 +480,29 @@ TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeOverThePicture) {
     EXPECT_EQ(off, 0);
     graph::CurrentGraphWindow()->MouseMoved({kCursorColumn, 150});
     EXPECT_EQ(readoutY(), analysis::CursorReadoutText('y', std::sin(x)));
+    EXPECT_TRUE(Visible(dialog, controls::SlopeLabel));
+    EXPECT_TRUE(Visible(dialog, controls::SlopeReadout));
+    EXPECT_EQ(Text(dialog, controls::SlopeLabel), "y' = ");
+    // The slope in the readouts' format, cos(x) to its four digits.
+    EXPECT_NEAR(SlopeNumber(Text(dialog, controls::SlopeReadout)), std::cos(x), 1e-3);
+    EXPECT_TRUE(slopeField.IsReadOnly());
+    EXPECT_EQ(slopeField.AccessibleName(), "y'");
+    EXPECT_TRUE(tabFromExitReachesTheSlope());
+    // The row lies inside the grown dialog, below Exit.
+    const platform::Rect grownDialog = dialog.ClientRect();
+    const platform::Rect row = slopeField.WindowRect();
+    const platform::Point rowEnd = dialog.ScreenToClient({row.right, row.bottom});
+    EXPECT_GT(grownDialog.bottom, plainDialog.bottom);
+    EXPECT_LE(rowEnd.y, grownDialog.bottom);
+    EXPECT_LE(rowEnd.x, grownDialog.right);
+    EXPECT_GT(dialog.ScreenToClient({row.left, row.top}).y,
+              dialog
+                  .ScreenToClient({dialog.Control(controls::Exit).WindowRect().left,
+                                   dialog.Control(controls::Exit).WindowRect().bottom})
+                  .y);
+    // Leaving the plot area empties it with the other readouts.
+    graph::CurrentGraphWindow()->MouseMoved({1, 1});
+    EXPECT_EQ(Text(dialog, controls::SlopeReadout), "");
 
     OpenMenu(dialog, MenuWay::ShiftF10, [](QWidget* menu) {
       ExpectCheckedEntry(menu, 8, "Show derivative");
@@ -465,6 +512,38 @@ TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsFPrimeOverThePicture) {
     EXPECT_TRUE(SamePixels(WindowPixels(), plain));
     graph::CurrentGraphWindow()->MouseMoved({kCursorColumn, 150});
     EXPECT_EQ(readoutY(), analysis::CursorReadoutText('y', std::sin(x)));
+    EXPECT_FALSE(Visible(dialog, controls::SlopeReadout));
+    EXPECT_EQ(dialog.ClientRect().bottom, plainDialog.bottom);
+    EXPECT_FALSE(tabFromExitReachesTheSlope());
+  });
+}
+
+// Where f faults the x and y readouts are empty and the f'(x) readout names the fault; the row
+// comes back with the picture of a new function while Show derivative stays checked.
+TEST_F(PictureExportTest, TheSlopeReadoutNamesTheFaultAndStaysCheckedForTheNextFunction) {
+  Journey([&](platform::Dialog dialog) {
+    AcceptFormulaAndInterval(dialog, "ln(x)", "-2", "2");
+    Draw(dialog);
+    OpenMenu(dialog, MenuWay::ShiftF10,
+             [](QWidget* menu) { testsupport::ChooseMenuEntry(menu, "Show derivative"); });
+    const plot::PixelRect area = plot::PlotStateOf(1).plotRect;
+    const std::int32_t left = area.left + 10;
+    ASSERT_LT(plot::DeviceToWorld(left, 150, 1).x, 0);
+    graph::CurrentGraphWindow()->MouseMoved({left, 150});
+    EXPECT_EQ(Text(dialog, controls::CursorX), "");
+    EXPECT_EQ(Text(dialog, controls::CursorY), "");
+    EXPECT_EQ(Text(dialog, controls::SlopeReadout), "Math Exception - argument domain error...");
+    const std::int32_t right = area.right - 10;
+    graph::CurrentGraphWindow()->MouseMoved({right, 150});
+    EXPECT_NEAR(SlopeNumber(Text(dialog, controls::SlopeReadout)),
+                1 / plot::DeviceToWorld(right, 150, 1).x, 1e-3);
+
+    Click(dialog, controls::NewFunction);
+    EXPECT_FALSE(Visible(dialog, controls::SlopeReadout));
+    AcceptFormulaAndInterval(dialog, "sqrt(x)", "-2", "2");
+    Draw(dialog);
+    EXPECT_TRUE(Visible(dialog, controls::SlopeReadout));
+    EXPECT_EQ(Text(dialog, controls::SlopeReadout), "");
   });
 }
 
@@ -546,6 +625,20 @@ TEST_F(PictureExportTest, TheShowDerivativeEntryDrawsTheMembersFPrimeNotTheAllIn
         });
         EXPECT_EQ(plot::AnalysisInputs.pCurrent, 1);
         EXPECT_GT(blueCount(), 100);
+        // The member's f' under the pointer, in a row that stays from step to step.
+        const auto slopeAt = [&](std::int32_t column) {
+          graph::CurrentGraphWindow()->MouseMoved({column, 150});
+          return SlopeNumber(Text(dialog, controls::SlopeReadout));
+        };
+        const double x = plot::DeviceToWorld(kCursorColumn, 150, 1).x;
+        EXPECT_NEAR(slopeAt(kCursorColumn), std::cos(x), 1e-3);
+        const platform::Rect grown = dialog.ClientRect();
+        Click(dialog, controls::Next);
+        DeliverEvents();
+        EXPECT_EQ(plot::AnalysisInputs.pCurrent, 2);
+        EXPECT_EQ(dialog.ClientRect().bottom, grown.bottom);
+        EXPECT_TRUE(Visible(dialog, controls::SlopeReadout));
+        EXPECT_NEAR(slopeAt(kCursorColumn), 2 * std::cos(x), 2e-3);
 
         Click(dialog, controls::Draw);  // all in one
         DeliverEvents();
@@ -624,8 +717,8 @@ TEST_F(PictureExportTest, MarkAllZerosMarksEachZeroAndNamesItInTheTooltip) {
 }
 
 // "Mark extrema" from the keyboard: cos(x) on [0, 10] gets a triangle under each minimum and
-// over the maximum, with the value in the tooltip, and a diamond at the left end, where F'
-// vanishes without a sign change to tell which.
+// over each maximum, with the value and the proof in the tooltip; the left end, where F'
+// vanishes and F'' < 0 beside it, is a maximum too.
 TEST_F(PictureExportTest, MarkExtremaMarksMinimaAndMaximaWithTriangles) {
   Journey([&](platform::Dialog dialog) {
     AcceptFormulaAndInterval(dialog, "cos(x)", "0", "10");
@@ -634,14 +727,15 @@ TEST_F(PictureExportTest, MarkExtremaMarksMinimaAndMaximaWithTriangles) {
              [](QWidget* menu) { testsupport::ChooseMenuEntry(menu, "Mark extrema"); });
     const std::vector<graph::ListingMark>& marks = graph::ListingMarks();
     ASSERT_EQ(marks.size(), 4u);
-    EXPECT_EQ(marks[0].text, "possible extremum at x = 0, f = 1");
-    EXPECT_EQ(marks[1].text, "minimum at x = 3.1415927, f = -1");
-    EXPECT_EQ(marks[2].text, "maximum at x = 6.2831853, f = 1");
-    EXPECT_EQ(marks[3].text, "minimum at x = 9.424778, f = -1");
+    EXPECT_EQ(marks[0].text, "maximum at the end x = 0, f = 1, proven unique");
+    EXPECT_EQ(marks[1].text, "minimum at x = 3.1415927, f = -1, proven unique");
+    EXPECT_EQ(marks[2].text, "maximum at x = 6.2831853, f = 1, proven unique");
+    EXPECT_EQ(marks[3].text, "minimum at x = 9.424778, f = -1, proven unique");
     const platform::Colour purple{128, 0, 128};
     // Below the minimum's point and above the maximum's, the triangle's base.
     EXPECT_EQ(WindowPixels().PixelAt(marks[1].px, marks[1].py + plot::extremumMarkHeight), purple);
     EXPECT_EQ(WindowPixels().PixelAt(marks[2].px, marks[2].py - plot::extremumMarkHeight), purple);
+    EXPECT_EQ(WindowPixels().PixelAt(marks[0].px, marks[0].py - plot::extremumMarkHeight), purple);
     graph::CurrentGraphWindow()->MouseMoved({marks[2].px, marks[2].py - 3});
     EXPECT_EQ(graph::CurrentGraphWindow()->Handle().ToolTip(), marks[2].text);
   });

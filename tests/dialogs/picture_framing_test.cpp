@@ -6,24 +6,29 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "dialogs/dialog_stage.h"
 #include "graph/graph_state.h"
 #include "graph/graph_window.h"
+#include "graph/listing_marks.h"
 #include "graph/picture_framing.h"
 #include "journey_fixture.h"
 #include "platform/window/layer_state.h"
 #include "plot/analysis_inputs.h"
 #include "plot/plot_state.h"
 #include "resources/control_numbers.h"
+#include "tests/support/pixel_diff.h"
 #include "toolkit_windows.h"
 
 namespace {
 
 using dialog_driver::Click;
 using dialog_driver::PressKey;
+using platform::Surface;
 
 class PictureFramingTest : public JourneyTest {
  protected:
@@ -312,6 +317,68 @@ TEST_F(PictureFramingTest, BackAndHomeReturnToEarlierFramings) {
     EXPECT_FALSE(graph::CanFrameHome());
     ChooseFromMenu("Back");
     EXPECT_TRUE(plot::AnalysisInputs.manualYScale);
+  });
+}
+
+// The marks of "Mark all zeros" and "Mark extrema" come back on the new framing where their
+// points still fall inside it, drawn on the window over the new picture and named by their
+// tooltips; those outside its x range or its y range are dropped, and stay dropped.
+TEST_F(PictureFramingTest, ListingMarksInsideTheNewFramingAreDrawnAgain) {
+  Journey([&](platform::Dialog dialog) {
+    // Zeros at -sqrt(3), 0 and sqrt(3); the maximum 2 at -1, the minimum -2 at 1.
+    AcceptFormulaAndInterval(dialog, "x^3-3*x", "-2.5", "2.5");
+    Draw(dialog);
+    ChooseFromMenu("Mark all zeros");
+    ChooseFromMenu("Mark extrema");
+    ASSERT_EQ(graph::ListingMarks().size(), 5u);
+    const auto shownAt = [](double x) {
+      for (const graph::ListingMark& mark : graph::ListingMarks()) {
+        if (std::abs(mark.x - x) < 1e-6) return true;
+      }
+      return false;
+    };
+    // Each mark where its point lies on the picture now, on the window and not in the bitmap.
+    const auto expectMarksOnTheNewPicture = [&](std::size_t count) {
+      EXPECT_TRUE(graph::GraphState.pictureReady);
+      EXPECT_EQ(dialogs::InputStage, dialogs::DialogStage::Drawn);
+      ASSERT_EQ(graph::ListingMarks().size(), count);
+      const Surface& bitmap = graph::CurrentGraphWindow()->BackingBitmap();
+      const std::vector<std::int32_t> marked =
+          testsupport::ColumnsThatDiffer(WindowPixels(), bitmap);
+      for (const graph::ListingMark& mark : graph::ListingMarks()) {
+        SCOPED_TRACE(mark.text);
+        const plot::DevicePoint at = plot::WorldToDevice(mark.x, mark.y, 1);
+        EXPECT_EQ(mark.px, at.x);
+        EXPECT_EQ(mark.py, at.y);
+        EXPECT_NE(std::count(marked.begin(), marked.end(), at.x), 0);
+        graph::CurrentGraphWindow()->MouseMoved({mark.px + 1, mark.py - 1});
+        EXPECT_EQ(graph::CurrentGraphWindow()->Handle().ToolTip(), mark.text);
+      }
+    };
+
+    // A band over x from -2 to 1.5 and y from -1 to 5: sqrt(3) is right of it, the minimum below.
+    const plot::DevicePoint from = plot::WorldToDevice(-2, 5, 1);
+    const plot::DevicePoint to = plot::WorldToDevice(1.5, -1, 1);
+    Drag(Qt::LeftButton, {from.x, from.y}, {to.x, to.y});
+    ASSERT_TRUE(plot::AnalysisInputs.manualYScale);
+    expectMarksOnTheNewPicture(3);
+    EXPECT_TRUE(shownAt(-std::sqrt(3.0)));
+    EXPECT_TRUE(shownAt(0));
+    EXPECT_TRUE(shownAt(-1));
+    EXPECT_EQ(graph::ListingMarks().back().text, "maximum at x = -1, f = 2");
+
+    // Panned right by a tenth: -sqrt(3) falls off the left edge.
+    FocusButton(dialog);
+    Key(dialog, Qt::Key_Right);
+    ASSERT_GT(plot::AnalysisInputs.x_left, -std::sqrt(3.0));
+    expectMarksOnTheNewPicture(2);
+    EXPECT_TRUE(shownAt(0));
+    EXPECT_TRUE(shownAt(-1));
+
+    FocusButton(dialog);
+    Key(dialog, Qt::Key_Backspace);
+    ASSERT_LT(plot::AnalysisInputs.x_left, -std::sqrt(3.0));
+    expectMarksOnTheNewPicture(2);
   });
 }
 

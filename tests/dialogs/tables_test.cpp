@@ -122,11 +122,13 @@ TEST(ControlGroups, NameControlsOfTheirOwnDialogOnce) {
 TEST(ControlGroups, EveryControlIsShownByTheGroupsOrOnItsOwn) {
   // Status lines when their stage has something to say, the pointer readouts with the picture,
   // Draw and Exit with each layout, Prev and Next in step mode, Set Delay in automatic mode,
-  // "Insert values" once there is a count of singular points.
+  // "Insert values" once there is a count of singular points, the f'(x) readout while Show
+  // derivative is checked.
   const std::set<int> onTheirOwn = {
       controls::AbscissaLine, controls::OrdinateLine, controls::ParameterLine, controls::CursorX,
       controls::CursorY,      controls::Draw,         controls::Exit,          controls::Prev,
-      controls::Next,         controls::SetDelay,     controls::InsertValues};
+      controls::Next,         controls::SetDelay,     controls::InsertValues,  controls::SlopeLabel,
+      controls::SlopeReadout};
   for (const AnalysisDialog dialog : kDialogs) {
     const DialogTemplate& dialogTemplate = TemplateOf(dialog);
     SCOPED_TRACE(dialogTemplate.name);

@@ -77,7 +77,14 @@ TEST(DialogTemplates, EveryTemplateIsWellFormed) {
       EXPECT_GE(control.x, 0);
       EXPECT_GE(control.y, 0);
       EXPECT_LE(control.x + control.width, dialog->width);
-      EXPECT_LE(control.y + control.height, dialog->height);
+      // The f'(x) readout lies wholly in the row the dialog grows by while it is shown.
+      const bool slopeRow = control.id == 1170 || control.id == 1171;
+      if (slopeRow) {
+        EXPECT_GE(control.y, dialog->height);
+        EXPECT_TRUE(HasFlag(control.flags, ControlFlag::Hidden));
+      }
+      EXPECT_LE(control.y + control.height,
+                dialog->height + (slopeRow ? resources::kSlopeRowHeight : 0));
       if (control.kind == ControlKind::Bitmap) {
         EXPECT_STRNE(control.text, "");
       }

@@ -178,8 +178,9 @@ TEST_F(LogFileTest, TwoProcessesWritingAtOnceLeaveWholeLines) {
   };
   shell::LogFile first;
   ASSERT_TRUE(first.Open(path_));
-  int opened[2];
+  int opened[2], written[2];
   ASSERT_EQ(::pipe(opened), 0);
+  ASSERT_EQ(::pipe(written), 0);
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -188,6 +189,10 @@ TEST_F(LogFileTest, TwoProcessesWritingAtOnceLeaveWholeLines) {
     const char byte = ok ? 1 : 0;
     if (::write(opened[1], &byte, 1) != 1 || !ok) ::_exit(1);
     writeLines(second, 'b');
+    // Held until the parent has written too: an instance alone with the file at its first
+    // line starts it anew, which is right for a later run but not what this test is about.
+    char done = 0;
+    if (::read(written[0], &done, 1) != 1) ::_exit(1);
     ::_exit(0);
   }
   char byte = 0;
@@ -195,6 +200,9 @@ TEST_F(LogFileTest, TwoProcessesWritingAtOnceLeaveWholeLines) {
   ::close(opened[0]);
   ::close(opened[1]);
   writeLines(first, 'a');
+  ASSERT_EQ(::write(written[1], &byte, 1), 1);
+  ::close(written[0]);
+  ::close(written[1]);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

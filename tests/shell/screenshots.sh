@@ -2,7 +2,8 @@
 # Takes the screenshots in docs/ under xvfb-run: the start dialog and the compact analysis dialogs
 # from the program itself (driven with xdotool), two help dialogs opened by show_dialog, and the
 # pictures the journeys through ln(x) and its fault tooltip, tan(x) and its poles, the methods,
-# the family, the picture export and the zoom leave, and curvimo-cli's picture of a tracked zero.
+# the family, the picture export, the zoom and the derivative leave, and curvimo-cli's picture
+# of a tracked zero.
 # Usage: screenshots.sh BUILD_DIR [OUT_DIR]
 set -euo pipefail
 build=$(realpath "$1")
@@ -64,6 +65,7 @@ CURVIMO_XVFB_INNER=1 bash "$here/xvfb_family_journey.sh" "$build/shell/curvimo" 
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_export_journey.sh" "$build/shell/curvimo" \
   "$out/picture-menu.png"
 CURVIMO_XVFB_INNER=1 bash "$here/xvfb_zoom_journey.sh" "$build/shell/curvimo" "$out"
+CURVIMO_XVFB_INNER=1 bash "$here/xvfb_derivative_journey.sh" "$build/shell/curvimo" "$out"
 
 # curvimo-cli's picture of a zero followed across a family until it is gone.
 "$build/cli/curvimo-cli" track zero brent "x^2+p" --a 0 --b 2 --p -1:1:0.05 \

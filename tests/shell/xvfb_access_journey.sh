@@ -2,7 +2,7 @@
 # The real program read through AT-SPI, as a screen reader reads it, on a real X server driven
 # with xdotool: the start dialog's buttons; in y=f(x) the edit fields named by their labels,
 # the ordinate rules as radio buttons, the graph window of ln(x) as an image that says what it
-# shows; then DZBREN on cos(x)-x between 0 and 1, the method list's entries, the parameter
+# shows, the f'(x) readout of Show derivative named by its label; then DZBREN on cos(x)-x between 0 and 1, the method list's entries, the parameter
 # fields' names, and the result lines, whose new texts must be announced.
 # Usage: xvfb_access_journey.sh PROGRAM
 set -euo pipefail
@@ -48,6 +48,17 @@ sleep 1.5
 expect_accessible image "Graph of y = ln(x)" --description "y = ln(x)" \
   --description "x from -2.000D+00 to 2.000D+00" \
   --description "Gray band: Math Exception - argument domain error"
+# Show derivative from the keyboard (the menu's last entry): its readout reads as a text named
+# by its label. Then unchecked again.
+xdotool key shift+F10
+sleep 0.8
+xdotool key Up Return
+sleep 1.5
+expect_accessible text "y'"
+xdotool key shift+F10
+sleep 0.8
+xdotool key Up Return
+sleep 1.5
 
 # A zero of cos(x)-x: the method list, DZBREN's fields, and its result lines.
 click 579 423 # New function/data

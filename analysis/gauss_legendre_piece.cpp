@@ -1,0 +1,279 @@
+// The integral of f over one piece by one Gauss-Legendre rule: nodes and weights as Arb balls,
+// computed once per order; f's bound on a box around a Bernstein ellipse gives the rule's error.
+#include "analysis/gauss_legendre_piece.h"
+
+#include <arb_hypgeom.h>
+
+#include <array>
+#include <cmath>
+
+#include "interpreter/complex_ball_evaluator.h"
+
+namespace analysis {
+
+namespace {
+
+constexpr slong kPrecision = 64;  // the doubles' 53 bits and room for rounding
+constexpr int kMaxPoints = 24;    // beyond, the adaptive routine's fixed cost is the lesser one
+// The ellipses tried, widest first: an entire f needs fewest nodes on a wide one, a singularity
+// near the piece leaves only a narrow one. Each try costs one evaluation over a box.
+constexpr std::array<double, 3> kRhos = {16, 4, 2};
+constexpr slong kLeastPrecision = 24;
+constexpr double kSpareBits = 12;     // beyond log2(M / goal), for the rounding of the sum
+constexpr double kBoundShare = 0.75;  // of the goal, for the rule's error; the rest for rounding
+
+// The nodes of the n-point rule with x >= 0: the others are their negatives, of equal weight.
+constexpr int Pairs(int n) {
+  return (n + 1) / 2;
+}
+
+// The n-point rule on [-1, 1], and for each ellipse an upper bound of the factor of the rule's
+// error bound.
+//
+// The bound, after Trefethen (Is Gauss quadrature better than Clenshaw-Curtis? SIAM Review 50,
+// 2008, Theorem 4.5) in the form Arb's manual gives it for its own Gauss-Legendre step: if g is
+// holomorphic with |g| <= M inside the ellipse with foci -1 and 1 whose semi-axes add up to
+// rho > 1, the n-point rule errs on the integral of g over [-1, 1] by at most
+//   64 M / (15 (rho - 1) rho^(2n - 1)).
+// (The theorem's own form, for n + 1 points, is smaller by the factor rho / (rho + 1).)
+struct Rule {
+  arb_ptr nodes = nullptr, weights = nullptr;   // x_k >= 0 and w_k for k < (n + 1) / 2
+  std::array<mag_struct, kRhos.size()> factor;  // 64 / (15 (rho - 1) rho^(2n - 1)), rounded up
+};
+
+class Rules {
+ public:
+  ~Rules() {
+    for (int n = 1; n <= kMaxPoints; ++n) {
+      if (rules_[n].nodes == nullptr) continue;
+      _arb_vec_clear(rules_[n].nodes, Pairs(n));
+      _arb_vec_clear(rules_[n].weights, Pairs(n));
+      for (mag_struct& f : rules_[n].factor) mag_clear(&f);
+    }
+  }
+  // Made on first use; the proofs run on the program's one thread.
+  const Rule& Get(int n) {
+    if (rules_[n].nodes == nullptr) Make(n);
+    return rules_[n];
+  }
+
+ private:
+  void Make(int n) {
+    Rule& rule = rules_[n];
+    rule.nodes = _arb_vec_init(Pairs(n));
+    rule.weights = _arb_vec_init(Pairs(n));
+    for (int k = 0; k < Pairs(n); ++k) {
+      arb_hypgeom_legendre_p_ui_root(rule.nodes + k, rule.weights + k, n, k, kPrecision);
+    }
+    arb_t rho, term;
+    arb_init(rho);
+    arb_init(term);
+    for (std::size_t i = 0; i < kRhos.size(); ++i) {
+      arb_set_d(rho, kRhos[i]);
+      arb_pow_ui(term, rho, 2 * n - 1, kPrecision);
+      arb_sub_ui(rho, rho, 1, kPrecision);
+      arb_mul(term, term, rho, kPrecision);
+      arb_mul_ui(term, term, 15, kPrecision);
+      arb_ui_div(term, 64, term, kPrecision);
+      mag_init(&rule.factor[i]);
+      arb_get_mag(&rule.factor[i], term);
+    }
+    arb_clear(rho);
+    arb_clear(term);
+  }
+  std::array<Rule, kMaxPoints + 1> rules_;
+};
+
+Rules& CachedRules() {
+  static Rules rules;
+  return rules;
+}
+
+// Upper bounds of each ellipse's semi-axes X = (rho + 1/rho) / 2 and Y = (rho - 1/rho) / 2.
+class SemiAxes {
+ public:
+  SemiAxes() {
+    arb_t r, inverse, axis;
+    arb_init(r);
+    arb_init(inverse);
+    arb_init(axis);
+    for (std::size_t i = 0; i < kRhos.size(); ++i) {
+      arb_set_d(r, kRhos[i]);
+      arb_inv(inverse, r, kPrecision);
+      arb_add(axis, r, inverse, kPrecision);
+      arb_mul_2exp_si(axis, axis, -1);
+      mag_init(&x_[i]);
+      arb_get_mag(&x_[i], axis);
+      arb_sub(axis, r, inverse, kPrecision);
+      arb_mul_2exp_si(axis, axis, -1);
+      mag_init(&y_[i]);
+      arb_get_mag(&y_[i], axis);
+    }
+    arb_clear(r);
+    arb_clear(inverse);
+    arb_clear(axis);
+  }
+  ~SemiAxes() {
+    for (std::size_t i = 0; i < kRhos.size(); ++i) {
+      mag_clear(&x_[i]);
+      mag_clear(&y_[i]);
+    }
+  }
+  SemiAxes(const SemiAxes&) = delete;
+  SemiAxes& operator=(const SemiAxes&) = delete;
+  const mag_struct* X(std::size_t i) const { return &x_[i]; }
+  const mag_struct* Y(std::size_t i) const { return &y_[i]; }
+
+ private:
+  std::array<mag_struct, kRhos.size()> x_, y_;
+};
+
+const SemiAxes& Axes() {
+  static const SemiAxes axes;
+  return axes;
+}
+
+// The fewest nodes whose error bound with `factorLog2` (log2 of 64 D M / (15 (rho - 1))) stays
+// under `goalLog2`, or kMaxPoints + 1 when none does. Only a choice: the bound is checked again
+// in balls.
+int PointsFor(double factorLog2, double goalLog2, double rho) {
+  const double exponent = (factorLog2 - goalLog2) / std::log2(rho);  // 2n - 1 at least this
+  if (!(exponent < 2 * kMaxPoints)) return kMaxPoints + 1;
+  if (exponent <= 1) return 1;
+  return std::max(1, static_cast<int>(std::ceil((exponent + 1) / 2)));
+}
+
+// The working precision for a sum of values that may exceed its goal by 2^bitsAboveGoal.
+slong PrecisionFor(double bitsAboveGoal) {
+  const double bits = bitsAboveGoal + kSpareBits;
+  if (!(bits < kPrecision)) return kPrecision;
+  if (!(bits > kLeastPrecision)) return kLeastPrecision;
+  return static_cast<slong>(std::ceil(bits));
+}
+
+// Working values of one piece.
+struct Piece {
+  Piece() {
+    arb_init(middle);
+    arb_init(half);
+    arb_init(sum);
+    arb_init(node);
+    values = _arb_vec_init(Pairs(kMaxPoints));
+    acb_init(z);
+    acb_init(value);
+    mag_init(halfBound);
+    mag_init(bound);
+    mag_init(error);
+    mag_init(goal);
+    mag_init(x);
+    mag_init(y);
+  }
+  ~Piece() {
+    arb_clear(middle);
+    arb_clear(half);
+    arb_clear(sum);
+    arb_clear(node);
+    _arb_vec_clear(values, Pairs(kMaxPoints));
+    acb_clear(z);
+    acb_clear(value);
+    mag_clear(halfBound);
+    mag_clear(bound);
+    mag_clear(error);
+    mag_clear(goal);
+    mag_clear(x);
+    mag_clear(y);
+  }
+  Piece(const Piece&) = delete;
+  Piece& operator=(const Piece&) = delete;
+  arb_t middle, half;  // (a + b) / 2 and D = (b - a) / 2
+  arb_t sum, node;     // the weighted sum of the values, D x_k
+  arb_ptr values;      // f at each pair of nodes, added
+  acb_t z, value;
+  mag_t halfBound, bound, error, goal, x, y;
+};
+
+// max(absGoal, 2^-relGoal |integral|) into `goal`.
+void Goal(mag_t goal, const arb_t integral, const mag_t absGoal, slong relGoal) {
+  arb_get_mag_lower(goal, integral);
+  mag_mul_2exp_si(goal, goal, -relGoal);
+  mag_max(goal, goal, absGoal);
+}
+
+}  // namespace
+
+GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator& evaluator,
+                              double a, double b, const mag_t absGoal, slong relGoal) {
+  GaussPiece result;
+  Piece p;
+  arb_set_d(p.middle, a);
+  arb_set_d(p.node, b);
+  arb_sub(p.half, p.node, p.middle, kPrecision);
+  arb_mul_2exp_si(p.half, p.half, -1);
+  arb_add(p.middle, p.middle, p.node, kPrecision);
+  arb_mul_2exp_si(p.middle, p.middle, -1);
+  arb_get_mag(p.halfBound, p.half);
+  for (std::size_t i = 0; i < kRhos.size(); ++i) {
+    const double rho = kRhos[i];
+    // M: f over a box that holds the ellipse mapped onto the piece, middle +- D X +- i D Y.
+    mag_mul(p.x, Axes().X(i), p.halfBound);
+    mag_mul(p.y, Axes().Y(i), p.halfBound);
+    acb_zero(p.z);
+    arb_set(acb_realref(p.z), p.middle);
+    arb_add_error_mag(acb_realref(p.z), p.x);
+    arb_add_error_mag(acb_imagref(p.z), p.y);
+    ++result.evaluations;
+    if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) continue;
+    acb_get_mag(p.bound, p.value);
+    mag_mul(p.bound, p.bound, p.halfBound);  // of g(t) = D f(middle + D t)
+    // Aim at the absolute goal; where that needs too many nodes, at the relative one with the
+    // size of the integral judged from f at the middle.
+    const double factorLog2 = mag_get_d_log2_approx(p.bound) + std::log2(64.0 / 15 / (rho - 1));
+    const double goalLog2 = mag_get_d_log2_approx(absGoal) + std::log2(kBoundShare);
+    double aimLog2 = goalLog2;
+    int n = PointsFor(factorLog2, aimLog2, rho);
+    if (n > kMaxPoints && relGoal < kPrecision) {
+      arb_set(acb_realref(p.z), p.middle);
+      arb_zero(acb_imagref(p.z));
+      ++result.evaluations;
+      if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) return result;
+      arb_mul(p.node, acb_realref(p.value), p.half, kPrecision);  // half the integral, roughly
+      arb_get_mag_lower(p.goal, p.node);
+      const double relativeLog2 = mag_get_d_log2_approx(p.goal) - static_cast<double>(relGoal);
+      aimLog2 = std::fmax(goalLog2, relativeLog2 + std::log2(kBoundShare));
+      n = PointsFor(factorLog2, aimLog2, rho);
+    }
+    if (n > kMaxPoints) continue;
+    const Rule& rule = CachedRules().Get(n);
+    // The sum at a working precision that leaves its rounding well inside the goal (an
+    // integrand that cancels may need the full one). The nodes lie in pairs +-x_k of one weight
+    // (and 0 in the middle for an odd n): each pair is mapped and weighted once.
+    const auto Sum = [&](slong precision) {
+      for (int k = 0; k < Pairs(n); ++k) {
+        const bool pair = 2 * k + 1 < n;
+        arb_mul(p.node, rule.nodes + k, p.half, precision);
+        acb_zero(p.z);
+        arb_add(acb_realref(p.z), p.middle, p.node, precision);
+        ++result.evaluations;
+        if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
+        arb_swap(p.values + k, acb_realref(p.value));
+        if (!pair) continue;
+        arb_sub(acb_realref(p.z), p.middle, p.node, precision);
+        ++result.evaluations;
+        if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
+        arb_add(p.values + k, p.values + k, acb_realref(p.value), precision);
+      }
+      arb_dot(p.sum, nullptr, 0, rule.weights, 1, p.values, 1, Pairs(n), precision);
+      arb_mul(integral, p.sum, p.half, precision);
+      mag_mul(p.error, p.bound, &rule.factor[i]);
+      arb_add_error_mag(integral, p.error);
+      Goal(p.goal, integral, absGoal, relGoal);
+      return arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
+    };
+    const slong precision = PrecisionFor(mag_get_d_log2_approx(p.bound) - aimLog2);
+    result.proven = Sum(precision) || (precision < kPrecision && Sum(kPrecision));
+    return result;
+  }
+  return result;
+}
+
+}  // namespace analysis
