@@ -17,4 +17,7 @@ struct PointSlope {
 // Allocates nothing.
 PointSlope EvaluateDerivative();
 
+// What a readout of f' says where the slope is NaN.
+inline constexpr char kNotDifferentiableText[] = "not differentiable";
+
 }  // namespace interpreter
