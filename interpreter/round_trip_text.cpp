@@ -10,6 +10,10 @@
 #include <cstring>
 #include <iterator>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace interpreter {
 namespace {
 
@@ -92,6 +96,51 @@ Decimal ShortestDecimal(std::uint64_t c, int q) {
   return {digits, k};
 }
 
+// ShortestDecimal for a normal value that is not a power of two (c in (2^52, 2^53)), the case
+// of nearly every value, in fewer instructions: the interval is symmetric, so the products of
+// its ends are the value's plus and minus g 2^(h + 1), and the digits are at least 10^15.
+Decimal ShortestSymmetric(std::uint64_t c, int q) {
+  const int k = (q * 315653) >> 20;  // floor(q log10 2)
+  const int h = q + FloorLog2Pow10(-k) + 1;
+  const Power& g = kPowers[-k - kPowerMin];
+  // 4 c 2^h g over 2^64 (bits 64 .. 191 of the product) and its lowest 64 bits.
+  const std::uint64_t cp = c << (h + 2);
+  const u128 partial = static_cast<u128>(cp) * g.low;
+  const std::uint64_t low = static_cast<std::uint64_t>(partial);
+  const u128 high = static_cast<u128>(cp) * g.high + (partial >> 64);
+  // g 2^(h + 1) in the same two parts.
+  const int shift = h + 1;  // 2 .. 5
+  const std::uint64_t deltaLow = g.low << shift;
+  const u128 deltaHigh = static_cast<u128>(g.high >> (64 - shift)) << 64 |
+                         ((g.high << shift) | (g.low >> (64 - shift)));
+  const u128 highRight = high + deltaHigh + (low + deltaLow < low);
+  const u128 highLeft = high - deltaHigh - (low < deltaLow);
+  // Rounded to odd, the ends compare with a multiple of four m as these parts do with m 2^64;
+  // an odd c leaves the ends out. So m lies in the interval when left <= m <= right.
+  const unsigned out = c & 1;
+  const u128 leftOut = highLeft + out;
+  const std::uint64_t left =
+      static_cast<std::uint64_t>(leftOut >> 64) + (static_cast<std::uint64_t>(leftOut) != 0);
+  const std::uint64_t right = static_cast<std::uint64_t>((highRight - out) >> 64);
+  const std::uint64_t s = static_cast<std::uint64_t>(high >> 64) >> 2;
+  const std::uint64_t t = s + 1;
+  const std::uint64_t sp10 = s / 10 * 10;
+  const std::uint64_t tp10 = sp10 + 10;
+  // At most one multiple of ten lies in it, and s or t always does.
+  const bool upIn = left <= sp10 << 2;
+  const bool wpIn = tp10 << 2 <= right;
+  const bool uIn = left <= s << 2;
+  const bool wIn = t << 2 <= right;
+  // s is the nearer below the midpoint 4 s + 2, and on it when even.
+  const std::uint64_t midpoint = (s + t) << 1;
+  const std::uint64_t whole = static_cast<std::uint64_t>(high >> 64);
+  const bool sNearer =
+      whole < midpoint || (whole == midpoint && static_cast<std::uint64_t>(high) == 0 && (s & 1) == 0);
+  const std::uint64_t near = t - (uIn & (!wIn | sNearer));
+  const std::uint64_t tens = wpIn ? tp10 : sp10;
+  return {upIn | wpIn ? tens : near, k};
+}
+
 constexpr std::uint64_t kPow10[] = {1,
                                     10,
                                     100,
@@ -117,21 +166,62 @@ int DigitCount(std::uint64_t d) {
   return guess + (d >= kPow10[guess]);
 }
 
-// The eight digits of x < 10^8 as the bytes of a word, first digit in the lowest byte, each
-// digit's value (not yet its character): halves, quarters and eighths split in all lanes at once.
-std::uint64_t EightDigits(std::uint32_t x) {
-  const std::uint64_t halves = x / 10000 | static_cast<std::uint64_t>(x % 10000) << 32;
-  const std::uint64_t hundreds = (halves * 5243 >> 19) & 0x0000007f0000007fu;  // / 100
-  const std::uint64_t quarters = hundreds | (halves - hundreds * 100) << 16;
-  const std::uint64_t tens = (quarters * 103 >> 10) & 0x000f000f000f000fu;  // / 10
-  return tens | (quarters - tens * 10) << 8;
+// The sixteen digits of two numbers below 10^8 as characters, first digit first, and how many
+// of them are zeros at the end. Each step splits every lane into quotient (kept in its lower
+// half) and remainder (moved to its upper half): eight digits to four, four to two, two to one.
+#if defined(__SSE2__)
+struct Sixteen {
+  __m128i characters;
+  int zeros;
+};
+
+Sixteen SixteenDigits(std::uint32_t first, std::uint32_t second) {
+  const __m128i x = _mm_set_epi64x(second, first);
+  // x / 10^4 as x ceil(2^40 / 10^4) / 2^40, exact below 10^8
+  const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi64x(109951163)), 40);
+  const __m128i low = _mm_sub_epi64(x, _mm_mul_epu32(high, _mm_set1_epi64x(10000)));
+  const __m128i fours = _mm_or_si128(high, _mm_slli_epi64(low, 32));
+  // / 100 as * 5243 / 2^19 and / 10 as * 6554 / 2^16, exact below 10^4 and 10^2
+  const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
+  const __m128i twos = _mm_or_si128(
+      hundreds,
+      _mm_slli_epi32(_mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100))), 16));
+  const __m128i tens = _mm_mulhi_epu16(twos, _mm_set1_epi16(6554));
+  const __m128i digits = _mm_or_si128(
+      tens, _mm_slli_epi16(_mm_sub_epi16(twos, _mm_mullo_epi16(tens, _mm_set1_epi16(10))), 8));
+  const unsigned zeros =
+      static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_setzero_si128())));
+  return {_mm_or_si128(digits, _mm_set1_epi8('0')),
+          std::countl_one(static_cast<std::uint16_t>(zeros))};
 }
 
-constexpr std::uint64_t kZeros = 0x3030303030303030u;
-
-void Store(char* to, std::uint64_t word) {
-  std::memcpy(to, &word, 8);
+void Store(char* to, const Sixteen& digits) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), digits.characters);
 }
+#else
+struct Sixteen {
+  char characters[16];
+  int zeros;
+};
+
+Sixteen SixteenDigits(std::uint32_t first, std::uint32_t second) {
+  Sixteen result{{}, 0};
+  bool trailing = true;
+  for (int i = 15; i >= 0; --i) {
+    std::uint32_t& x = i >= 8 ? second : first;
+    const int digit = static_cast<int>(x % 10);
+    x /= 10;
+    result.characters[i] = static_cast<char>('0' + digit);
+    trailing = trailing && digit == 0;
+    result.zeros += trailing;
+  }
+  return result;
+}
+
+void Store(char* to, const Sixteen& digits) {
+  std::memcpy(to, digits.characters, 16);
+}
+#endif
 
 char* WriteExponent(char* to, int exponent) {
   static constexpr char kPairs[] =
@@ -157,14 +247,19 @@ char* WriteRoundTrip(char* to, double value) {
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
   if (biased == 0x7ff) return std::to_chars(to, to + kRoundTripTextMax, value).ptr;
   char* const start = to;
-  if (bits >> 63) *to++ = '-';
-  if (biased == 0 && fraction == 0) {
+  *to = '-';
+  to += bits >> 63;
+  Decimal decimal;
+  if (biased != 0 && fraction != 0) {
+    decimal = ShortestSymmetric(fraction | std::uint64_t{1} << 52, biased - 1075);
+  } else if (biased != 0) {
+    decimal = ShortestDecimal(std::uint64_t{1} << 52, biased - 1075);
+  } else if (fraction != 0) {
+    decimal = ShortestDecimal(fraction, -1074);
+  } else {
     *to = '0';
     return to + 1;
   }
-  const std::uint64_t c = biased == 0 ? fraction : fraction | std::uint64_t{1} << 52;
-  const int q = biased == 0 ? -1074 : biased - 1075;
-  Decimal decimal = ShortestDecimal(c, q);
   // The digits as seventeen, zeros appended: a first digit and two words of eight.
   constexpr std::uint64_t kSixteen = 10000000000000000;
   if (decimal.digits >= 10 * kSixteen) {
@@ -182,31 +277,26 @@ char* WriteRoundTrip(char* to, double value) {
     point = decimal.exponent + count;
   }
   const std::uint64_t upper = padded / 100000000;
-  const char lead = static_cast<char>('0' + upper / 100000000);
-  const std::uint64_t middle = EightDigits(static_cast<std::uint32_t>(upper % 100000000));
-  const std::uint64_t last = EightDigits(static_cast<std::uint32_t>(padded % 100000000));
-  // The appended zeros are the words' highest zero bytes.
-  const int n = last != 0     ? 17 - std::countl_zero(last) / 8
-                : middle != 0 ? 9 - std::countl_zero(middle) / 8
-                              : 1;
+  const std::uint32_t leadDigit = static_cast<std::uint32_t>(upper / 100000000);
+  const char lead = static_cast<char>('0' + leadDigit);
+  const Sixteen digits =
+      SixteenDigits(static_cast<std::uint32_t>(upper - leadDigit * std::uint64_t{100000000}),
+                    static_cast<std::uint32_t>(padded - upper * 100000000));
+  const int n = 17 - digits.zeros;
   const int exponentLength = n + (n > 1) + (point - 1 >= 100 || point - 1 <= -100 ? 5 : 4);
   const int plainLength = point >= n ? point : point > 0 ? n + 1 : n + 2 - point;
   if (plainLength > exponentLength || point == 1) {
     to[0] = lead;
     to[1] = '.';
-    Store(to + 2, middle + kZeros);
-    Store(to + 10, last + kZeros);
+    Store(to + 2, digits);
     if (plainLength <= exponentLength) return to + (n > 1 ? n + 1 : 1);  // d.ddd
     return WriteExponent(to + (n > 1 ? n + 1 : 1), point - 1);
   }
   if (point <= 0) {
-    Store(to, kZeros);
-    Store(to + 8, kZeros);
-    to[1] = '.';
+    std::memcpy(to, "0.000000", 8);  // at most 0.000 before the digits in this form
     to += 2 - point;
     to[0] = lead;
-    Store(to + 1, middle + kZeros);
-    Store(to + 9, last + kZeros);
+    Store(to + 1, digits);
     return to + n;
   }
   if (point >= n) {
@@ -215,14 +305,12 @@ char* WriteRoundTrip(char* to, double value) {
       return std::to_chars(start, start + kRoundTripTextMax, value).ptr;
     }
     to[0] = lead;
-    Store(to + 1, middle + kZeros);
-    Store(to + 9, last + kZeros);
+    Store(to + 1, digits);
     return to + point;
   }
   // Two digits or more before the point: the digits moved aside for it.
   to[0] = lead;
-  Store(to + 1, middle + kZeros);
-  Store(to + 9, last + kZeros);
+  Store(to + 1, digits);
   std::memmove(to + point + 1, to + point, static_cast<std::size_t>(n - point));
   to[point] = '.';
   return to + n + 1;
