@@ -117,28 +117,31 @@ Decimal ShortestSymmetric(std::uint64_t c, int q) {
   const u128 highLeft = high - deltaHigh - (low < deltaLow);
   // Rounded to odd, the ends compare with a multiple of four m as these parts do with m 2^64;
   // an odd c leaves the ends out. So m lies in the interval when left <= m <= right.
-  const unsigned out = c & 1;
-  const u128 leftOut = highLeft + out;
-  const std::uint64_t left =
-      static_cast<std::uint64_t>(leftOut >> 64) + (static_cast<std::uint64_t>(leftOut) != 0);
-  const std::uint64_t right = static_cast<std::uint64_t>((highRight - out) >> 64);
+  const std::uint64_t out = c & 1;
+  const std::uint64_t left = static_cast<std::uint64_t>(highLeft >> 64) +
+                             ((static_cast<std::uint64_t>(highLeft) | out) != 0);
+  const std::uint64_t right = static_cast<std::uint64_t>(highRight >> 64) -
+                              (static_cast<std::uint64_t>(highRight) < out);
   const std::uint64_t s = static_cast<std::uint64_t>(high >> 64) >> 2;
   const std::uint64_t t = s + 1;
   const std::uint64_t sp10 = s / 10 * 10;
   const std::uint64_t tp10 = sp10 + 10;
-  // At most one multiple of ten lies in it, and s or t always does.
-  const bool upIn = left <= sp10 << 2;
-  const bool wpIn = tp10 << 2 <= right;
-  const bool uIn = left <= s << 2;
-  const bool wIn = t << 2 <= right;
+  // At most one multiple of ten lies in it, and s or t always does. The choice is made in bit
+  // operations: branches on these tests would mispredict about one time in ten.
+  const unsigned upIn = left <= sp10 << 2;
+  const unsigned wpIn = tp10 << 2 <= right;
+  const unsigned uIn = left <= s << 2;
+  const unsigned wIn = t << 2 <= right;
   // s is the nearer below the midpoint 4 s + 2, and on it when even.
   const std::uint64_t midpoint = (s + t) << 1;
   const std::uint64_t whole = static_cast<std::uint64_t>(high >> 64);
-  const bool sNearer =
-      whole < midpoint || (whole == midpoint && static_cast<std::uint64_t>(high) == 0 && (s & 1) == 0);
-  const std::uint64_t near = t - (uIn & (!wIn | sNearer));
-  const std::uint64_t tens = wpIn ? tp10 : sp10;
-  return {upIn | wpIn ? tens : near, k};
+  const unsigned onMidpoint =
+      static_cast<unsigned>(whole == midpoint) & static_cast<unsigned>(static_cast<std::uint64_t>(high) == 0);
+  const unsigned sNearer = static_cast<unsigned>(whole < midpoint) | (onMidpoint & ~static_cast<unsigned>(s));
+  const std::uint64_t near = t - (uIn & (~wIn | sNearer) & 1);
+  const std::uint64_t tens = tp10 - 10 * static_cast<std::uint64_t>(upIn);
+  const std::uint64_t pickTens = 0 - static_cast<std::uint64_t>(upIn | wpIn);
+  return {near ^ ((near ^ tens) & pickTens), k};
 }
 
 constexpr std::uint64_t kPow10[] = {1,
@@ -283,23 +286,29 @@ char* WriteRoundTrip(char* to, double value) {
       SixteenDigits(static_cast<std::uint32_t>(upper - leadDigit * std::uint64_t{100000000}),
                     static_cast<std::uint32_t>(padded - upper * 100000000));
   const int n = 17 - digits.zeros;
-  const int exponentLength = n + (n > 1) + (point - 1 >= 100 || point - 1 <= -100 ? 5 : 4);
-  const int plainLength = point >= n ? point : point > 0 ? n + 1 : n + 2 - point;
-  if (plainLength > exponentLength || point == 1) {
+  // The plain form unless the exponent form is shorter: "0.00ddd" against "d.dde-03",
+  // "ddd00000" against "d.dde+07".
+  if (point <= 0) {
+    if (point >= -2 - (n > 1)) {
+      std::memcpy(to, "0.000000", 8);  // at most 0.000 before the digits in this form
+      to += 2 - point;
+      to[0] = lead;
+      Store(to + 1, digits);
+      return to + n;
+    }
+  } else if (point == 1) {
     to[0] = lead;
     to[1] = '.';
     Store(to + 2, digits);
-    if (plainLength <= exponentLength) return to + (n > 1 ? n + 1 : 1);  // d.ddd
-    return WriteExponent(to + (n > 1 ? n + 1 : 1), point - 1);
-  }
-  if (point <= 0) {
-    std::memcpy(to, "0.000000", 8);  // at most 0.000 before the digits in this form
-    to += 2 - point;
+    return to + (n > 1 ? n + 1 : 1);
+  } else if (point < n) {
+    // Two digits or more before the point: the digits moved aside for it.
     to[0] = lead;
     Store(to + 1, digits);
-    return to + n;
-  }
-  if (point >= n) {
+    std::memmove(to + point + 1, to + point, static_cast<std::size_t>(n - point));
+    to[point] = '.';
+    return to + n + 1;
+  } else if (point <= n + (n > 1) + 4) {
     // Above 2^53 the plain form shows the value's own digits, not the shortest ones.
     if (value >= 9007199254740992.0 || value <= -9007199254740992.0) {
       return std::to_chars(start, start + kRoundTripTextMax, value).ptr;
@@ -308,12 +317,10 @@ char* WriteRoundTrip(char* to, double value) {
     Store(to + 1, digits);
     return to + point;
   }
-  // Two digits or more before the point: the digits moved aside for it.
   to[0] = lead;
-  Store(to + 1, digits);
-  std::memmove(to + point + 1, to + point, static_cast<std::size_t>(n - point));
-  to[point] = '.';
-  return to + n + 1;
+  to[1] = '.';
+  Store(to + 2, digits);
+  return WriteExponent(to + (n > 1 ? n + 1 : 1), point - 1);
 }
 
 }  // namespace interpreter

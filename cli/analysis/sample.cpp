@@ -90,44 +90,28 @@ int RunSample(const cli::CommandLine& line) {
   std::map<std::int32_t, std::string> messages;
   analysis::SampleSingleFunctionPictureInBlocks(
       window.right, window.bottom, count, kBlockSamples, [&](const plot::CurveSamples& samples) {
-        constexpr std::size_t kChunk = 64;
-        constexpr std::size_t kSlot = interpreter::kRoundTripRoom;
-        static char xs[kChunk * kSlot], ys[kChunk * kSlot];
-        std::uint8_t xl[kChunk], yl[kChunk];
-        for (std::size_t c = 0; c < samples.x.size() && rows.Ok(); c += kChunk) {
-          const std::size_t m = std::min(kChunk, samples.x.size() - c);
-          for (std::size_t j = 0; j < m; ++j) {
-            xl[j] = static_cast<std::uint8_t>(
-                interpreter::WriteRoundTrip(xs + j * kSlot, samples.x[c + j]) - (xs + j * kSlot));
-            yl[j] = static_cast<std::uint8_t>(
-                interpreter::WriteRoundTrip(ys + j * kSlot, samples.y[c + j]) - (ys + j * kSlot));
+        for (std::size_t i = 0; i < samples.x.size() && rows.Ok(); ++i) {
+          const std::int32_t status = samples.status[i];
+          if (status == 0) {
+            char* to = rows.Room(2 * interpreter::kRoundTripRoom + 8);
+            to = interpreter::WriteRoundTrip(to, samples.x[i]);
+            *to++ = ',';
+            to = interpreter::WriteRoundTrip(to, samples.y[i]);
+            std::memcpy(to, ",0,\n", 4);
+            rows.Advance(to + 4);
+            continue;
           }
-          for (std::size_t j = 0; j < m; ++j) {
-            const std::size_t i = c + j;
-            const std::int32_t status = samples.status[i];
-            if (status == 0) {
-              char* to = rows.Room(64);
-              std::memcpy(to, xs + j * kSlot, 24);
-              to += xl[j];
-              *to++ = ',';
-              std::memcpy(to, ys + j * kSlot, 24);
-              to += yl[j];
-              std::memcpy(to, ",0,\n", 4);
-              rows.Advance(to + 4);
-              continue;
-            }
-            rows.Text(std::string_view(xs + j * kSlot, xl[j]));
-            rows.Character(',');
-            auto message = messages.find(status);
-            if (message == messages.end()) {
-              message = messages.emplace(status, cli::CsvField(cli::StatusMessage(status))).first;
-            }
-            rows.Character(',');
-            rows.Whole(status);
-            rows.Character(',');
-            rows.Text(message->second);
-            rows.Character('\n');
+          rows.Number(samples.x[i]);
+          rows.Character(',');
+          auto message = messages.find(status);
+          if (message == messages.end()) {
+            message = messages.emplace(status, cli::CsvField(cli::StatusMessage(status))).first;
           }
+          rows.Character(',');
+          rows.Whole(status);
+          rows.Character(',');
+          rows.Text(message->second);
+          rows.Character('\n');
         }
         return rows.Ok();
       });
