@@ -60,7 +60,7 @@ struct Decimal {
 // The shortest decimal in the rounding interval of c 2^q (c > 0), the nearest one when there are
 // two, the even one on a tie; the ends belong to the interval when c is even. The digits may end
 // in zeros, and are at least 10^15 but for subnormal values.
-Decimal ShortestDecimal(std::uint64_t c, int q) {
+[[gnu::noinline]] Decimal ShortestDecimal(std::uint64_t c, int q) {
   constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
   // Below a power of two the lower neighbour is half as far (not for the least exponent).
   const bool narrowBelow = c == kHidden && q > -1074;
@@ -226,7 +226,7 @@ void Store(char* to, const Sixteen& digits) {
 }
 #endif
 
-char* WriteExponent(char* to, int exponent) {
+[[gnu::noinline]] char* WriteExponent(char* to, int exponent) {
   static constexpr char kPairs[] =
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -242,9 +242,8 @@ char* WriteExponent(char* to, int exponent) {
   return to + 2;
 }
 
-}  // namespace
-
-char* WriteRoundTrip(char* to, double value) {
+// The text of one value; inlined into each entry so that a row of two pays one call.
+[[gnu::always_inline]] inline char* Write(char* to, double value) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int biased = static_cast<int>(bits >> 52) & 0x7ff;
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -321,6 +320,18 @@ char* WriteRoundTrip(char* to, double value) {
   to[1] = '.';
   Store(to + 2, digits);
   return WriteExponent(to + (n > 1 ? n + 1 : 1), point - 1);
+}
+
+}  // namespace
+
+char* WriteRoundTrip(char* to, double value) {
+  return Write(to, value);
+}
+
+char* WriteRoundTripPair(char* to, double first, char separator, double second) {
+  to = Write(to, first);
+  *to++ = separator;
+  return Write(to, second);
 }
 
 }  // namespace interpreter

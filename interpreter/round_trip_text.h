@@ -14,5 +14,7 @@ constexpr int kRoundTripRoom = 48;
 // longer than the exponent form ("0.00012", "1e-04", "1e+22"); "inf", "-nan" and the like as
 // std::to_chars writes them.
 char* WriteRoundTrip(char* to, double value);
+// Two texts with `separator` between them (room for 2 kRoundTripRoom + 1), in one call.
+char* WriteRoundTripPair(char* to, double first, char separator, double second);
 
 }  // namespace interpreter

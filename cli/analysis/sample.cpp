@@ -94,9 +94,7 @@ int RunSample(const cli::CommandLine& line) {
           const std::int32_t status = samples.status[i];
           if (status == 0) {
             char* to = rows.Room(2 * interpreter::kRoundTripRoom + 8);
-            to = interpreter::WriteRoundTrip(to, samples.x[i]);
-            *to++ = ',';
-            to = interpreter::WriteRoundTrip(to, samples.y[i]);
+            to = interpreter::WriteRoundTripPair(to, samples.x[i], ',', samples.y[i]);
             std::memcpy(to, ",0,\n", 4);
             rows.Advance(to + 4);
             continue;
