@@ -99,7 +99,7 @@ struct Decimal {
 // ShortestDecimal for a normal value that is not a power of two (c in (2^52, 2^53)), the case
 // of nearly every value, in fewer instructions: the interval is symmetric, so the products of
 // its ends are the value's plus and minus g 2^(h + 1), and the digits are at least 10^15.
-Decimal ShortestSymmetric(std::uint64_t c, int q) {
+[[gnu::always_inline]] inline Decimal ShortestSymmetric(std::uint64_t c, int q) {
   const int k = (q * 315653) >> 20;  // floor(q log10 2)
   const int h = q + FloorLog2Pow10(-k) + 1;
   const Power& g = kPowers[-k - kPowerMin];
@@ -120,8 +120,8 @@ Decimal ShortestSymmetric(std::uint64_t c, int q) {
   const std::uint64_t out = c & 1;
   const std::uint64_t left = static_cast<std::uint64_t>(highLeft >> 64) +
                              ((static_cast<std::uint64_t>(highLeft) | out) != 0);
-  const std::uint64_t right = static_cast<std::uint64_t>(highRight >> 64) -
-                              (static_cast<std::uint64_t>(highRight) < out);
+  const std::uint64_t right =
+      static_cast<std::uint64_t>(highRight >> 64) - (static_cast<std::uint64_t>(highRight) < out);
   const std::uint64_t s = static_cast<std::uint64_t>(high >> 64) >> 2;
   const std::uint64_t t = s + 1;
   const std::uint64_t sp10 = s / 10 * 10;
@@ -135,9 +135,10 @@ Decimal ShortestSymmetric(std::uint64_t c, int q) {
   // s is the nearer below the midpoint 4 s + 2, and on it when even.
   const std::uint64_t midpoint = (s + t) << 1;
   const std::uint64_t whole = static_cast<std::uint64_t>(high >> 64);
-  const unsigned onMidpoint =
-      static_cast<unsigned>(whole == midpoint) & static_cast<unsigned>(static_cast<std::uint64_t>(high) == 0);
-  const unsigned sNearer = static_cast<unsigned>(whole < midpoint) | (onMidpoint & ~static_cast<unsigned>(s));
+  const unsigned onMidpoint = static_cast<unsigned>(whole == midpoint) &
+                              static_cast<unsigned>(static_cast<std::uint64_t>(high) == 0);
+  const unsigned sNearer =
+      static_cast<unsigned>(whole < midpoint) | (onMidpoint & ~static_cast<unsigned>(s));
   const std::uint64_t near = t - (uIn & (~wIn | sNearer) & 1);
   const std::uint64_t tens = tp10 - 10 * static_cast<std::uint64_t>(upIn);
   const std::uint64_t pickTens = 0 - static_cast<std::uint64_t>(upIn | wpIn);
@@ -178,7 +179,7 @@ struct Sixteen {
   int zeros;
 };
 
-Sixteen SixteenDigits(std::uint32_t first, std::uint32_t second) {
+[[gnu::always_inline]] inline Sixteen SixteenDigits(std::uint32_t first, std::uint32_t second) {
   const __m128i x = _mm_set_epi64x(second, first);
   // x / 10^4 as x ceil(2^40 / 10^4) / 2^40, exact below 10^8
   const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi64x(109951163)), 40);
@@ -207,7 +208,7 @@ struct Sixteen {
   int zeros;
 };
 
-Sixteen SixteenDigits(std::uint32_t first, std::uint32_t second) {
+[[gnu::always_inline]] inline Sixteen SixteenDigits(std::uint32_t first, std::uint32_t second) {
   Sixteen result{{}, 0};
   bool trailing = true;
   for (int i = 15; i >= 0; --i) {
