@@ -103,18 +103,14 @@ struct Decimal {
   const int k = (q * 315653) >> 20;  // floor(q log10 2)
   const int h = q + FloorLog2Pow10(-k) + 1;
   const Power& g = kPowers[-k - kPowerMin];
-  // 4 c 2^h g over 2^64 (bits 64 .. 191 of the product) and its lowest 64 bits.
+  // Bits 64 .. 191 of m g: of the value, four times, and of its interval's ends.
+  const auto product = [&g](std::uint64_t m) {
+    return static_cast<u128>(m) * g.high + (static_cast<u128>(m) * g.low >> 64);
+  };
   const std::uint64_t cp = c << (h + 2);
-  const u128 partial = static_cast<u128>(cp) * g.low;
-  const std::uint64_t low = static_cast<std::uint64_t>(partial);
-  const u128 high = static_cast<u128>(cp) * g.high + (partial >> 64);
-  // g 2^(h + 1) in the same two parts.
-  const int shift = h + 1;  // 2 .. 5
-  const std::uint64_t deltaLow = g.low << shift;
-  const u128 deltaHigh = static_cast<u128>(g.high >> (64 - shift)) << 64 |
-                         ((g.high << shift) | (g.low >> (64 - shift)));
-  const u128 highRight = high + deltaHigh + (low + deltaLow < low);
-  const u128 highLeft = high - deltaHigh - (low < deltaLow);
+  const u128 high = product(cp);
+  const u128 highLeft = product(cp - (std::uint64_t{2} << h));
+  const u128 highRight = product(cp + (std::uint64_t{2} << h));
   // Rounded to odd, the ends compare with a multiple of four m as these parts do with m 2^64;
   // an odd c leaves the ends out. So m lies in the interval when left <= m <= right.
   const std::uint64_t out = c & 1;
@@ -181,6 +177,9 @@ struct Sixteen {
 
 [[gnu::always_inline]] inline Sixteen SixteenDigits(std::uint32_t first, std::uint32_t second) {
   const __m128i x = _mm_set_epi64x(second, first);
+  // In registers: GCC would otherwise make the two small multiplications five shifts and adds.
+  __m128i hundred = _mm_set1_epi16(100), ten = _mm_set1_epi16(10);
+  asm("" : "+x"(hundred), "+x"(ten));
   // x / 10^4 as x ceil(2^40 / 10^4) / 2^40, exact below 10^8
   const __m128i high = _mm_srli_epi64(_mm_mul_epu32(x, _mm_set1_epi64x(109951163)), 40);
   const __m128i low = _mm_sub_epi64(x, _mm_mul_epu32(high, _mm_set1_epi64x(10000)));
@@ -188,11 +187,10 @@ struct Sixteen {
   // / 100 as * 5243 / 2^19 and / 10 as * 6554 / 2^16, exact below 10^4 and 10^2
   const __m128i hundreds = _mm_srli_epi16(_mm_mulhi_epu16(fours, _mm_set1_epi16(5243)), 3);
   const __m128i twos = _mm_or_si128(
-      hundreds,
-      _mm_slli_epi32(_mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, _mm_set1_epi16(100))), 16));
+      hundreds, _mm_slli_epi32(_mm_sub_epi16(fours, _mm_mullo_epi16(hundreds, hundred)), 16));
   const __m128i tens = _mm_mulhi_epu16(twos, _mm_set1_epi16(6554));
-  const __m128i digits = _mm_or_si128(
-      tens, _mm_slli_epi16(_mm_sub_epi16(twos, _mm_mullo_epi16(tens, _mm_set1_epi16(10))), 8));
+  const __m128i digits =
+      _mm_or_si128(tens, _mm_slli_epi16(_mm_sub_epi16(twos, _mm_mullo_epi16(tens, ten)), 8));
   const unsigned zeros =
       static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(digits, _mm_setzero_si128())));
   return {_mm_or_si128(digits, _mm_set1_epi8('0')),
