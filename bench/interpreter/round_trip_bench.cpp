@@ -44,32 +44,31 @@ Values RandomBits() {
 
 const Values kCases[] = {Rows(), RandomBits()};
 
-void Library(benchmark::State& state) {
+// Writes the case's pairs "a,b" one after the other, as the rows of a block.
+template <typename WritePair>
+void WritePairs(benchmark::State& state, WritePair writePair) {
   const Values& values = kCases[state.range(0)];
   std::vector<char> text(kValues * 64);
   for (auto _ : state) {
     char* to = text.data();
-    for (int i = 0; i < kValues; ++i) {
-      to = std::to_chars(to, to + 32, values.first[i]).ptr;
-      *to++ = ',';
-      to = std::to_chars(to, to + 32, values.second[i]).ptr;
-    }
+    for (int i = 0; i < kValues; ++i) to = writePair(to, values.first[i], values.second[i]);
     benchmark::DoNotOptimize(to);
   }
   state.SetLabel(state.range(0) == 0 ? "sample rows" : "random bits");
 }
 
+void Library(benchmark::State& state) {
+  WritePairs(state, [](char* to, double first, double second) {
+    to = std::to_chars(to, to + 32, first).ptr;
+    *to++ = ',';
+    return std::to_chars(to, to + 32, second).ptr;
+  });
+}
+
 void Own(benchmark::State& state) {
-  const Values& values = kCases[state.range(0)];
-  std::vector<char> text(kValues * 64);
-  for (auto _ : state) {
-    char* to = text.data();
-    for (int i = 0; i < kValues; ++i) {
-      to = interpreter::WriteRoundTripPair(to, values.first[i], ',', values.second[i]);
-    }
-    benchmark::DoNotOptimize(to);
-  }
-  state.SetLabel(state.range(0) == 0 ? "sample rows" : "random bits");
+  WritePairs(state, [](char* to, double first, double second) {
+    return interpreter::WriteRoundTripPair(to, first, ',', second);
+  });
 }
 
 BENCHMARK(Library)->DenseRange(0, 1);
