@@ -135,10 +135,13 @@ struct Decimal {
                               static_cast<unsigned>(static_cast<std::uint64_t>(high) == 0);
   const unsigned sNearer =
       static_cast<unsigned>(whole < midpoint) | (onMidpoint & ~static_cast<unsigned>(s));
-  const std::uint64_t near = t - (uIn & (~wIn | sNearer) & 1);
-  const std::uint64_t tens = tp10 - 10 * static_cast<std::uint64_t>(upIn);
-  const std::uint64_t pickTens = 0 - static_cast<std::uint64_t>(upIn | wpIn);
-  return {near ^ ((near ^ tens) & pickTens), k};
+  // Conditional moves, one per test (t when s is out, s when t is out, else the nearer).
+  std::uint64_t digits = sNearer & 1 ? s : t;
+  digits = wIn ? digits : s;
+  digits = uIn ? digits : t;
+  digits = upIn ? sp10 : digits;
+  digits = wpIn ? tp10 : digits;
+  return {digits, k};
 }
 
 constexpr std::uint64_t kPow10[] = {1,
