@@ -244,8 +244,13 @@ void Store(char* to, const Sixteen& digits) {
   return to + 2;
 }
 
-// The text of one value; inlined into each entry so that a row of two pays one call.
-[[gnu::always_inline]] inline char* Write(char* to, double value) {
+// The text of `decimal` at `to` (after the sign), `start` and `value` for the rare form that
+// the library writes.
+[[gnu::always_inline]] inline char* WriteDecimal(char* to, char* start, Decimal decimal,
+                                                 double value);
+
+// Zero, infinities, NaNs, subnormals and powers of two: out of the common path.
+[[gnu::noinline]] char* WriteRare(char* to, double value) {
   const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
   const int biased = static_cast<int>(bits >> 52) & 0x7ff;
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -253,17 +258,32 @@ void Store(char* to, const Sixteen& digits) {
   char* const start = to;
   *to = '-';
   to += bits >> 63;
-  Decimal decimal;
-  if (biased != 0 && fraction != 0) {
-    decimal = ShortestSymmetric(fraction | std::uint64_t{1} << 52, biased - 1075);
-  } else if (biased != 0) {
-    decimal = ShortestDecimal(std::uint64_t{1} << 52, biased - 1075);
-  } else if (fraction != 0) {
-    decimal = ShortestDecimal(fraction, -1074);
-  } else {
+  if (biased == 0 && fraction == 0) {
     *to = '0';
     return to + 1;
   }
+  const Decimal decimal = biased == 0 ? ShortestDecimal(fraction, -1074)
+                                      : ShortestDecimal(std::uint64_t{1} << 52, biased - 1075);
+  return WriteDecimal(to, start, decimal, value);
+}
+
+// The text of one value; inlined into each entry so that a row of two pays one call.
+[[gnu::always_inline]] inline char* Write(char* to, double value) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+  const unsigned biased = static_cast<unsigned>(bits >> 52) & 0x7ff;
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  if (fraction == 0 || biased - 1 >= 0x7fe) [[unlikely]] {
+    return WriteRare(to, value);
+  }
+  char* const start = to;
+  *to = '-';
+  to += bits >> 63;
+  return WriteDecimal(
+      to, start,
+      ShortestSymmetric(fraction | std::uint64_t{1} << 52, static_cast<int>(biased) - 1075), value);
+}
+
+char* WriteDecimal(char* to, char* start, Decimal decimal, double value) {
   // The digits as seventeen, zeros appended: a first digit and two words of eight.
   constexpr std::uint64_t kSixteen = 10000000000000000;
   if (decimal.digits >= 10 * kSixteen) {
