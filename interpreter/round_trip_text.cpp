@@ -78,7 +78,6 @@ struct Decimal {
   // One multiple of ten at most lies in an interval narrower than ten: a digit fewer.
   const std::uint64_t sp10 = s / 10 * 10;
   const std::uint64_t tp10 = sp10 + 10;
-  // The choice in bit operations: data-dependent branches here mispredict about one time in ten.
   const unsigned upIn = vbl + out <= sp10 << 2;
   const unsigned wpIn = (tp10 << 2) + out <= vbr;
   const unsigned uIn = vbl + out <= s << 2;
@@ -97,8 +96,8 @@ struct Decimal {
 }
 
 // ShortestDecimal for a normal value that is not a power of two (c in (2^52, 2^53)), the case
-// of nearly every value, in fewer instructions: the interval is symmetric, so the products of
-// its ends are the value's plus and minus g 2^(h + 1), and the digits are at least 10^15.
+// of nearly every value, in fewer instructions: its interval is symmetric, the ends belong to it
+// alike, and the digits are at least 10^15, so s >= 10 needs no test.
 [[gnu::always_inline]] inline Decimal ShortestSymmetric(std::uint64_t c, int q) {
   const int k = (q * 315653) >> 20;  // floor(q log10 2)
   const int h = q + FloorLog2Pow10(-k) + 1;
@@ -122,8 +121,8 @@ struct Decimal {
   const std::uint64_t t = s + 1;
   const std::uint64_t sp10 = s / 10 * 10;
   const std::uint64_t tp10 = sp10 + 10;
-  // At most one multiple of ten lies in it, and s or t always does. The choice is made in bit
-  // operations: branches on these tests would mispredict about one time in ten.
+  // At most one multiple of ten lies in it, and s or t always does. No branch on these tests:
+  // they would mispredict about one time in ten.
   const unsigned upIn = left <= sp10 << 2;
   const unsigned wpIn = tp10 << 2 <= right;
   const unsigned uIn = left <= s << 2;
@@ -284,7 +283,7 @@ void Store(char* to, const Sixteen& digits) {
 }
 
 char* WriteDecimal(char* to, char* start, Decimal decimal, double value) {
-  // The digits as seventeen, zeros appended: a first digit and two words of eight.
+  // The digits as seventeen, zeros appended: a first digit and sixteen in one pass.
   constexpr std::uint64_t kSixteen = 10000000000000000;
   if (decimal.digits >= 10 * kSixteen) {
     decimal = {decimal.digits / 10, decimal.exponent + 1};  // t or the multiple of ten was 10^17

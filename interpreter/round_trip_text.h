@@ -1,5 +1,5 @@
 // The shortest text that reads back as the same double, made without a library call: the text
-// std::to_chars gives for a double without a format, a few times faster.
+// std::to_chars gives for a double without a format, in less than half its time.
 #pragma once
 
 namespace interpreter {
