@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,5 +97,11 @@ Rect CallBounds(const DrawCall& call);
 
 // Draws the calls into `target` through a DeviceContext: the pixels the calls made at first.
 void ReplayCalls(const DrawCalls& calls, Surface& target);
+
+// Draws the record's picture again band by band, from the top, each band of `bandRows` rows
+// (the last one may have fewer) in one surface of the record's size that holds those rows, and
+// hands each to `take`, which returns false to stop. The picture's pixels are never all held.
+void ReplayInBands(const DrawingRecord& record, std::int32_t bandRows,
+                   const std::function<bool(const Surface& band)>& take);
 
 }  // namespace platform
