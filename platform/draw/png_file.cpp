@@ -174,6 +174,23 @@ void ForEachBand(const Surface& picture, const BandVisitor& take) {
   ReplayInBands(*picture.Record(), rows, take);
 }
 
+// The first column from `from` on whose pixel is not `pixel`, or `width`: pictures are mostly
+// long runs of one colour, compared here four pixels at a time.
+std::size_t RunEnd(const std::uint32_t* row, std::size_t from, std::size_t width,
+                   std::uint32_t pixel) {
+  std::size_t x = from;
+#if defined(__SSE2__)
+  const __m128i run = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; x + 4 <= width; x += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const int same = _mm_movemask_epi8(_mm_cmpeq_epi32(four, run));
+    if (same != 0xFFFF) return x + static_cast<std::size_t>(std::countr_one(unsigned(same))) / 4;
+  }
+#endif
+  while (x < width && row[x] == pixel) ++x;
+  return x;
+}
+
 // The picture's colours in the order they first appear, read in one pass that looks a pixel up
 // only where the colour changes along a row; false as soon as there are more than 256, so a
 // picture in true colour is read only up to its 257th colour before its rows are encoded once.
@@ -188,14 +205,10 @@ bool FillPalette(const Surface& picture, Palette& palette) {
     }
     for (std::int32_t y = band.HeldTop(); fits && y < band.HeldBottom(); ++y) {
       const std::uint32_t* row = band.Row(y);
-      for (std::size_t x = 0; x < width; ++x) {
-        if (row[x] != last) {
-          last = row[x];
-          if (palette.IndexOf(last) < 0) {
-            fits = false;
-            break;
-          }
-        }
+      for (std::size_t x = RunEnd(row, 0, width, last); fits && x < width;
+           x = RunEnd(row, x, width, last)) {
+        last = row[x];
+        fits = palette.IndexOf(last) >= 0;
       }
     }
     return fits;
@@ -209,16 +222,19 @@ void IndexedRows(const Surface& picture, Palette& palette, RowCompressor& compre
   const std::size_t width = static_cast<std::size_t>(picture.Width());
   std::vector<std::uint8_t> line(width + 1, 0);
   std::uint32_t last = palette.Colours().front();
-  int lastIndex = 0;
+  std::uint8_t lastIndex = 0;
   ForEachBand(picture, [&](const Surface& band) {
     for (std::int32_t y = band.HeldTop(); y < band.HeldBottom(); ++y) {
       const std::uint32_t* row = band.Row(y);
-      for (std::size_t x = 0; x < width; ++x) {
-        if (row[x] != last) {
+      std::uint8_t* indices = line.data() + 1;
+      for (std::size_t x = 0; x < width;) {
+        const std::size_t end = RunEnd(row, x, width, last);
+        std::memset(indices + x, lastIndex, end - x);
+        x = end;
+        if (x < width) {
           last = row[x];
-          lastIndex = palette.IndexOf(last);
+          lastIndex = static_cast<std::uint8_t>(palette.IndexOf(last));
         }
-        line[x + 1] = static_cast<std::uint8_t>(lastIndex);
       }
       compressor.Add(line.data(), line.size());
     }
