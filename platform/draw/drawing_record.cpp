@@ -214,16 +214,14 @@ void ReplayCalls(const DrawCalls& calls, Surface& target) {
   for (const DrawCall& call : calls) ReplayCall(dc, call);
 }
 
-void ReplayInBands(const DrawingRecord& record, std::int32_t bandRows,
+void ReplayInBands(const DrawingRecord& record, Surface& band,
                    const std::function<bool(const Surface& band)>& take) {
   const DrawCalls& calls = record.Calls();
   std::vector<Rect> bounds;
   bounds.reserve(calls.size());
   for (const DrawCall& call : calls) bounds.push_back(CallBounds(call));
-  // One band's storage for all of them: its pages are faulted in once.
-  Surface band = Surface::Band(record.Width(), record.Height(), std::max(bandRows, 1));
   DeviceContext dc(band);
-  for (std::int32_t top = 0; top < record.Height(); top = band.HeldBottom()) {
+  for (std::int32_t top = 0; top < band.Height(); top = band.HeldBottom()) {
     band.MoveBand(top);
     for (std::size_t i = 0; i < calls.size(); ++i) {
       const Rect& area = bounds[i];

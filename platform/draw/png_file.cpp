@@ -161,18 +161,36 @@ using BandVisitor = std::function<bool(const Surface& band)>;
 // encoding, and cost few page faults.
 constexpr std::size_t kBandBytes = std::size_t{1} << 20;
 
-// A surface that holds all its rows is one band; one that holds fewer is drawn again from its
-// record in bands.
-void ForEachBand(const Surface& picture, const BandVisitor& take) {
-  if (picture.HoldsAllRows()) {
-    take(picture);
-    return;
+// Where the rows come from: a surface that holds them all, or a surface's record drawn again
+// in bands, in one band's storage for every pass; a picture of one band is drawn once, whole.
+class PictureRows {
+ public:
+  explicit PictureRows(const Surface& picture) : picture(&picture) {
+    if (picture.HoldsAllRows()) return;
+    const std::size_t rowBytes = std::size_t(picture.Width()) * sizeof(std::uint32_t);
+    const auto rows = static_cast<std::int32_t>(std::clamp<std::size_t>(
+        kBandBytes / rowBytes, 1, static_cast<std::size_t>(picture.Height())));
+    if (rows < picture.Height()) {
+      band = Surface::Band(picture.Width(), picture.Height(), rows);
+      return;
+    }
+    band = Surface(picture.Width(), picture.Height());
+    ReplayCalls(picture.Record()->Calls(), band);
+    this->picture = &band;
   }
-  const std::size_t rowBytes = std::size_t(picture.Width()) * sizeof(std::uint32_t);
-  const auto rows = static_cast<std::int32_t>(std::clamp<std::size_t>(
-      kBandBytes / rowBytes, 1, static_cast<std::size_t>(picture.Height())));
-  ReplayInBands(*picture.Record(), rows, take);
-}
+
+  void ForEachBand(const BandVisitor& take) {
+    if (picture->HoldsAllRows()) {
+      take(*picture);
+    } else {
+      ReplayInBands(*picture->Record(), band, take);
+    }
+  }
+
+ private:
+  const Surface* picture;
+  Surface band;
+};
 
 // The first column from `from` on whose pixel is not `pixel`, or `width`: pictures are mostly
 // long runs of one colour, compared here four pixels at a time.
@@ -194,11 +212,10 @@ std::size_t RunEnd(const std::uint32_t* row, std::size_t from, std::size_t width
 // The picture's colours in the order they first appear, read in one pass that looks a pixel up
 // only where the colour changes along a row; false as soon as there are more than 256, so a
 // picture in true colour is read only up to its 257th colour before its rows are encoded once.
-bool FillPalette(const Surface& picture, Palette& palette) {
-  const std::size_t width = static_cast<std::size_t>(picture.Width());
+bool FillPalette(PictureRows& picture, std::size_t width, Palette& palette) {
   bool fits = true;
   std::uint32_t last = 0;
-  ForEachBand(picture, [&](const Surface& band) {
+  picture.ForEachBand([&](const Surface& band) {
     if (palette.Colours().empty()) {
       last = band.Bits()[0];
       fits = palette.IndexOf(last) >= 0;
@@ -218,12 +235,12 @@ bool FillPalette(const Surface& picture, Palette& palette) {
 
 // The compressed rows, each the filter byte 0 (none) and one palette index per pixel, from a
 // palette that holds every colour of the picture.
-void IndexedRows(const Surface& picture, Palette& palette, RowCompressor& compressor) {
-  const std::size_t width = static_cast<std::size_t>(picture.Width());
+void IndexedRows(PictureRows& picture, std::size_t width, Palette& palette,
+                 RowCompressor& compressor) {
   std::vector<std::uint8_t> line(width + 1, 0);
   std::uint32_t last = palette.Colours().front();
   std::uint8_t lastIndex = 0;
-  ForEachBand(picture, [&](const Surface& band) {
+  picture.ForEachBand([&](const Surface& band) {
     for (std::int32_t y = band.HeldTop(); y < band.HeldBottom(); ++y) {
       const std::uint32_t* row = band.Row(y);
       std::uint8_t* indices = line.data() + 1;
@@ -268,10 +285,9 @@ void PutRgb(const std::uint32_t* pixels, std::size_t count, std::uint8_t* out) {
 }
 
 // The compressed rows, each the filter byte 0 and red, green and blue per pixel.
-void RgbRows(const Surface& picture, RowCompressor& compressor) {
-  const std::size_t width = static_cast<std::size_t>(picture.Width());
+void RgbRows(PictureRows& picture, std::size_t width, RowCompressor& compressor) {
   std::vector<std::uint8_t> line(3 * width + 1, 0);
-  ForEachBand(picture, [&](const Surface& band) {
+  picture.ForEachBand([&](const Surface& band) {
     for (std::int32_t y = band.HeldTop(); y < band.HeldBottom(); ++y) {
       PutRgb(band.Row(y), width, line.data() + 1);
       compressor.Add(line.data(), line.size());
@@ -299,13 +315,15 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view type,
 
 std::vector<std::uint8_t> EncodePng(const Surface& surface, PngCompression compression) {
   if (surface.IsEmpty() || (!surface.HoldsAllRows() && surface.Record() == nullptr)) return {};
+  PictureRows rows(surface);
+  const std::size_t width = static_cast<std::size_t>(surface.Width());
   Palette palette;
-  const bool indexed = FillPalette(surface, palette);
+  const bool indexed = FillPalette(rows, width, palette);
   RowCompressor compressor(compression);
   if (indexed) {
-    IndexedRows(surface, palette, compressor);
+    IndexedRows(rows, width, palette, compressor);
   } else {
-    RgbRows(surface, compressor);
+    RgbRows(rows, width, compressor);
   }
   const std::vector<std::uint8_t> packed = compressor.Finish();
   if (packed.empty()) return {};

@@ -155,10 +155,11 @@ TEST(Bands, ARecordDrawnAgainInBandsGivesThePictureDrawnWhole) {
     c.draw(dc);
     for (const int rows : {1, 7, kHeight}) {
       int next = 0;
-      platform::ReplayInBands(*recording.Record(), rows, [&](const Surface& band) {
-        EXPECT_EQ(band.HeldTop(), next);
-        EXPECT_EQ(RowsThatDiffer(band, whole), std::vector<int>{}) << c.name << ", " << rows;
-        next = band.HeldBottom();
+      Surface band = Surface::Band(kWidth, kHeight, rows);
+      platform::ReplayInBands(*recording.Record(), band, [&](const Surface& drawn) {
+        EXPECT_EQ(drawn.HeldTop(), next);
+        EXPECT_EQ(RowsThatDiffer(drawn, whole), std::vector<int>{}) << c.name << ", " << rows;
+        next = drawn.HeldBottom();
         return true;
       });
       EXPECT_EQ(next, kHeight) << c.name;
@@ -169,7 +170,8 @@ TEST(Bands, ARecordDrawnAgainInBandsGivesThePictureDrawnWhole) {
 TEST(Bands, AStopAfterABandDrawsNoMore) {
   Surface recording = Surface::RecordingOnly(kWidth, kHeight, platform::colours::White);
   int bands = 0;
-  platform::ReplayInBands(*recording.Record(), 10,
+  Surface band = Surface::Band(kWidth, kHeight, 10);
+  platform::ReplayInBands(*recording.Record(), band,
                           [&bands](const Surface&) { return ++bands < 2; });
   EXPECT_EQ(bands, 2);
 }
