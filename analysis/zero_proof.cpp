@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "analysis/ball_proofs.h"
 #include "analysis/method_runs.h"
@@ -29,6 +31,36 @@ double Middle(const Enclosure& e) {
   return e.lo + (e.hi - e.lo) / 2;
 }
 
+// One step of the doubles past a result rounded to nearest passes its exact value (by the
+// bits of a finite double, which count its place among the doubles of its sign).
+double Down(double v) {
+  if (v == 0) return -std::numeric_limits<double>::denorm_min();
+  if (!std::isfinite(v)) return v;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  return std::bit_cast<double>(v > 0 ? bits - 1 : bits + 1);
+}
+
+double Up(double v) {
+  return -Down(-v);
+}
+
+// F(end) = F(from) + F'(t) (end - from) for some t between them (the mean value theorem, F
+// differentiable on the range holding both): an enclosure of the real F at `end` alone, not
+// of what the point evaluator returns there. Every operation is rounded outward.
+Enclosure MeanValue(const Enclosure& atFrom, interpreter::SlopeEnclosure slope, double from,
+                    double end) {
+  if (end == from) return atFrom;
+  const double step = end - from;  // never rounded to 0: the doubles are distinct
+  double changeLo = INFINITY, changeHi = -INFINITY;
+  for (const double s : {slope.lo, slope.hi}) {
+    for (const double t : {Down(step), Up(step)}) {
+      changeLo = std::min(changeLo, Down(s * t));
+      changeHi = std::max(changeHi, Up(s * t));
+    }
+  }
+  return {Down(atFrom.lo + changeLo), Up(atFrom.hi + changeHi), Decoration::DefinedContinuous};
+}
+
 // Where |F| is bounded away from 0 on every piece: the sign all pieces share (0 if mixed).
 struct Bounds {
   bool excludesZero = false;
@@ -46,7 +78,7 @@ class ZeroProver {
   void Examine(ProofRange range, double zero) {
     proof.interval = range;
     if (Continuous(range.lo, range.hi)) {
-      ExamineContinuous(range, zero);
+      if (!MeanValueZero(range, zero)) ExamineContinuous(range, zero);
     } else {
       ExamineTrouble(range, zero);
     }
@@ -67,7 +99,40 @@ class ZeroProver {
     return ball.Evaluate(lo, hi);
   }
 
-  Enclosure At(double x) { return Ball(x, x); }
+  // The last point evaluated, which the general examination may ask for again.
+  Enclosure At(double x) {
+    if (!lastPoint || lastPoint->first != x) lastPoint = {x, Ball(x, x)};
+    return lastPoint->second;
+  }
+
+  interpreter::SlopeEnclosure Slope(ProofRange range) {
+    if (!lastSlope || lastSlope->first.lo != range.lo || lastSlope->first.hi != range.hi) {
+      ++proof.ballEvaluations;
+      lastSlope = {range, derivative.Evaluate(range.lo, range.hi)};
+    }
+    return lastSlope->second;
+  }
+
+  // The cheap proof, tried first on a range where F is continuous: F signed at one end (the
+  // result when it is one) and F' never 0 on the range. The mean value theorem then encloses F
+  // at the other end, and where the two have opposite signs the zero is proven and unique (F
+  // strictly monotone) with two ball evaluations instead of three or four; the end evaluated
+  // meets the values of the functions that the range's evaluation has just computed there.
+  // Otherwise the general examination decides.
+  bool MeanValueZero(ProofRange range, double zero) {
+    const double anchor = zero == range.hi ? range.hi : range.lo;
+    const Enclosure at = At(anchor);
+    if (Sign(at) == 0 || proof.ballEvaluations >= budget) return false;
+    const interpreter::SlopeEnclosure slope = Slope(range);
+    if (!std::isfinite(slope.lo) || !std::isfinite(slope.hi) || !(slope.lo > 0 || slope.hi < 0)) {
+      return false;
+    }
+    const Enclosure lo = MeanValue(at, slope, anchor, range.lo);
+    const Enclosure hi = MeanValue(at, slope, anchor, range.hi);
+    if (!Opposite(lo, hi)) return false;
+    ProvenZero(range, lo, hi);
+    return true;
+  }
 
   bool Continuous(double lo, double hi) {
     return Ball(lo, hi).decoration == Decoration::DefinedContinuous;
@@ -273,8 +338,7 @@ class ZeroProver {
   // F' on the proven interval, counted with the ball evaluations.
   void ProveUnique() {
     if (proof.ballEvaluations >= budget) return;
-    ++proof.ballEvaluations;
-    proof.slope = derivative.Evaluate(proof.interval.lo, proof.interval.hi);
+    proof.slope = Slope(proof.interval);
     proof.slopeKnown = std::isfinite(proof.slope.lo) && std::isfinite(proof.slope.hi);
     proof.unique = proof.slope.lo > 0 || proof.slope.hi < 0;
   }
@@ -282,6 +346,8 @@ class ZeroProver {
   const double width;  // of the interval examined first, for the resolution of the bisection
   const std::int64_t budget;
   bool spent = false;
+  std::optional<std::pair<double, Enclosure>> lastPoint;
+  std::optional<std::pair<ProofRange, interpreter::SlopeEnclosure>> lastSlope;
   interpreter::BallEvaluator& ball = SharedBallEvaluators().ball;
   interpreter::BallDerivative& derivative = SharedBallEvaluators().derivative;
 };
@@ -301,6 +367,8 @@ ZeroProof ProveZero(ZeroMethod method, std::int64_t budget) {
     proof.gap = ZeroProofGap::NoResult;
     return proof;
   }
+  // Every proof pays for its own values, as the first after a run does.
+  SharedBallEvaluators().ball.Forget();
   const ProofRange centred{zero - tolerance / 2, zero + tolerance / 2};
   const numerics::ZeroRunRecord& run = LastZeroRunRecord();
   std::optional<ProofRange> bracket;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "interpreter/ball_kernels.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/function_list.h"
 #include "interpreter/program.h"
@@ -365,9 +366,9 @@ SlopeEnclosure BallDerivative::Evaluate(double xLo, double xHi) {
         arf_t bound;
         arf_init(bound);
         arb_get_lbound_arf(bound, result.slope, slope::kPrecision);
-        const double lo = arf_get_d(bound, ARF_RND_FLOOR);
+        const double lo = ball::ToDouble(bound, ARF_RND_FLOOR);
         arb_get_ubound_arf(bound, result.slope, slope::kPrecision);
-        const double hi = arf_get_d(bound, ARF_RND_CEIL);
+        const double hi = ball::ToDouble(bound, ARF_RND_CEIL);
         arf_clear(bound);
         return {lo, hi};
       }

@@ -24,6 +24,10 @@ BallEvaluator::BallEvaluator() : workspace_(std::make_unique<ball::Workspace>())
 
 BallEvaluator::~BallEvaluator() = default;
 
+void BallEvaluator::Forget() {
+  workspace_->remembered = {};
+}
+
 // The four forms of operator K, as in the point evaluator.
 #define CURVIMO_OPERATOR_CASES(K, character)                                                \
   case Op::K: /* (a b -- a op b) */                                                         \

@@ -56,6 +56,11 @@ class BallEvaluator {
   // PossiblyUndefined.
   Enclosure Evaluate(double xLo, double xHi);
 
+  // The workspace remembers the last few values of the functions at doubles, which the
+  // evaluations of one proof share (an interval, then its ends). A proof that should pay for
+  // all of its own values, as one after a new run does, starts with this.
+  void Forget();
+
  private:
   std::unique_ptr<ball::Workspace> workspace_;
 };

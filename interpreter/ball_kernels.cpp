@@ -36,8 +36,6 @@ constexpr double kMagnitudeRuleFloor = 1e306 * (1 - 1e-9);
 constexpr Decoration kContinuous = Decoration::DefinedContinuous;
 constexpr Decoration kUndefined = Decoration::PossiblyUndefined;
 
-using ArbFunction = void (*)(arb_t, const arb_t, slong);
-
 bool IsFinite(Interval v) {
   return v.lo > -kInfinity && v.hi < kInfinity;
 }
@@ -65,19 +63,45 @@ Step Finish(Interval v, Decoration decoration) {
   return {v, IsFinite(v) ? decoration : kUndefined};
 }
 
+}  // namespace
+
+// The common case by hand, a normal double: the top 53 bits of the mantissa, one more where
+// bits below them are set and the rounding leads away from 0.
+double ToDouble(const arf_t x, arf_rnd_t direction) {
+  static_assert(FLINT_BITS == 64);
+  if (ARF_IS_SPECIAL(x) || !ARF_IS_LAGOM(x) || ARF_EXP(x) < -960 || ARF_EXP(x) > 1000 ||
+      (direction != ARF_RND_FLOOR && direction != ARF_RND_CEIL)) {
+    return arf_get_d(x, direction);
+  }
+  mp_srcptr limbs;
+  mp_size_t size;
+  ARF_GET_MPN_READONLY(limbs, size, x);
+  const mp_limb_t top = limbs[size - 1];  // its highest bit set: x = 0.top... 2^ARF_EXP(x)
+  std::uint64_t mantissa = top >> 11;
+  bool below = (top & 0x7ff) != 0;
+  for (mp_size_t i = 0; i + 1 < size && !below; ++i) below = limbs[i] != 0;
+  const bool negative = ARF_SGNBIT(x);
+  if (below && (negative ? direction == ARF_RND_FLOOR : direction == ARF_RND_CEIL)) ++mantissa;
+  const double scale = std::bit_cast<double>(std::uint64_t(ARF_EXP(x) - 53 + 1023) << 52);
+  const double v = static_cast<double>(mantissa) * scale;  // exact: a normal double
+  return negative ? -v : v;
+}
+
+namespace {
+
 // The doubles enclosing a ball; the whole line when Arb could not bound it.
 Interval Bounds(const arb_t ball, Workspace& w) {
   if (!arb_is_finite(ball)) return kWholeLine;
   arb_get_lbound_arf(w.lower, ball, kPrecision);
   arb_get_ubound_arf(w.upper, ball, kPrecision);
-  return {arf_get_d(w.lower, ARF_RND_FLOOR), arf_get_d(w.upper, ARF_RND_CEIL)};
+  return {ToDouble(w.lower, ARF_RND_FLOOR), ToDouble(w.upper, ARF_RND_CEIL)};
 }
 
 // Runs compute(precision), which sets w.result, again with more precision where the first try
 // falls short of a double's accuracy (near a zero or a pole).
 template <typename Compute>
-void ToDoubleAccuracy(Compute compute, Workspace& w) {
-  for (slong precision = kPrecision;; precision *= 2) {
+void ToDoubleAccuracy(Compute compute, Workspace& w, slong start = kPrecision) {
+  for (slong precision = start;; precision *= 2) {
     compute(precision);
     if (!arb_is_finite(w.result) || precision >= kMostPrecision ||
         arb_rel_accuracy_bits(w.result) >= kAccuracyBits)
@@ -85,11 +109,35 @@ void ToDoubleAccuracy(Compute compute, Workspace& w) {
   }
 }
 
-// f of one double (infinities give f's limits where Arb knows them).
-Interval AtPoint(ArbFunction f, double v, Workspace& w) {
-  arb_set_d(w.argument, v);
-  ToDoubleAccuracy([&](slong precision) { f(w.result, w.argument, precision); }, w);
-  return Bounds(w.result, w);
+bool Same(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The value `function` (a power when none) gave at (argument, exponent) before, or compute(),
+// remembered. A slot never used holds no power of 0, which PowerAt does not ask for.
+template <typename Compute>
+Interval Remember(ArbFunction function, double argument, double exponent, Compute compute,
+                  Workspace& w) {
+  for (const Remembered& r : w.remembered) {
+    if (r.function == function && Same(r.argument, argument) && Same(r.exponent, exponent)) {
+      return r.value;
+    }
+  }
+  const Interval value = compute();
+  w.remembered[w.nextRemembered++ % w.remembered.size()] = {function, argument, exponent, value};
+  return value;
+}
+
+// f of one double (infinities give f's limits where Arb knows them), from `start` bits on.
+Interval AtPoint(ArbFunction f, double v, Workspace& w, slong start = kPrecision) {
+  return Remember(
+      f, v, 0,
+      [&] {
+        arb_set_d(w.argument, v);
+        ToDoubleAccuracy([&](slong precision) { f(w.result, w.argument, precision); }, w, start);
+        return Bounds(w.result, w);
+      },
+      w);
 }
 
 // A function increasing on x, from its ends.
@@ -173,8 +221,47 @@ double Rounded(double a, double b, arf_rnd_t direction, Workspace& w) {
   return arf_get_d(w.term, direction);
 }
 
-// The exact products of the corners of a and b, their least and greatest.
-Interval CornerProducts(Interval a, Interval b, Workspace& w) {
+// Below this the exact error of a nearest product or quotient may not be a double.
+constexpr double kExactErrorFloor = 0x1p-900;
+constexpr double kExactErrorCeiling = 0x1p900;
+
+// The double at or below (above) an exact value: its nearest double and the sign of the exact
+// value less it. Arb's exact 0 has no sign, and neither has this one.
+double Toward(double nearest, double error, arf_rnd_t direction) {
+  if (nearest == 0 && error == 0) return 0.0;
+  if (direction == ARF_RND_FLOOR) return error < 0 ? StepDown(nearest, 1) : nearest;
+  return error > 0 ? StepUp(nearest, 1) : nearest;
+}
+
+// a + b rounded as Rounded<arf_add> would: the nearest sum and its exact error (Knuth's
+// two-sum), Arb where the sum leaves the doubles.
+double RoundedSum(double a, double b, arf_rnd_t direction, Workspace& w) {
+  const double sum = a + b;
+  if (!std::isfinite(sum)) return Rounded<arf_add>(a, b, direction, w);
+  const double t = sum - a;
+  return Toward(sum, (a - (sum - t)) + (b - t), direction);
+}
+
+// a / b, b not 0, rounded as Rounded<arf_div> would: the sign of the exact remainder of the
+// nearest quotient decides, Arb where the remainder may not be a double.
+double RoundedQuotient(double a, double b, arf_rnd_t direction, Workspace& w) {
+  if (a == 0) return 0.0;
+  const double quotient = a / b;
+  for (const double v : {quotient, a, b}) {
+    if (!(std::fabs(v) >= kExactErrorFloor && std::fabs(v) <= kExactErrorCeiling)) {
+      return Rounded<arf_div>(a, b, direction, w);
+    }
+  }
+  const double remainder = std::fma(-quotient, b, a);  // a - quotient b, exactly
+  return Toward(quotient, b > 0 ? remainder : -remainder, direction);
+}
+
+// The exact products of the corners of a and b, their least and greatest: the nearest products
+// and their exact errors by fma, ordered as pairs, since rounding to nearest keeps the order of
+// the exact values; Arb where an error may not be a double.
+Interval CornerProducts(Interval a, Interval b, Workspace& w);
+
+Interval ArbCornerProducts(Interval a, Interval b, Workspace& w) {
   bool first = true;
   for (const double left : {a.lo, a.hi}) {
     for (const double right : {b.lo, b.hi}) {
@@ -189,13 +276,34 @@ Interval CornerProducts(Interval a, Interval b, Workspace& w) {
   return {arf_get_d(w.lower, ARF_RND_FLOOR), arf_get_d(w.upper, ARF_RND_CEIL)};
 }
 
-// b^e at one corner, b >= 0; at b = 0, the limits of b^e.
-Interval PowerAt(double b, double e, Workspace& w) {
-  if (b == 0) {
-    if (e > 0) return {0, 0};
-    if (e == 0) return {1, 1};
-    return {DBL_MAX, kInfinity};
+Interval CornerProducts(Interval a, Interval b, Workspace& w) {
+  double lo = kInfinity, loError = 0, hi = -kInfinity, hiError = 0;
+  for (const double left : {a.lo, a.hi}) {
+    for (const double right : {b.lo, b.hi}) {
+      const double product = left * right;
+      const double size = std::fabs(product);
+      const bool exact =
+          std::isfinite(product) &&
+          (left == 0 || right == 0 || (size >= kExactErrorFloor && size <= kExactErrorCeiling));
+      if (!exact) return ArbCornerProducts(a, b, w);
+      const double error = std::fma(left, right, -product);
+      if (product < lo || (product == lo && error < loError)) {
+        lo = product;
+        loError = error;
+      }
+      if (product > hi || (product == hi && error > hiError)) {
+        hi = product;
+        hiError = error;
+      }
+    }
   }
+  return {Toward(lo, loError, ARF_RND_FLOOR), Toward(hi, hiError, ARF_RND_CEIL)};
+}
+
+// b^e at one corner, b >= 0; at b = 0, the limits of b^e.
+Interval PowerAt(double b, double e, Workspace& w);
+
+Interval ComputePowerAt(double b, double e, Workspace& w) {
   arb_set_d(w.argument, b);
   arb_set_d(w.exponent, e);
   ToDoubleAccuracy([&](slong precision) { arb_pow(w.result, w.argument, w.exponent, precision); },
@@ -210,6 +318,16 @@ Interval PowerAt(double b, double e, Workspace& w) {
   }
   const Interval v = Bounds(w.result, w);
   return {std::max(v.lo, 0.0), v.hi};  // a positive base has positive powers
+}
+
+Interval PowerAt(double b, double e, Workspace& w) {
+  if (b == 0) {
+    if (e > 0) return {0, 0};
+    if (e == 0) return {1, 1};
+    return {DBL_MAX, kInfinity};
+  }
+  return Remember(
+      nullptr, b, e, [&] { return ComputePowerAt(b, e, w); }, w);
 }
 
 // b^n for an integer n, of either sign of b.
@@ -277,15 +395,14 @@ Workspace::~Workspace() {
 
 // Sums: refused past the doubles, which Finish sees.
 Step Add(Interval a, Interval b, Workspace& w) {
-  return Finish({Rounded<arf_add>(a.lo, b.lo, ARF_RND_FLOOR, w),
-                 Rounded<arf_add>(a.hi, b.hi, ARF_RND_CEIL, w)},
+  return Finish({RoundedSum(a.lo, b.lo, ARF_RND_FLOOR, w), RoundedSum(a.hi, b.hi, ARF_RND_CEIL, w)},
                 kContinuous);
 }
 
 Step Subtract(Interval a, Interval b, Workspace& w) {
-  return Finish({Rounded<arf_sub>(a.lo, b.hi, ARF_RND_FLOOR, w),
-                 Rounded<arf_sub>(a.hi, b.lo, ARF_RND_CEIL, w)},
-                kContinuous);
+  return Finish(
+      {RoundedSum(a.lo, -b.hi, ARF_RND_FLOOR, w), RoundedSum(a.hi, -b.lo, ARF_RND_CEIL, w)},
+      kContinuous);
 }
 
 // Products: refused by the log10 rule from 10^306 up.
@@ -308,8 +425,8 @@ Step Divide(Interval a, Interval b, Workspace& w) {
   }
   // For a positive divisor the least quotient has the least dividend, the greatest the
   // greatest.
-  const Interval v = {Rounded<arf_div>(a.lo, a.lo >= 0 ? b.hi : b.lo, ARF_RND_FLOOR, w),
-                      Rounded<arf_div>(a.hi, a.hi >= 0 ? b.lo : b.hi, ARF_RND_CEIL, w)};
+  const Interval v = {RoundedQuotient(a.lo, a.lo >= 0 ? b.hi : b.lo, ARF_RND_FLOOR, w),
+                      RoundedQuotient(a.hi, a.hi >= 0 ? b.lo : b.hi, ARF_RND_CEIL, w)};
   return Finish(v, Magnitude(v) >= kMagnitudeRuleFloor ? kUndefined : kContinuous);
 }
 
@@ -366,24 +483,40 @@ Step Abs(Interval x, int ulps, Workspace&) {
   return Finish(Widen(v, ulps), kContinuous);
 }
 
+// Near a zero of sin or cos other than 0, Arb's error at a precision p is about |v| 2^-p, and
+// below |v| 2^-12 the value at 64 bits falls short of a double's accuracy: the precision the
+// doubling would end at, picked from the double routine's value, saves the tries before it.
+slong SinusoidPrecision(double (*routine)(double), double v) {
+  const double value = std::fabs(routine(v)), scale = std::fabs(v);
+  slong precision = kPrecision;
+  while (precision < kMostPrecision && value < scale * std::ldexp(1.0, 52 - precision)) {
+    precision *= 2;
+  }
+  return precision;
+}
+
 // sin and cos are monotone between their maxima at (maxima + 4 k) pi / 2 and their minima at
 // (minima + 4 k) pi / 2.
-Step Sinusoid(ArbFunction f, int maxima, int minima, Interval x, int ulps, Workspace& w) {
+Step Sinusoid(ArbFunction f, double (*routine)(double), int maxima, int minima, Interval x,
+              int ulps, Workspace& w) {
   if (!KeepsPhase(x)) return {{-1, 1}, kUndefined};
+  const auto At = [&](double v) { return AtPoint(f, v, w, SinusoidPrecision(routine, v)); };
   // At one double the value is the enclosure: an extremum there is its own value.
-  if (IsPoint(x)) return {Clamp(Widen(AtPoint(f, x.lo, w), ulps), -1, 1), kContinuous};
-  Interval v = Hull(AtPoint(f, x.lo, w), AtPoint(f, x.hi, w));
+  if (IsPoint(x)) return {Clamp(Widen(At(x.lo), ulps), -1, 1), kContinuous};
+  Interval v = Hull(At(x.lo), At(x.hi));
   if (MayMeet(x, maxima, 4, w)) v.hi = 1;
   if (MayMeet(x, minima, 4, w)) v.lo = -1;
   return {Clamp(Widen(v, ulps), -1, 1), kContinuous};
 }
 
 Step Sin(Interval x, int ulps, Workspace& w) {
-  return Sinusoid(arb_sin, 1, 3, x, ulps, w);
+  return Sinusoid(
+      arb_sin, [](double v) { return std::sin(v); }, 1, 3, x, ulps, w);
 }
 
 Step Cos(Interval x, int ulps, Workspace& w) {
-  return Sinusoid(arb_cos, 0, 2, x, ulps, w);
+  return Sinusoid(
+      arb_cos, [](double v) { return std::cos(v); }, 0, 2, x, ulps, w);
 }
 
 // tan rises between its poles at pi/2 + k pi. No double is a pole, so the point kernel does not

@@ -5,6 +5,7 @@
 
 #include <arb.h>
 
+#include <array>
 #include <limits>
 
 #include "interpreter/ball_evaluator.h"
@@ -31,6 +32,15 @@ struct Step {
   bool nowhereDefined = false;  // every operand value of the step is outside its domain
 };
 
+using ArbFunction = void (*)(arb_t, const arb_t, slong);
+
+// One value of an elementary function or power at doubles, as Bounds gave it.
+struct Remembered {
+  ArbFunction function = nullptr;     // none for a power
+  double argument = 0, exponent = 0;  // the base for a power
+  Interval value{0, 0};
+};
+
 // Arb's working values, initialised once per evaluator and reused by every routine.
 class Workspace {
  public:
@@ -47,7 +57,14 @@ class Workspace {
   arf_t upper;
   arf_t term;
   arf_t factor;
+  // The last values at doubles: a proof evaluates F over an interval and then at its ends,
+  // where the same functions meet the same doubles again.
+  std::array<Remembered, 8> remembered;
+  unsigned nextRemembered = 0;
 };
+
+// arf_get_d for FLOOR and CEIL, faster where the result is a normal double.
+double ToDouble(const arf_t x, arf_rnd_t direction);
 
 // (a -- -a), exact.
 inline Interval Negate(Interval a) {
