@@ -3,6 +3,7 @@
 // table of decorations and enclosures at every rule's edge.
 #include "interpreter/ball_evaluator.h"
 
+#include <arb.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/ball_kernels.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
@@ -286,6 +288,68 @@ TEST_F(BallEvaluatorTest, EndsAreExact) {
   const double limit = 3.14159265358979323846 * 4503599627370496.0;
   EXPECT_EQ(evaluator.Evaluate(0, limit).decoration, kContinuous);
   EXPECT_EQ(evaluator.Evaluate(0, std::nextafter(limit, kInfinity)).decoration, kUndefined);
+}
+
+// The operators' ends, rounded in doubles from their exact errors, are Arb's exact results
+// rounded outward, across the binades from the subnormals to past the doubles; and Arb's
+// values become the same doubles as arf_get_d gives.
+TEST_F(BallEvaluatorTest, OperatorsRoundAsArbDoes) {
+  struct Row {
+    const char* formula;
+    void (*exact)(arf_t, const arf_t, const arf_t, arf_rnd_t);
+  };
+  const Row rows[] = {
+      {"x+p", [](arf_t r, const arf_t a, const arf_t b, arf_rnd_t d) { arf_add(r, a, b, 53, d); }},
+      {"x-p", [](arf_t r, const arf_t a, const arf_t b, arf_rnd_t d) { arf_sub(r, a, b, 53, d); }},
+      {"x*p", [](arf_t r, const arf_t a, const arf_t b, arf_rnd_t d) { arf_mul(r, a, b, 53, d); }},
+      {"x/p", [](arf_t r, const arf_t a, const arf_t b, arf_rnd_t d) { arf_div(r, a, b, 53, d); }},
+  };
+  std::mt19937_64 random(2027);
+  std::uniform_int_distribution<int> binade(-1074, 1023);
+  std::uniform_real_distribution<double> mantissa(1, 2);
+  const auto Draw = [&] {
+    const double v =
+        std::ldexp(mantissa(random), random() % 3 ? binade(random) / 4 : binade(random));
+    return random() % 2 ? -v : v;
+  };
+  arf_t a, b, r;
+  arf_init(a);
+  arf_init(b);
+  arf_init(r);
+  for (const Row& row : rows) {
+    PrepareFormulaText(row.formula, "xp");
+    for (int i = 0; i < 4000; ++i) {
+      const double x = i % 50 == 0 ? 0 : Draw(), p = Draw();
+      SetVariable('p', p);
+      const Enclosure e = evaluator.Evaluate(x, x);
+      arf_set_d(a, x);
+      arf_set_d(b, p);
+      row.exact(r, a, b, ARF_RND_FLOOR);
+      const double lo = arf_get_d(r, ARF_RND_FLOOR);
+      row.exact(r, a, b, ARF_RND_CEIL);
+      const double hi = arf_get_d(r, ARF_RND_CEIL);
+      if (!std::isfinite(lo) || !std::isfinite(hi)) continue;  // past the doubles: refused
+      EXPECT_EQ(e.lo, lo) << row.formula << " at x = " << x << ", p = " << p;
+      EXPECT_EQ(e.hi, hi) << row.formula << " at x = " << x << ", p = " << p;
+    }
+  }
+  // Values of 64 and 128 bits, normal doubles, subnormal ones and past the doubles.
+  for (int i = 0; i < 4000; ++i) {
+    arf_set_d(a, Draw());
+    arf_set_d(b, std::ldexp(mantissa(random), -60 - static_cast<int>(random() % 80)));
+    arf_add(r, a, b, i % 2 ? 64 : 128, ARF_RND_DOWN);
+    if (i % 7 == 0) {  // far from 1, past the doubles or among the subnormals
+      arf_set_d(b, std::ldexp(1.0, static_cast<int>(random() % 2000) - 1000));
+      arf_mul(r, r, b, ARF_PREC_EXACT, ARF_RND_DOWN);
+    }
+    for (const arf_rnd_t direction : {ARF_RND_FLOOR, ARF_RND_CEIL}) {
+      EXPECT_EQ(ball::ToDouble(r, direction), arf_get_d(r, direction))
+          << arf_get_d(r, ARF_RND_NEAR);
+    }
+  }
+  arf_clear(a);
+  arf_clear(b);
+  arf_clear(r);
 }
 
 // What the point evaluator cannot run at all, and what the interval cannot be.
