@@ -77,8 +77,13 @@ class ZeroProver {
   // The interval examined first; a trouble, a sign change or bounds inside it decide.
   void Examine(ProofRange range, double zero) {
     proof.interval = range;
-    if (Continuous(range.lo, range.hi)) {
-      if (!MeanValueZero(range, zero)) ExamineContinuous(range, zero);
+    // Continuity shown from one end is shown (the full evaluation, on operands no wider,
+    // would show it too); where the first try did not show it, the full evaluation judges, and
+    // the general examination goes on as without the first try.
+    const FirstTry first = MeanValueZero(range, zero);
+    if (first == FirstTry::Proven) {
+    } else if (first == FirstTry::Continuous || Continuous(range.lo, range.hi)) {
+      ExamineContinuous(range, zero);
     } else {
       ExamineTrouble(range, zero);
     }
@@ -90,19 +95,24 @@ class ZeroProver {
   ZeroProof proof;
 
  private:
-  Enclosure Ball(double lo, double hi) {
+  Enclosure Ball(double lo, double hi, bool fromOneEnd = false) {
     if (proof.ballEvaluations >= budget) {
       spent = true;
       return {-INFINITY, INFINITY, Decoration::PossiblyUndefined};
     }
     ++proof.ballEvaluations;
-    return ball.Evaluate(lo, hi);
+    return fromOneEnd ? ball.EvaluateFromOneEnd(lo, hi) : ball.Evaluate(lo, hi);
   }
 
-  // The last point evaluated, which the general examination may ask for again.
+  // The last points evaluated, which the general examination and the trouble's naming may ask
+  // for again.
   Enclosure At(double x) {
-    if (!lastPoint || lastPoint->first != x) lastPoint = {x, Ball(x, x)};
-    return lastPoint->second;
+    for (const auto& [at, value] : lastPoints) {
+      if (at == x) return value;
+    }
+    const Enclosure value = Ball(x, x);
+    lastPoints[nextPoint++ % lastPoints.size()] = {x, value};
+    return value;
   }
 
   interpreter::SlopeEnclosure Slope(ProofRange range) {
@@ -113,25 +123,36 @@ class ZeroProver {
     return lastSlope->second;
   }
 
-  // The cheap proof, tried first on a range where F is continuous: F signed at one end (the
-  // result when it is one) and F' never 0 on the range. The mean value theorem then encloses F
-  // at the other end, and where the two have opposite signs the zero is proven and unique (F
-  // strictly monotone) with two ball evaluations instead of three or four; the end evaluated
-  // meets the values of the functions that the range's evaluation has just computed there.
-  // Otherwise the general examination decides.
-  bool MeanValueZero(ProofRange range, double zero) {
+  // What the mean value proof showed: the zero, or that F is continuous on the range.
+  enum class FirstTry : std::uint8_t { Proven, Continuous, Unknown };
+
+  // The cheap proof, tried first: F signed at one end of the range (the result when it is
+  // one, where |F| is least and the mean value form widest), continuous on the range, and F'
+  // never 0 on it. The mean value theorem then encloses F at the other end, and where the two
+  // have opposite signs the zero is proven and unique (F strictly monotone) with three ball
+  // evaluations instead of four. The range's evaluation bounds sin, cos and exp from one value
+  // each, the one the end's evaluation has just computed.
+  FirstTry MeanValueZero(ProofRange range, double zero) {
     const double anchor = zero == range.hi ? range.hi : range.lo;
+    const double other = anchor == range.lo ? range.hi : range.lo;
     const Enclosure at = At(anchor);
-    if (Sign(at) == 0 || proof.ballEvaluations >= budget) return false;
+    if (Sign(at) == 0) return FirstTry::Unknown;
+    if (Ball(range.lo, range.hi, true).decoration != Decoration::DefinedContinuous) {
+      return FirstTry::Unknown;
+    }
+    if (proof.ballEvaluations >= budget) return FirstTry::Continuous;
     const interpreter::SlopeEnclosure slope = Slope(range);
     if (!std::isfinite(slope.lo) || !std::isfinite(slope.hi) || !(slope.lo > 0 || slope.hi < 0)) {
-      return false;
+      return FirstTry::Continuous;
     }
-    const Enclosure lo = MeanValue(at, slope, anchor, range.lo);
-    const Enclosure hi = MeanValue(at, slope, anchor, range.hi);
-    if (!Opposite(lo, hi)) return false;
-    ProvenZero(range, lo, hi);
-    return true;
+    const Enclosure beyond = MeanValue(at, slope, anchor, other);
+    if (!Opposite(at, beyond)) return FirstTry::Continuous;
+    if (anchor == range.lo) {
+      ProvenZero(range, at, beyond);
+    } else {
+      ProvenZero(range, beyond, at);
+    }
+    return FirstTry::Proven;
   }
 
   bool Continuous(double lo, double hi) {
@@ -346,7 +367,9 @@ class ZeroProver {
   const double width;  // of the interval examined first, for the resolution of the bisection
   const std::int64_t budget;
   bool spent = false;
-  std::optional<std::pair<double, Enclosure>> lastPoint;
+  std::array<std::pair<double, Enclosure>, 2> lastPoints{
+      {{NAN, {}}, {NAN, {}}}};  // NaN: meets no point
+  unsigned nextPoint = 0;
   std::optional<std::pair<ProofRange, interpreter::SlopeEnclosure>> lastSlope;
   interpreter::BallEvaluator& ball = SharedBallEvaluators().ball;
   interpreter::BallDerivative& derivative = SharedBallEvaluators().derivative;

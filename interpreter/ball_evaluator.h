@@ -56,6 +56,12 @@ class BallEvaluator {
   // PossiblyUndefined.
   Enclosure Evaluate(double xLo, double xHi);
 
+  // Evaluate with sin, cos and exp over the interval bounded from their value at its lower end
+  // and how fast they can change: an enclosure and decoration as rigorous as Evaluate's, never
+  // tighter, and on a narrow interval about as tight for one value of each fewer. A decoration
+  // shown here is one Evaluate would show too (wider operands never decorate better).
+  Enclosure EvaluateFromOneEnd(double xLo, double xHi);
+
   // The workspace remembers the last few values of the functions at doubles, which the
   // evaluations of one proof share (an interval, then its ends). A proof that should pay for
   // all of its own values, as one after a new run does, starts with this.

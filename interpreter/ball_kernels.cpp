@@ -128,6 +128,18 @@ Interval Remember(ArbFunction function, double argument, double exponent, Comput
   return value;
 }
 
+bool IsRemembered(ArbFunction f, double v, const Workspace& w) {
+  for (const Remembered& r : w.remembered) {
+    if (r.function == f && Same(r.argument, v) && Same(r.exponent, 0)) return true;
+  }
+  return false;
+}
+
+// The end of x whose value of f is remembered, the lower one when neither or both are.
+bool FromUpperEnd(ArbFunction f, Interval x, const Workspace& w) {
+  return !IsRemembered(f, x.lo, w) && IsRemembered(f, x.hi, w);
+}
+
 // f of one double (infinities give f's limits where Arb knows them), from `start` bits on.
 Interval AtPoint(ArbFunction f, double v, Workspace& w, slong start = kPrecision) {
   return Remember(
@@ -303,7 +315,24 @@ Interval CornerProducts(Interval a, Interval b, Workspace& w) {
 // b^e at one corner, b >= 0; at b = 0, the limits of b^e.
 Interval PowerAt(double b, double e, Workspace& w);
 
+// Integer exponents up to this are powers by exact products (at most 53 * 16 bits).
+constexpr double kExactPowerLimit = 16;
+
 Interval ComputePowerAt(double b, double e, Workspace& w) {
+  if (e == std::trunc(e) && std::fabs(e) <= kExactPowerLimit) {
+    // b^n exactly, and 1 / b^n rounded each way: the doubles around it.
+    arf_set_d(w.term, b);
+    arf_one(w.factor);
+    for (double n = std::fabs(e); n > 0; --n) {
+      arf_mul(w.factor, w.factor, w.term, ARF_PREC_EXACT, ARF_RND_DOWN);
+    }
+    if (e > 0) return {ToDouble(w.factor, ARF_RND_FLOOR), ToDouble(w.factor, ARF_RND_CEIL)};
+    arf_one(w.lower);
+    arf_div(w.lower, w.lower, w.factor, kPrecision, ARF_RND_FLOOR);
+    arf_one(w.upper);
+    arf_div(w.upper, w.upper, w.factor, kPrecision, ARF_RND_CEIL);
+    return {ToDouble(w.lower, ARF_RND_FLOOR), ToDouble(w.upper, ARF_RND_CEIL)};
+  }
   arb_set_d(w.argument, b);
   arb_set_d(w.exponent, e);
   ToDoubleAccuracy([&](slong precision) { arb_pow(w.result, w.argument, w.exponent, precision); },
@@ -333,7 +362,7 @@ Interval PowerAt(double b, double e, Workspace& w) {
 // b^n for an integer n, of either sign of b.
 Interval SignedPower(double b, double n, Workspace& w) {
   const Interval magnitude = PowerAt(std::fabs(b), n, w);
-  const bool odd = std::fabs(n) < 0x1p53 && std::fmod(n, 2) != 0;
+  const bool odd = std::fabs(n) < 0x1p53 && (static_cast<std::int64_t>(n) & 1) != 0;
   return b < 0 && odd ? Negate(magnitude) : magnitude;
 }
 
@@ -503,6 +532,14 @@ Step Sinusoid(ArbFunction f, double (*routine)(double), int maxima, int minima, 
   const auto At = [&](double v) { return AtPoint(f, v, w, SinusoidPrecision(routine, v)); };
   // At one double the value is the enclosure: an extremum there is its own value.
   if (IsPoint(x)) return {Clamp(Widen(At(x.lo), ulps), -1, 1), kContinuous};
+  if (w.fromOneEnd) {
+    // |f(t) - f(end)| <= |t - end|: sin and cos change no faster than their argument.
+    const double width = RoundedSum(x.hi, -x.lo, ARF_RND_CEIL, w);
+    const Interval at = At(FromUpperEnd(f, x, w) ? x.hi : x.lo);
+    const Interval v = {RoundedSum(at.lo, -width, ARF_RND_FLOOR, w),
+                        RoundedSum(at.hi, width, ARF_RND_CEIL, w)};
+    return {Clamp(Widen(v, ulps), -1, 1), kContinuous};
+  }
   Interval v = Hull(At(x.lo), At(x.hi));
   if (MayMeet(x, maxima, 4, w)) v.hi = 1;
   if (MayMeet(x, minima, 4, w)) v.lo = -1;
@@ -602,7 +639,24 @@ Step Atan(Interval x, int ulps, Workspace& w) {
 Step Exp(Interval x, int ulps, Workspace& w) {
   // e^x exceeds DBL_MAX by 0.7 % here, far more than the routine's error: it overflows.
   if (x.lo > kExpPastTheDoubles) return {{DBL_MAX, kInfinity}, kUndefined, true};
-  Interval v = Widen(Increasing(arb_exp, Clamp(x, -kSaturation, kSaturation), w), ulps);
+  x = Clamp(x, -kSaturation, kSaturation);
+  Interval v;
+  const double width = RoundedSum(x.hi, -x.lo, ARF_RND_CEIL, w);
+  if (w.fromOneEnd && width <= 1) {
+    // With d = t - x.lo <= 1, e^d lies below its chord 1 + 2 d and above its tangent 1 + d, so
+    // e^t <= e^x.lo (1 + 2 d) and e^t >= e^x.hi (1 - (x.hi - t)). Positive products: one step
+    // of the doubles covers the rounding.
+    if (FromUpperEnd(arb_exp, x, w)) {
+      v = AtPoint(arb_exp, x.hi, w);
+      v.lo = StepDown(v.lo * StepDown(1 - width, 1), 1);
+    } else {
+      v = AtPoint(arb_exp, x.lo, w);
+      v.hi = StepUp(v.hi * StepUp(1 + 2 * width, 1), 1);
+    }
+  } else {
+    v = Increasing(arb_exp, x, w);
+  }
+  v = Widen(v, ulps);
   if (v.lo < DBL_MIN) v.lo = 0;
   return Finish(v, kContinuous);
 }

@@ -61,6 +61,9 @@ class Workspace {
   // where the same functions meet the same doubles again.
   std::array<Remembered, 8> remembered;
   unsigned nextRemembered = 0;
+  // sin, cos and exp over an interval from their value at its lower end and a bound on how
+  // fast they change: wider, but one value fewer (BallEvaluator::EvaluateFromOneEnd).
+  bool fromOneEnd = false;
 };
 
 // arf_get_d for FLOOR and CEIL, faster where the result is a normal double.
