@@ -1,5 +1,6 @@
-// The proof of a zero run's result: the interval around it, its ends as point balls, the
-// bisection down to a trouble from both sides, and F' for uniqueness.
+// The proof of a zero run's result: first the mean value form from one end, then the interval
+// around it, its ends as point balls, the bisection down to a trouble from both sides, and F'
+// for uniqueness.
 #include "analysis/zero_proof.h"
 
 #include <algorithm>
@@ -44,9 +45,10 @@ double Up(double v) {
   return -Down(-v);
 }
 
-// F(end) = F(from) + F'(t) (end - from) for some t between them (the mean value theorem, F
-// differentiable on the range holding both): an enclosure of the real F at `end` alone, not
-// of what the point evaluator returns there. Every operation is rounded outward.
+// F(end) - F(from) lies in (end - from) times the hull of F' between them (the mean value
+// theorem; for F continuous with one-sided derivatives, as abs has, the mean value inequality,
+// and the slope enclosure holds those too): an enclosure of the real F at `end` alone, not of
+// what the point evaluator returns there. Every operation is rounded outward.
 Enclosure MeanValue(const Enclosure& atFrom, interpreter::SlopeEnclosure slope, double from,
                     double end) {
   if (end == from) return atFrom;
@@ -77,9 +79,8 @@ class ZeroProver {
   // The interval examined first; a trouble, a sign change or bounds inside it decide.
   void Examine(ProofRange range, double zero) {
     proof.interval = range;
-    // Continuity shown from one end is shown (the full evaluation, on operands no wider,
-    // would show it too); where the first try did not show it, the full evaluation judges, and
-    // the general examination goes on as without the first try.
+    // Continuity the first try showed is shown; where it did not, the full evaluation judges,
+    // and the general examination goes on as without the first try.
     const FirstTry first = MeanValueZero(range, zero);
     if (first == FirstTry::Proven) {
     } else if (first == FirstTry::Continuous || Continuous(range.lo, range.hi)) {

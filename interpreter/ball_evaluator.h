@@ -56,10 +56,10 @@ class BallEvaluator {
   // PossiblyUndefined.
   Enclosure Evaluate(double xLo, double xHi);
 
-  // Evaluate with sin, cos and exp over the interval bounded from their value at its lower end
-  // and how fast they can change: an enclosure and decoration as rigorous as Evaluate's, never
-  // tighter, and on a narrow interval about as tight for one value of each fewer. A decoration
-  // shown here is one Evaluate would show too (wider operands never decorate better).
+  // Evaluate with sin, cos and exp over their operands bounded from their value at one end
+  // (the one the workspace remembers, else the lower) and how fast they can change: an
+  // enclosure and decoration as rigorous as Evaluate's, on a narrow interval about as tight,
+  // for one value of each fewer. Wider than Evaluate's on a wide one.
   Enclosure EvaluateFromOneEnd(double xLo, double xHi);
 
   // The workspace remembers the last few values of the functions at doubles, which the

@@ -61,8 +61,8 @@ class Workspace {
   // where the same functions meet the same doubles again.
   std::array<Remembered, 8> remembered;
   unsigned nextRemembered = 0;
-  // sin, cos and exp over an interval from their value at its lower end and a bound on how
-  // fast they change: wider, but one value fewer (BallEvaluator::EvaluateFromOneEnd).
+  // sin, cos and exp over an interval from their value at one end and a bound on how fast
+  // they change: wider, but one value fewer (BallEvaluator::EvaluateFromOneEnd).
   bool fromOneEnd = false;
 };
 

@@ -1,6 +1,6 @@
 // Tests of the ball evaluator: against the point evaluator on generated formulas (every value
-// it returns inside the enclosure, no fault where the enclosure says DefinedContinuous), and a
-// table of decorations and enclosures at every rule's edge.
+// it returns inside the enclosure, no fault where the enclosure says DefinedContinuous), a
+// table of decorations and enclosures at every rule's edge, and the operators' rounding.
 #include "interpreter/ball_evaluator.h"
 
 #include <arb.h>
@@ -117,8 +117,13 @@ TEST_F(BallEvaluatorTest, EnclosesThePointEvaluatorOnGeneratedFormulas) {
       const double x = c < 2 ? specials[random() % std::size(specials)] : centre(random);
       const double width = widths[random() % std::size(widths)] * std::max(1.0, std::fabs(x));
       const double lo = x - width, hi = x + width;
+      const std::vector<double> xs = Samples(lo, hi, 6, random);
       const Enclosure e = evaluator.Evaluate(lo, hi);
-      faults += ExpectAgreement(e, Samples(lo, hi, 6, random), Describe(formula, lo, hi));
+      faults += ExpectAgreement(e, xs, Describe(formula, lo, hi));
+      // sin, cos and exp bounded from one end of their operands, as a zero proof's first try
+      // evaluates them: as rigorous.
+      ExpectAgreement(evaluator.EvaluateFromOneEnd(lo, hi), xs,
+                      Describe(formula, lo, hi) + " from one end");
       if (HasFailure()) return;
       continuous += e.decoration == kContinuous;
       undefined += e.decoration == kUndefined;
