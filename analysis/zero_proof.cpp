@@ -131,12 +131,13 @@ class ZeroProver {
   // one, where |F| is least and the mean value form widest), continuous on the range, and F'
   // never 0 on it. The mean value theorem then encloses F at the other end, and where the two
   // have opposite signs the zero is proven and unique (F strictly monotone) with three ball
-  // evaluations instead of four. The range's evaluation bounds sin, cos and exp from one value
-  // each, the one the end's evaluation has just computed.
+  // evaluations instead of four. Both evaluations of F bound sin, cos and exp from one value
+  // each, and the range's takes the one the end's has just computed.
   FirstTry MeanValueZero(ProofRange range, double zero) {
     const double anchor = zero == range.hi ? range.hi : range.lo;
     const double other = anchor == range.lo ? range.hi : range.lo;
-    const Enclosure at = At(anchor);
+    Enclosure at = Ball(anchor, anchor, true);
+    if (Sign(at) == 0) at = At(anchor);  // the full evaluation, tighter beside a zero
     if (Sign(at) == 0) return FirstTry::Unknown;
     if (Ball(range.lo, range.hi, true).decoration != Decoration::DefinedContinuous) {
       return FirstTry::Unknown;

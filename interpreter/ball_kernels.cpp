@@ -33,6 +33,9 @@ constexpr int kPowerUlps = 4;
 // (below 10^-12 relative).
 constexpr double kMagnitudeRuleFloor = 1e306 * (1 - 1e-9);
 
+// An interval at most this many doubles wide is one ball for Arb in EvaluateFromOneEnd.
+constexpr int kFewDoubles = 8;
+
 constexpr Decoration kContinuous = Decoration::DefinedContinuous;
 constexpr Decoration kUndefined = Decoration::PossiblyUndefined;
 
@@ -116,10 +119,11 @@ bool Same(double a, double b) {
 // The value `function` (a power when none) gave at (argument, exponent) before, or compute(),
 // remembered. A slot never used holds no power of 0, which PowerAt does not ask for.
 template <typename Compute>
-Interval Remember(ArbFunction function, double argument, double exponent, Compute compute,
+Interval Remember(ArbFunction function, Interval argument, double exponent, Compute compute,
                   Workspace& w) {
   for (const Remembered& r : w.remembered) {
-    if (r.function == function && Same(r.argument, argument) && Same(r.exponent, exponent)) {
+    if (r.function == function && Same(r.argument.lo, argument.lo) &&
+        Same(r.argument.hi, argument.hi) && Same(r.exponent, exponent)) {
       return r.value;
     }
   }
@@ -128,22 +132,18 @@ Interval Remember(ArbFunction function, double argument, double exponent, Comput
   return value;
 }
 
-bool IsRemembered(ArbFunction f, double v, const Workspace& w) {
+// A value of f remembered over part of x, if any.
+const Remembered* RememberedWithin(ArbFunction f, Interval x, const Workspace& w) {
   for (const Remembered& r : w.remembered) {
-    if (r.function == f && Same(r.argument, v) && Same(r.exponent, 0)) return true;
+    if (r.function == f && x.lo <= r.argument.lo && r.argument.hi <= x.hi) return &r;
   }
-  return false;
-}
-
-// The end of x whose value of f is remembered, the lower one when neither or both are.
-bool FromUpperEnd(ArbFunction f, Interval x, const Workspace& w) {
-  return !IsRemembered(f, x.lo, w) && IsRemembered(f, x.hi, w);
+  return nullptr;
 }
 
 // f of one double (infinities give f's limits where Arb knows them), from `start` bits on.
 Interval AtPoint(ArbFunction f, double v, Workspace& w, slong start = kPrecision) {
   return Remember(
-      f, v, 0,
+      f, {v, v}, 0,
       [&] {
         arb_set_d(w.argument, v);
         ToDoubleAccuracy([&](slong precision) { f(w.result, w.argument, precision); }, w, start);
@@ -356,7 +356,7 @@ Interval PowerAt(double b, double e, Workspace& w) {
     return {DBL_MAX, kInfinity};
   }
   return Remember(
-      nullptr, b, e, [&] { return ComputePowerAt(b, e, w); }, w);
+      nullptr, {b, b}, e, [&] { return ComputePowerAt(b, e, w); }, w);
 }
 
 // b^n for an integer n, of either sign of b.
@@ -524,6 +524,21 @@ slong SinusoidPrecision(double (*routine)(double), double v) {
   return precision;
 }
 
+// f over the ball of x, at one precision: for a narrow x, about the hull of its ends' values
+// from one evaluation.
+Interval OverBall(ArbFunction f, Interval x, slong precision, Workspace& w) {
+  return Remember(
+      f, x, 0,
+      [&] {
+        arf_set_d(w.lower, x.lo);
+        arf_set_d(w.upper, x.hi);
+        arb_set_interval_arf(w.argument, w.lower, w.upper, precision);
+        f(w.result, w.argument, precision);
+        return Bounds(w.result, w);
+      },
+      w);
+}
+
 // sin and cos are monotone between their maxima at (maxima + 4 k) pi / 2 and their minima at
 // (minima + 4 k) pi / 2.
 Step Sinusoid(ArbFunction f, double (*routine)(double), int maxima, int minima, Interval x,
@@ -533,9 +548,21 @@ Step Sinusoid(ArbFunction f, double (*routine)(double), int maxima, int minima, 
   // At one double the value is the enclosure: an extremum there is its own value.
   if (IsPoint(x)) return {Clamp(Widen(At(x.lo), ulps), -1, 1), kContinuous};
   if (w.fromOneEnd) {
-    // |f(t) - f(end)| <= |t - end|: sin and cos change no faster than their argument.
+    // |f(t) - f(s)| <= |t - s|: sin and cos change no faster than their argument, so a value
+    // known over part of x bounds f over x. A few doubles wide, x is one ball for Arb.
+    const Remembered* known = RememberedWithin(f, x, w);
+    Interval at;
+    if (known && known->argument.lo == x.lo && known->argument.hi == x.hi) {
+      return {Clamp(Widen(known->value, ulps), -1, 1), kContinuous};
+    } else if (known) {
+      at = known->value;
+    } else if (x.hi <= StepUp(x.lo, kFewDoubles)) {
+      const Interval v = OverBall(f, x, SinusoidPrecision(routine, x.lo), w);
+      return {Clamp(Widen(v, ulps), -1, 1), kContinuous};
+    } else {
+      at = At(x.lo);
+    }
     const double width = RoundedSum(x.hi, -x.lo, ARF_RND_CEIL, w);
-    const Interval at = At(FromUpperEnd(f, x, w) ? x.hi : x.lo);
     const Interval v = {RoundedSum(at.lo, -width, ARF_RND_FLOOR, w),
                         RoundedSum(at.hi, width, ARF_RND_CEIL, w)};
     return {Clamp(Widen(v, ulps), -1, 1), kContinuous};
@@ -643,16 +670,15 @@ Step Exp(Interval x, int ulps, Workspace& w) {
   Interval v;
   const double width = RoundedSum(x.hi, -x.lo, ARF_RND_CEIL, w);
   if (w.fromOneEnd && width <= 1) {
-    // With d = t - x.lo <= 1, e^d lies below its chord 1 + 2 d and above its tangent 1 + d, so
-    // e^t <= e^x.lo (1 + 2 d) and e^t >= e^x.hi (1 - (x.hi - t)). Positive products: one step
-    // of the doubles covers the rounding.
-    if (FromUpperEnd(arb_exp, x, w)) {
-      v = AtPoint(arb_exp, x.hi, w);
-      v.lo = StepDown(v.lo * StepDown(1 - width, 1), 1);
-    } else {
-      v = AtPoint(arb_exp, x.lo, w);
-      v.hi = StepUp(v.hi * StepUp(1 + 2 * width, 1), 1);
-    }
+    // Known over [a, b] within x: with 0 <= d <= 1, e^d lies below its chord 1 + 2 d and e^-d
+    // above its tangent 1 - d, so e^t <= e^b (1 + 2 (t - b)) and e^t >= e^a (1 - (a - t)), each
+    // exact where [a, b] reaches that end of x. Positive products: one step of the doubles
+    // covers the rounding.
+    const Remembered* known = RememberedWithin(arb_exp, x, w);
+    const Interval part = known ? known->argument : Interval{x.lo, x.lo};
+    v = known ? known->value : AtPoint(arb_exp, x.lo, w);
+    if (part.lo != x.lo) v.lo = StepDown(v.lo * StepDown(1 - width, 1), 1);
+    if (part.hi != x.hi) v.hi = StepUp(v.hi * StepUp(1 + 2 * width, 1), 1);
   } else {
     v = Increasing(arb_exp, x, w);
   }

@@ -34,10 +34,12 @@ struct Step {
 
 using ArbFunction = void (*)(arb_t, const arb_t, slong);
 
-// One value of an elementary function or power at doubles, as Bounds gave it.
+// One value of an elementary function or power, as Bounds gave it: at a double, or over an
+// interval of a few doubles.
 struct Remembered {
-  ArbFunction function = nullptr;     // none for a power
-  double argument = 0, exponent = 0;  // the base for a power
+  ArbFunction function = nullptr;  // none for a power
+  Interval argument{0, 0};         // the base for a power
+  double exponent = 0;
   Interval value{0, 0};
 };
 
