@@ -82,10 +82,10 @@ class ZeroProver {
     // Continuity the first try showed is shown; where it did not, the full evaluation judges,
     // and the general examination goes on as without the first try.
     const FirstTry first = MeanValueZero(range, zero);
-    if (first == FirstTry::Proven) {
-    } else if (first == FirstTry::Continuous || Continuous(range.lo, range.hi)) {
+    if (first == FirstTry::Continuous ||
+        (first == FirstTry::Unknown && Continuous(range.lo, range.hi))) {
       ExamineContinuous(range, zero);
-    } else {
+    } else if (first == FirstTry::Unknown) {
       ExamineTrouble(range, zero);
     }
     if (spent && proof.verdict == ZeroProofVerdict::NotProven)
