@@ -34,6 +34,8 @@ class Workspace {
     arb_init(t);
     arb_init(u);
     fmpz_init(n);
+    arf_init(lower);
+    arf_init(upper);
   }
   ~Workspace() {
     for (Pair& p : stack) Clear(p);
@@ -41,6 +43,8 @@ class Workspace {
     arb_clear(t);
     arb_clear(u);
     fmpz_clear(n);
+    arf_clear(lower);
+    arf_clear(upper);
   }
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
@@ -51,6 +55,7 @@ class Workspace {
   Pair operand;  // the right one, or the operand of a fused push
   arb_t t, u;
   fmpz_t n;
+  arf_t lower, upper;  // for the bounds of the result
 
  private:
   static void Init(Pair& p) {
@@ -363,14 +368,8 @@ SlopeEnclosure BallDerivative::Evaluate(double xLo, double xHi) {
         if (!arb_is_finite(result.value) || !arb_is_finite(result.slope)) {
           return slope::kNothingKnown;
         }
-        arf_t bound;
-        arf_init(bound);
-        arb_get_lbound_arf(bound, result.slope, slope::kPrecision);
-        const double lo = ball::ToDouble(bound, ARF_RND_FLOOR);
-        arb_get_ubound_arf(bound, result.slope, slope::kPrecision);
-        const double hi = ball::ToDouble(bound, ARF_RND_CEIL);
-        arf_clear(bound);
-        return {lo, hi};
+        const ball::Interval bounds = ball::BallBounds(result.slope, w.lower, w.upper);
+        return {bounds.lo, bounds.hi};
       }
     }
   }

@@ -90,14 +90,52 @@ double ToDouble(const arf_t x, arf_rnd_t direction) {
   return negative ? -v : v;
 }
 
+// A double 2^e for e in the normal range.
+double PowerOfTwo(slong e) {
+  return std::bit_cast<double>(std::uint64_t(e + 1023) << 52);
+}
+
+// By hand where the radius is below what separates the midpoint from the doubles beside it
+// (a value to a double's accuracy): the midpoint's magnitude is t + f with t its top 53 bits
+// and 0 <= f < one unit u of t's last bit, so the doubles around [m - r, m + r] are t and
+// t + u (for |m| = t + f, floor(|m| - r) = t when r <= f, and ceil(|m| + r) = t + u when f + r
+// <= u). Arb's bounds elsewhere.
+Interval BallBounds(const arb_t ball, arf_t lower, arf_t upper) {
+  const arf_struct* mid = arb_midref(ball);
+  const mag_struct* rad = arb_radref(ball);
+  if (mag_is_zero(rad)) return {ToDouble(mid, ARF_RND_FLOOR), ToDouble(mid, ARF_RND_CEIL)};
+  if (!ARF_IS_SPECIAL(mid) && ARF_IS_LAGOM(mid) && ARF_EXP(mid) >= -900 && ARF_EXP(mid) <= 1000 &&
+      !COEFF_IS_MPZ(MAG_EXP(rad)) && MAG_EXP(rad) >= -900 && MAG_EXP(rad) <= 1000) {
+    mp_srcptr limbs;
+    mp_size_t size;
+    ARF_GET_MPN_READONLY(limbs, size, mid);
+    const mp_limb_t top = limbs[size - 1];
+    bool lowerBits = false;  // set bits below the top limb
+    for (mp_size_t i = 0; i + 1 < size && !lowerBits; ++i) lowerBits = limbs[i] != 0;
+    const slong exponent = ARF_EXP(mid);           // |m| = 0.top... 2^exponent
+    const double bit = PowerOfTwo(exponent - 64);  // of the top limb's lowest bit
+    const double unit = 2048 * bit;                // of the 53rd bit
+    const double fLeast = static_cast<double>(top & 0x7ff) * bit;
+    const double fMost = static_cast<double>((top & 0x7ff) + (lowerBits ? 1 : 0)) * bit;
+    const double r = static_cast<double>(MAG_MAN(rad)) * PowerOfTwo(MAG_EXP(rad) - MAG_BITS);
+    if (r <= fLeast && r <= unit - fMost) {  // exact comparisons: the sides are doubles
+      const double t = static_cast<double>(top >> 11) * unit;
+      const double next = static_cast<double>((top >> 11) + 1) * unit;
+      if (ARF_SGNBIT(mid)) return {-next, -t};
+      return {t, next};
+    }
+  }
+  arb_get_lbound_arf(lower, ball, 64);
+  arb_get_ubound_arf(upper, ball, 64);
+  return {ToDouble(lower, ARF_RND_FLOOR), ToDouble(upper, ARF_RND_CEIL)};
+}
+
 namespace {
 
 // The doubles enclosing a ball; the whole line when Arb could not bound it.
 Interval Bounds(const arb_t ball, Workspace& w) {
   if (!arb_is_finite(ball)) return kWholeLine;
-  arb_get_lbound_arf(w.lower, ball, kPrecision);
-  arb_get_ubound_arf(w.upper, ball, kPrecision);
-  return {ToDouble(w.lower, ARF_RND_FLOOR), ToDouble(w.upper, ARF_RND_CEIL)};
+  return BallBounds(ball, w.lower, w.upper);
 }
 
 // Runs compute(precision), which sets w.result, again with more precision where the first try

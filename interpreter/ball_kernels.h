@@ -71,6 +71,10 @@ class Workspace {
 // arf_get_d for FLOOR and CEIL, faster where the result is a normal double.
 double ToDouble(const arf_t x, arf_rnd_t direction);
 
+// The doubles around a finite ball, as arb_get_lbound_arf and arb_get_ubound_arf rounded to
+// doubles give them, faster in the common case; lower and upper are working values.
+Interval BallBounds(const arb_t ball, arf_t lower, arf_t upper);
+
 // (a -- -a), exact.
 inline Interval Negate(Interval a) {
   return {-a.hi, -a.lo};

@@ -338,7 +338,7 @@ TEST_F(BallEvaluatorTest, OperatorsRoundAsArbDoes) {
       EXPECT_EQ(e.hi, hi) << row.formula << " at x = " << x << ", p = " << p;
     }
   }
-  // Values of 64 and 128 bits, normal doubles, subnormal ones and past the doubles.
+  // Values of 64 and 128 bits, normal doubles, subnormal ones and past the doubles, as doubles.
   for (int i = 0; i < 4000; ++i) {
     arf_set_d(a, Draw());
     arf_set_d(b, std::ldexp(mantissa(random), -60 - static_cast<int>(random() % 80)));
@@ -352,6 +352,31 @@ TEST_F(BallEvaluatorTest, OperatorsRoundAsArbDoes) {
           << arf_get_d(r, ARF_RND_NEAR);
     }
   }
+  // Balls of those values, their radius from far below a unit of the 53rd bit to far above.
+  arb_t ball;
+  arb_init(ball);
+  arf_t lower, upper;
+  arf_init(lower);
+  arf_init(upper);
+  for (int i = 0; i < 8000; ++i) {
+    const double v = Draw();
+    arf_set_d(a, v);
+    arf_set_d(b, std::ldexp(mantissa(random), -50 - static_cast<int>(random() % 40)) * v);
+    arf_add(r, a, b, i % 2 ? 64 : 128, ARF_RND_DOWN);
+    arb_set_arf(ball, r);
+    if (i % 5) {
+      arf_set_d(b, std::fabs(std::ldexp(v, -40 - static_cast<int>(random() % 40))));
+      arb_add_error_arf(ball, b);
+    }
+    arb_get_lbound_arf(lower, ball, 64);
+    arb_get_ubound_arf(upper, ball, 64);
+    const ball::Interval bounds = ball::BallBounds(ball, a, b);
+    EXPECT_EQ(bounds.lo, arf_get_d(lower, ARF_RND_FLOOR)) << v;
+    EXPECT_EQ(bounds.hi, arf_get_d(upper, ARF_RND_CEIL)) << v;
+  }
+  arb_clear(ball);
+  arf_clear(lower);
+  arf_clear(upper);
   arf_clear(a);
   arf_clear(b);
   arf_clear(r);
