@@ -105,8 +105,19 @@ void Subtract(Pair& r, const Pair& a, const Pair& b, Workspace&) {
   arb_sub(r.value, a.value, b.value, kPrecision);
 }
 
-// (ab)' = a'b + ab'
+// (ab)' = a'b + ab'; a constant factor (slope 0) times a finite value adds an exact 0, which
+// is left out.
 void Multiply(Pair& r, const Pair& a, const Pair& b, Workspace& w) {
+  if (arb_is_zero(b.slope) && arb_is_finite(a.value)) {
+    arb_mul(r.slope, a.slope, b.value, kPrecision);
+    arb_mul(r.value, a.value, b.value, kPrecision);
+    return;
+  }
+  if (arb_is_zero(a.slope) && arb_is_finite(b.value)) {
+    arb_mul(r.slope, a.value, b.slope, kPrecision);
+    arb_mul(r.value, a.value, b.value, kPrecision);
+    return;
+  }
   arb_mul(w.t, a.slope, b.value, kPrecision);
   arb_mul(w.u, a.value, b.slope, kPrecision);
   arb_add(r.slope, w.t, w.u, kPrecision);
