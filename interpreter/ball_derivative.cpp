@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "interpreter/ball_kernels.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/function_list.h"
 #include "interpreter/program.h"
@@ -49,12 +50,16 @@ class Workspace {
     Init(second);
     for (arb_t* a : {&t, &u, &v, &s, &c, &g0, &g1, &g2}) arb_init(*a);
     fmpz_init(n);
+    arf_init(lower);
+    arf_init(upper);
   }
   ~Workspace() {
     Clear(first);
     Clear(second);
     for (arb_t* a : {&t, &u, &v, &s, &c, &g0, &g1, &g2}) arb_clear(*a);
     fmpz_clear(n);
+    arf_clear(lower);
+    arf_clear(upper);
   }
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
@@ -65,6 +70,7 @@ class Workspace {
   arb_t s, c;        // a second-order rule's slope and curvature before they are stored
   arb_t g0, g1, g2;  // a function and its two derivatives at the operand
   fmpz_t n;
+  arf_t lower, upper;  // for the bounds of the result
 
  private:
   static void Init(Pair& p) {
@@ -134,8 +140,19 @@ void Subtract(Pair& r, const Pair& a, const Pair& b, Workspace&) {
   arb_sub(r.value, a.value, b.value, kPrecision);
 }
 
-// (ab)' = a'b + ab'
+// (ab)' = a'b + ab'; a constant factor (slope 0) times a finite value adds an exact 0, which
+// is left out.
 void Multiply(Pair& r, const Pair& a, const Pair& b, Workspace& w) {
+  if (arb_is_zero(b.slope) && arb_is_finite(a.value)) {
+    arb_mul(r.slope, a.slope, b.value, kPrecision);
+    arb_mul(r.value, a.value, b.value, kPrecision);
+    return;
+  }
+  if (arb_is_zero(a.slope) && arb_is_finite(b.value)) {
+    arb_mul(r.slope, a.value, b.slope, kPrecision);
+    arb_mul(r.value, a.value, b.value, kPrecision);
+    return;
+  }
   arb_mul(w.t, a.slope, b.value, kPrecision);
   arb_mul(w.u, a.value, b.slope, kPrecision);
   arb_add(r.slope, w.t, w.u, kPrecision);
@@ -656,15 +673,9 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr SlopeEnclosure kNothingKnown = {-kInfinity, kInfinity};
 
 // The doubles enclosing a finite ball, rounded outward.
-SlopeEnclosure Bounds(const arb_t ball) {
-  arf_t bound;
-  arf_init(bound);
-  arb_get_lbound_arf(bound, ball, kPrecision);
-  const double lo = arf_get_d(bound, ARF_RND_FLOOR);
-  arb_get_ubound_arf(bound, ball, kPrecision);
-  const double hi = arf_get_d(bound, ARF_RND_CEIL);
-  arf_clear(bound);
-  return {lo, hi};
+SlopeEnclosure Bounds(const arb_t ball, Workspace& w) {
+  const ball::Interval bounds = ball::BallBounds(ball, w.lower, w.upper);
+  return {bounds.lo, bounds.hi};
 }
 
 // The four forms of operator K, as in the ball evaluator.
@@ -763,7 +774,7 @@ SlopeEnclosure BallDerivative::Evaluate(double xLo, double xHi) {
   if (!slope::Usable(xLo, xHi)) return slope::kNothingKnown;
   slope::Workspace& w = *workspace_;
   const slope::Pair* result = slope::Run(w.first, w, xLo, xHi);
-  return result != nullptr ? slope::Bounds(result->slope) : slope::kNothingKnown;
+  return result != nullptr ? slope::Bounds(result->slope, w) : slope::kNothingKnown;
 }
 
 SecondOrderEnclosure BallDerivative::EvaluateSecondOrder(double xLo, double xHi) {
@@ -772,7 +783,7 @@ SecondOrderEnclosure BallDerivative::EvaluateSecondOrder(double xLo, double xHi)
   slope::Workspace& w = *workspace_;
   const slope::Jet* result = slope::Run(w.second, w, xLo, xHi);
   if (result == nullptr) return kUnknown;
-  return {slope::Bounds(result->slope), slope::Bounds(result->curvature)};
+  return {slope::Bounds(result->slope, w), slope::Bounds(result->curvature, w)};
 }
 
 }  // namespace interpreter
