@@ -11,6 +11,7 @@
 #include "analysis/method_checks.h"
 #include "analysis/stage_rules.h"
 #include "interpreter/numeric_text.h"
+#include "interpreter/point_derivative.h"
 #include "interpreter/status_table.h"
 
 namespace analysis {
@@ -119,7 +120,7 @@ constexpr const char* kTexts[] = {
     "Refused: X interval too wide to map",
     "Refused: Y limits too narrow to map",
     "Refused: Y limits too wide to map",
-    "not differentiable",
+    interpreter::kNotDifferentiableText,
 };
 static_assert(std::size(kTexts) == static_cast<std::size_t>(ProductText::NotDifferentiable) + 1);
 

@@ -1,12 +1,15 @@
-// The proof of a zero run's result: the interval around it, its ends as point balls, the
-// bisection down to a trouble from both sides, and F' for uniqueness.
+// The proof of a zero run's result: first the mean value form from one end, then the interval
+// around it, its ends as point balls, the bisection down to a trouble from both sides, and F'
+// for uniqueness.
 #include "analysis/zero_proof.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "analysis/ball_proofs.h"
 #include "analysis/method_runs.h"
@@ -29,6 +32,37 @@ double Middle(const Enclosure& e) {
   return e.lo + (e.hi - e.lo) / 2;
 }
 
+// One step of the doubles past a result rounded to nearest passes its exact value (by the
+// bits of a finite double, which count its place among the doubles of its sign).
+double Down(double v) {
+  if (v == 0) return -std::numeric_limits<double>::denorm_min();
+  if (!std::isfinite(v)) return v;
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+  return std::bit_cast<double>(v > 0 ? bits - 1 : bits + 1);
+}
+
+double Up(double v) {
+  return -Down(-v);
+}
+
+// F(end) - F(from) lies in (end - from) times the hull of F' between them (the mean value
+// theorem; for F continuous with one-sided derivatives, as abs has, the mean value inequality,
+// and the slope enclosure holds those too): an enclosure of the real F at `end` alone, not of
+// what the point evaluator returns there. Every operation is rounded outward.
+Enclosure MeanValue(const Enclosure& atFrom, interpreter::SlopeEnclosure slope, double from,
+                    double end) {
+  if (end == from) return atFrom;
+  const double step = end - from;  // never rounded to 0: the doubles are distinct
+  double changeLo = INFINITY, changeHi = -INFINITY;
+  for (const double s : {slope.lo, slope.hi}) {
+    for (const double t : {Down(step), Up(step)}) {
+      changeLo = std::min(changeLo, Down(s * t));
+      changeHi = std::max(changeHi, Up(s * t));
+    }
+  }
+  return {Down(atFrom.lo + changeLo), Up(atFrom.hi + changeHi), Decoration::DefinedContinuous};
+}
+
 // Where |F| is bounded away from 0 on every piece: the sign all pieces share (0 if mixed).
 struct Bounds {
   bool excludesZero = false;
@@ -45,9 +79,13 @@ class ZeroProver {
   // The interval examined first; a trouble, a sign change or bounds inside it decide.
   void Examine(ProofRange range, double zero) {
     proof.interval = range;
-    if (Continuous(range.lo, range.hi)) {
+    // Continuity the first try showed is shown; where it did not, the full evaluation judges,
+    // and the general examination goes on as without the first try.
+    const FirstTry first = MeanValueZero(range, zero);
+    if (first == FirstTry::Continuous ||
+        (first == FirstTry::Unknown && Continuous(range.lo, range.hi))) {
       ExamineContinuous(range, zero);
-    } else {
+    } else if (first == FirstTry::Unknown) {
       ExamineTrouble(range, zero);
     }
     if (spent && proof.verdict == ZeroProofVerdict::NotProven)
@@ -58,16 +96,66 @@ class ZeroProver {
   ZeroProof proof;
 
  private:
-  Enclosure Ball(double lo, double hi) {
+  Enclosure Ball(double lo, double hi, bool fromOneEnd = false) {
     if (proof.ballEvaluations >= budget) {
       spent = true;
       return {-INFINITY, INFINITY, Decoration::PossiblyUndefined};
     }
     ++proof.ballEvaluations;
-    return ball.Evaluate(lo, hi);
+    return fromOneEnd ? ball.EvaluateFromOneEnd(lo, hi) : ball.Evaluate(lo, hi);
   }
 
-  Enclosure At(double x) { return Ball(x, x); }
+  // The last points evaluated, which the general examination and the trouble's naming may ask
+  // for again.
+  Enclosure At(double x) {
+    for (const auto& [at, value] : lastPoints) {
+      if (at == x) return value;
+    }
+    const Enclosure value = Ball(x, x);
+    lastPoints[nextPoint++ % lastPoints.size()] = {x, value};
+    return value;
+  }
+
+  interpreter::SlopeEnclosure Slope(ProofRange range) {
+    if (!lastSlope || lastSlope->first.lo != range.lo || lastSlope->first.hi != range.hi) {
+      ++proof.ballEvaluations;
+      lastSlope = {range, derivative.Evaluate(range.lo, range.hi)};
+    }
+    return lastSlope->second;
+  }
+
+  // What the mean value proof showed: the zero, or that F is continuous on the range.
+  enum class FirstTry : std::uint8_t { Proven, Continuous, Unknown };
+
+  // The cheap proof, tried first: F signed at one end of the range (the result when it is
+  // one, where |F| is least and the mean value form widest), continuous on the range, and F'
+  // never 0 on it. The mean value theorem then encloses F at the other end, and where the two
+  // have opposite signs the zero is proven and unique (F strictly monotone) with three ball
+  // evaluations instead of four. Both evaluations of F bound sin, cos and exp from one value
+  // each, and the range's takes the one the end's has just computed.
+  FirstTry MeanValueZero(ProofRange range, double zero) {
+    const double anchor = zero == range.hi ? range.hi : range.lo;
+    const double other = anchor == range.lo ? range.hi : range.lo;
+    Enclosure at = Ball(anchor, anchor, true);
+    if (Sign(at) == 0) at = At(anchor);  // the full evaluation, tighter beside a zero
+    if (Sign(at) == 0) return FirstTry::Unknown;
+    if (Ball(range.lo, range.hi, true).decoration != Decoration::DefinedContinuous) {
+      return FirstTry::Unknown;
+    }
+    if (proof.ballEvaluations >= budget) return FirstTry::Continuous;
+    const interpreter::SlopeEnclosure slope = Slope(range);
+    if (!std::isfinite(slope.lo) || !std::isfinite(slope.hi) || !(slope.lo > 0 || slope.hi < 0)) {
+      return FirstTry::Continuous;
+    }
+    const Enclosure beyond = MeanValue(at, slope, anchor, other);
+    if (!Opposite(at, beyond)) return FirstTry::Continuous;
+    if (anchor == range.lo) {
+      ProvenZero(range, at, beyond);
+    } else {
+      ProvenZero(range, beyond, at);
+    }
+    return FirstTry::Proven;
+  }
 
   bool Continuous(double lo, double hi) {
     return Ball(lo, hi).decoration == Decoration::DefinedContinuous;
@@ -273,8 +361,7 @@ class ZeroProver {
   // F' on the proven interval, counted with the ball evaluations.
   void ProveUnique() {
     if (proof.ballEvaluations >= budget) return;
-    ++proof.ballEvaluations;
-    proof.slope = derivative.Evaluate(proof.interval.lo, proof.interval.hi);
+    proof.slope = Slope(proof.interval);
     proof.slopeKnown = std::isfinite(proof.slope.lo) && std::isfinite(proof.slope.hi);
     proof.unique = proof.slope.lo > 0 || proof.slope.hi < 0;
   }
@@ -282,6 +369,10 @@ class ZeroProver {
   const double width;  // of the interval examined first, for the resolution of the bisection
   const std::int64_t budget;
   bool spent = false;
+  std::array<std::pair<double, Enclosure>, 2> lastPoints{
+      {{NAN, {}}, {NAN, {}}}};  // NaN: meets no point
+  unsigned nextPoint = 0;
+  std::optional<std::pair<ProofRange, interpreter::SlopeEnclosure>> lastSlope;
   interpreter::BallEvaluator& ball = SharedBallEvaluators().ball;
   interpreter::BallDerivative& derivative = SharedBallEvaluators().derivative;
 };
@@ -301,6 +392,8 @@ ZeroProof ProveZero(ZeroMethod method, std::int64_t budget) {
     proof.gap = ZeroProofGap::NoResult;
     return proof;
   }
+  // Every proof pays for its own values, as the first after a run does.
+  SharedBallEvaluators().ball.Forget();
   const ProofRange centred{zero - tolerance / 2, zero + tolerance / 2};
   const numerics::ZeroRunRecord& run = LastZeroRunRecord();
   std::optional<ProofRange> bracket;

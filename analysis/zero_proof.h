@@ -4,10 +4,11 @@
 // interval where it is not continuous (a pole or a jump); otherwise nothing is claimed.
 //
 // What is proven and what is judged: a zero and "no zero here" are facts about the real F
-// (the intermediate value theorem on a DefinedContinuous interval; an enclosure that excludes
-// 0). For a pole or a jump it is proven that F has no zero in the interval outside the trouble
-// interval and changes sign across it; the name is a judgement on proven values approaching it
-// (rising without bound: pole; settled on both sides: jump).
+// (the intermediate value theorem on a DefinedContinuous interval, with the sign at one end
+// from the mean value theorem where F' excludes 0; an enclosure that excludes 0). For a pole or a
+// jump it is proven that F has no zero in the interval outside the trouble interval and changes
+// sign across it; the name is a judgement on proven values approaching it (rising without bound:
+// pole; settled on both sides: jump).
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,9 @@ struct ZeroProof {
   ZeroProofVerdict verdict = ZeroProofVerdict::NotProven;
   ZeroProofGap gap = ZeroProofGap::None;
   ProofRange interval{0, 0};  // Zero: where the sign change is proven; else the one examined
+  // F at the ends of `interval`. When the mean value form proved the zero, one end is
+  // evaluated and the other holds the real F implied there (F' on the interval times its
+  // width), not necessarily what the point evaluator returns.
   interpreter::Enclosure atLo{0, 0, interpreter::Decoration::PossiblyUndefined};  // F(lo)
   interpreter::Enclosure atHi{0, 0, interpreter::Decoration::PossiblyUndefined};  // F(hi)
   bool slopeKnown = false;  // Zero: F' was enclosed on `interval`

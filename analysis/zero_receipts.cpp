@@ -99,9 +99,10 @@ Receipt BrentReceipt(bool judge) {
     std::swap(bracket.lo, bracket.hi);
     std::swap(bracket.flo, bracket.fhi);
   }
-  // A fault at the result of a sign change (1/(x-0.5) hit at 0.5) is where F has no value.
+  // A fault at the result of a sign change is where F has no value: a pole (1/(x-0.5) hit at
+  // 0.5) or a hole ((x-0.3)^2/(x-0.3) at 0.3) alike, which only the proof tells apart.
   if (!atResult) {
-    receipt.verdict = TextString(ProductText::VerdictPole);
+    receipt.verdict = TextString(ProductText::VerdictZeroNotProven);
   } else if (run.values[0] == 0) {
     receipt.verdict = TextString(ProductText::VerdictZero);
   } else {

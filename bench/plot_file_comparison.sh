@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Whole-process time of `curvimo-cli plot` against gnuplot's png terminal writing the same
 # picture size with as many samples, for five formulas at two sizes (bench/process_ratio.py,
-# the two in turn). Skips, successfully, when gnuplot is not installed.
+# the two in turn), and the peak memory of one run of each (GNU time's %M, where installed: a
+# parent that is a small C program keeps the figure the child's own). Skips, successfully,
+# when gnuplot is not installed.
 #   bash bench/plot_file_comparison.sh BUILD_DIR [RUNS]
 set -euo pipefail
 build=${1:?usage: plot_file_comparison.sh BUILD_DIR [RUNS]}
@@ -30,6 +32,12 @@ set xrange [-2:2]
 plot $theirs
 GP
     echo "== $ours at $size, $samples samples"
+    if [ -x /usr/bin/time ]; then
+      ourPeak=$(/usr/bin/time -f %M "$cli" plot "$ours" --from -2 --to 2 --size "$size" \
+        -o "$work/ours.png" 2>&1 >/dev/null | tail -n 1)
+      theirPeak=$(/usr/bin/time -f %M gnuplot "$work/theirs.gp" 2>&1 >/dev/null | tail -n 1)
+      echo "peak memory: ours $ourPeak KB, theirs $theirPeak KB"
+    fi
     python3 "$here/process_ratio.py" -n "$runs" \
       "$cli plot '$ours' --from -2 --to 2 --size $size -o $work/ours.png" \
       "gnuplot $work/theirs.gp"

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "interpreter/ball_kernels.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/function_list.h"
 #include "interpreter/program.h"
@@ -49,12 +50,16 @@ class Workspace {
     Init(second);
     for (arb_t* a : {&t, &u, &v, &s, &c, &g0, &g1, &g2}) arb_init(*a);
     fmpz_init(n);
+    arf_init(lower);
+    arf_init(upper);
   }
   ~Workspace() {
     Clear(first);
     Clear(second);
     for (arb_t* a : {&t, &u, &v, &s, &c, &g0, &g1, &g2}) arb_clear(*a);
     fmpz_clear(n);
+    arf_clear(lower);
+    arf_clear(upper);
   }
   Workspace(const Workspace&) = delete;
   Workspace& operator=(const Workspace&) = delete;
@@ -65,6 +70,7 @@ class Workspace {
   arb_t s, c;        // a second-order rule's slope and curvature before they are stored
   arb_t g0, g1, g2;  // a function and its two derivatives at the operand
   fmpz_t n;
+  arf_t lower, upper;   // for the bounds of the result
   bool kinked = false;  // some step's first derivative may jump on its operand (abs at 0)
 
  private:
@@ -135,8 +141,19 @@ void Subtract(Pair& r, const Pair& a, const Pair& b, Workspace&) {
   arb_sub(r.value, a.value, b.value, kPrecision);
 }
 
-// (ab)' = a'b + ab'
+// (ab)' = a'b + ab'; a constant factor (slope 0) times a finite value adds an exact 0, which
+// is left out.
 void Multiply(Pair& r, const Pair& a, const Pair& b, Workspace& w) {
+  if (arb_is_zero(b.slope) && arb_is_finite(a.value)) {
+    arb_mul(r.slope, a.slope, b.value, kPrecision);
+    arb_mul(r.value, a.value, b.value, kPrecision);
+    return;
+  }
+  if (arb_is_zero(a.slope) && arb_is_finite(b.value)) {
+    arb_mul(r.slope, a.value, b.slope, kPrecision);
+    arb_mul(r.value, a.value, b.value, kPrecision);
+    return;
+  }
   arb_mul(w.t, a.slope, b.value, kPrecision);
   arb_mul(w.u, a.value, b.slope, kPrecision);
   arb_add(r.slope, w.t, w.u, kPrecision);
@@ -658,20 +675,14 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr SlopeEnclosure kNothingKnown = {-kInfinity, kInfinity, false};
 
 // The doubles enclosing a finite ball, rounded outward.
-SlopeEnclosure Bounds(const arb_t ball) {
-  arf_t bound;
-  arf_init(bound);
-  arb_get_lbound_arf(bound, ball, kPrecision);
-  const double lo = arf_get_d(bound, ARF_RND_FLOOR);
-  arb_get_ubound_arf(bound, ball, kPrecision);
-  const double hi = arf_get_d(bound, ARF_RND_CEIL);
-  arf_clear(bound);
-  return {lo, hi, false};
+SlopeEnclosure Bounds(const arb_t ball, Workspace& w) {
+  const ball::Interval bounds = ball::BallBounds(ball, w.lower, w.upper);
+  return {bounds.lo, bounds.hi, false};
 }
 
 // f''s enclosure, continuous where it is finite and no step kinked.
-SlopeEnclosure SlopeBounds(const arb_t ball, const Workspace& w) {
-  SlopeEnclosure bounds = Bounds(ball);
+SlopeEnclosure SlopeBounds(const arb_t ball, Workspace& w) {
+  SlopeEnclosure bounds = Bounds(ball, w);
   bounds.continuous = !w.kinked && std::isfinite(bounds.lo) && std::isfinite(bounds.hi);
   return bounds;
 }
@@ -782,7 +793,7 @@ SecondOrderEnclosure BallDerivative::EvaluateSecondOrder(double xLo, double xHi)
   slope::Workspace& w = *workspace_;
   const slope::Jet* result = slope::Run(w.second, w, xLo, xHi);
   if (result == nullptr) return kUnknown;
-  return {slope::SlopeBounds(result->slope, w), slope::Bounds(result->curvature)};
+  return {slope::SlopeBounds(result->slope, w), slope::Bounds(result->curvature, w)};
 }
 
 }  // namespace interpreter

@@ -24,6 +24,17 @@ BallEvaluator::BallEvaluator() : workspace_(std::make_unique<ball::Workspace>())
 
 BallEvaluator::~BallEvaluator() = default;
 
+Enclosure BallEvaluator::EvaluateFromOneEnd(double xLo, double xHi) {
+  workspace_->fromOneEnd = true;
+  const Enclosure e = Evaluate(xLo, xHi);
+  workspace_->fromOneEnd = false;
+  return e;
+}
+
+void BallEvaluator::Forget() {
+  workspace_->remembered = {};
+}
+
 // The four forms of operator K, as in the point evaluator.
 #define CURVIMO_OPERATOR_CASES(K, character)                                                \
   case Op::K: /* (a b -- a op b) */                                                         \

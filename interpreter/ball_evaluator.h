@@ -56,6 +56,17 @@ class BallEvaluator {
   // PossiblyUndefined.
   Enclosure Evaluate(double xLo, double xHi);
 
+  // Evaluate with sin, cos and exp over their operands bounded from their value at one end
+  // (the one the workspace remembers, else the lower) and how fast they can change: an
+  // enclosure and decoration as rigorous as Evaluate's, on a narrow interval about as tight,
+  // for one value of each fewer. Wider than Evaluate's on a wide one.
+  Enclosure EvaluateFromOneEnd(double xLo, double xHi);
+
+  // The workspace remembers the last few values of the functions at doubles, which the
+  // evaluations of one proof share (an interval, then its ends). A proof that should pay for
+  // all of its own values, as one after a new run does, starts with this.
+  void Forget();
+
  private:
   std::unique_ptr<ball::Workspace> workspace_;
 };

@@ -33,10 +33,11 @@ constexpr int kPowerUlps = 4;
 // (below 10^-12 relative).
 constexpr double kMagnitudeRuleFloor = 1e306 * (1 - 1e-9);
 
+// An interval at most this many doubles wide is one ball for Arb in EvaluateFromOneEnd.
+constexpr int kFewDoubles = 8;
+
 constexpr Decoration kContinuous = Decoration::DefinedContinuous;
 constexpr Decoration kUndefined = Decoration::PossiblyUndefined;
-
-using ArbFunction = void (*)(arb_t, const arb_t, slong);
 
 bool IsFinite(Interval v) {
   return v.lo > -kInfinity && v.hi < kInfinity;
@@ -65,19 +66,83 @@ Step Finish(Interval v, Decoration decoration) {
   return {v, IsFinite(v) ? decoration : kUndefined};
 }
 
+}  // namespace
+
+// The common case by hand, a normal double: the top 53 bits of the mantissa, one more where
+// bits below them are set and the rounding leads away from 0.
+double ToDouble(const arf_t x, arf_rnd_t direction) {
+  static_assert(FLINT_BITS == 64);
+  if (ARF_IS_SPECIAL(x) || !ARF_IS_LAGOM(x) || ARF_EXP(x) < -960 || ARF_EXP(x) > 1000 ||
+      (direction != ARF_RND_FLOOR && direction != ARF_RND_CEIL)) {
+    return arf_get_d(x, direction);
+  }
+  mp_srcptr limbs;
+  mp_size_t size;
+  ARF_GET_MPN_READONLY(limbs, size, x);
+  const mp_limb_t top = limbs[size - 1];  // its highest bit set: x = 0.top... 2^ARF_EXP(x)
+  std::uint64_t mantissa = top >> 11;
+  bool below = (top & 0x7ff) != 0;
+  for (mp_size_t i = 0; i + 1 < size && !below; ++i) below = limbs[i] != 0;
+  const bool negative = ARF_SGNBIT(x);
+  if (below && (negative ? direction == ARF_RND_FLOOR : direction == ARF_RND_CEIL)) ++mantissa;
+  const double scale = std::bit_cast<double>(std::uint64_t(ARF_EXP(x) - 53 + 1023) << 52);
+  const double v = static_cast<double>(mantissa) * scale;  // exact: a normal double
+  return negative ? -v : v;
+}
+
+// A double 2^e for e in the normal range.
+double PowerOfTwo(slong e) {
+  return std::bit_cast<double>(std::uint64_t(e + 1023) << 52);
+}
+
+// By hand where the radius is below what separates the midpoint from the doubles beside it
+// (a value to a double's accuracy): the midpoint's magnitude is t + f with t its top 53 bits
+// and 0 <= f < one unit u of t's last bit, so the doubles around [m - r, m + r] are t and
+// t + u (for |m| = t + f, floor(|m| - r) = t when r <= f, and ceil(|m| + r) = t + u when f + r
+// <= u). Arb's bounds elsewhere.
+Interval BallBounds(const arb_t ball, arf_t lower, arf_t upper) {
+  const arf_struct* mid = arb_midref(ball);
+  const mag_struct* rad = arb_radref(ball);
+  if (mag_is_zero(rad)) return {ToDouble(mid, ARF_RND_FLOOR), ToDouble(mid, ARF_RND_CEIL)};
+  if (!ARF_IS_SPECIAL(mid) && ARF_IS_LAGOM(mid) && ARF_EXP(mid) >= -900 && ARF_EXP(mid) <= 1000 &&
+      !COEFF_IS_MPZ(MAG_EXP(rad)) && MAG_EXP(rad) >= -900 && MAG_EXP(rad) <= 1000) {
+    mp_srcptr limbs;
+    mp_size_t size;
+    ARF_GET_MPN_READONLY(limbs, size, mid);
+    const mp_limb_t top = limbs[size - 1];
+    bool lowerBits = false;  // set bits below the top limb
+    for (mp_size_t i = 0; i + 1 < size && !lowerBits; ++i) lowerBits = limbs[i] != 0;
+    const slong exponent = ARF_EXP(mid);           // |m| = 0.top... 2^exponent
+    const double bit = PowerOfTwo(exponent - 64);  // of the top limb's lowest bit
+    const double unit = 2048 * bit;                // of the 53rd bit
+    const double fLeast = static_cast<double>(top & 0x7ff) * bit;
+    const double fMost = static_cast<double>((top & 0x7ff) + (lowerBits ? 1 : 0)) * bit;
+    const double r = static_cast<double>(MAG_MAN(rad)) * PowerOfTwo(MAG_EXP(rad) - MAG_BITS);
+    if (r <= fLeast && r <= unit - fMost) {  // exact comparisons: the sides are doubles
+      const double t = static_cast<double>(top >> 11) * unit;
+      const double next = static_cast<double>((top >> 11) + 1) * unit;
+      if (ARF_SGNBIT(mid)) return {-next, -t};
+      return {t, next};
+    }
+  }
+  arb_get_lbound_arf(lower, ball, 64);
+  arb_get_ubound_arf(upper, ball, 64);
+  return {ToDouble(lower, ARF_RND_FLOOR), ToDouble(upper, ARF_RND_CEIL)};
+}
+
+namespace {
+
 // The doubles enclosing a ball; the whole line when Arb could not bound it.
 Interval Bounds(const arb_t ball, Workspace& w) {
   if (!arb_is_finite(ball)) return kWholeLine;
-  arb_get_lbound_arf(w.lower, ball, kPrecision);
-  arb_get_ubound_arf(w.upper, ball, kPrecision);
-  return {arf_get_d(w.lower, ARF_RND_FLOOR), arf_get_d(w.upper, ARF_RND_CEIL)};
+  return BallBounds(ball, w.lower, w.upper);
 }
 
 // Runs compute(precision), which sets w.result, again with more precision where the first try
 // falls short of a double's accuracy (near a zero or a pole).
 template <typename Compute>
-void ToDoubleAccuracy(Compute compute, Workspace& w) {
-  for (slong precision = kPrecision;; precision *= 2) {
+void ToDoubleAccuracy(Compute compute, Workspace& w, slong start = kPrecision) {
+  for (slong precision = start;; precision *= 2) {
     compute(precision);
     if (!arb_is_finite(w.result) || precision >= kMostPrecision ||
         arb_rel_accuracy_bits(w.result) >= kAccuracyBits)
@@ -85,11 +150,44 @@ void ToDoubleAccuracy(Compute compute, Workspace& w) {
   }
 }
 
-// f of one double (infinities give f's limits where Arb knows them).
-Interval AtPoint(ArbFunction f, double v, Workspace& w) {
-  arb_set_d(w.argument, v);
-  ToDoubleAccuracy([&](slong precision) { f(w.result, w.argument, precision); }, w);
-  return Bounds(w.result, w);
+bool Same(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The value `function` (a power when none) gave at (argument, exponent) before, or compute(),
+// remembered. A slot never used holds no power of 0, which PowerAt does not ask for.
+template <typename Compute>
+Interval Remember(ArbFunction function, Interval argument, double exponent, Compute compute,
+                  Workspace& w) {
+  for (const Remembered& r : w.remembered) {
+    if (r.function == function && Same(r.argument.lo, argument.lo) &&
+        Same(r.argument.hi, argument.hi) && Same(r.exponent, exponent)) {
+      return r.value;
+    }
+  }
+  const Interval value = compute();
+  w.remembered[w.nextRemembered++ % w.remembered.size()] = {function, argument, exponent, value};
+  return value;
+}
+
+// A value of f remembered over part of x, if any.
+const Remembered* RememberedWithin(ArbFunction f, Interval x, const Workspace& w) {
+  for (const Remembered& r : w.remembered) {
+    if (r.function == f && x.lo <= r.argument.lo && r.argument.hi <= x.hi) return &r;
+  }
+  return nullptr;
+}
+
+// f of one double (infinities give f's limits where Arb knows them), from `start` bits on.
+Interval AtPoint(ArbFunction f, double v, Workspace& w, slong start = kPrecision) {
+  return Remember(
+      f, {v, v}, 0,
+      [&] {
+        arb_set_d(w.argument, v);
+        ToDoubleAccuracy([&](slong precision) { f(w.result, w.argument, precision); }, w, start);
+        return Bounds(w.result, w);
+      },
+      w);
 }
 
 // A function increasing on x, from its ends.
@@ -173,8 +271,47 @@ double Rounded(double a, double b, arf_rnd_t direction, Workspace& w) {
   return arf_get_d(w.term, direction);
 }
 
-// The exact products of the corners of a and b, their least and greatest.
-Interval CornerProducts(Interval a, Interval b, Workspace& w) {
+// Below this the exact error of a nearest product or quotient may not be a double.
+constexpr double kExactErrorFloor = 0x1p-900;
+constexpr double kExactErrorCeiling = 0x1p900;
+
+// The double at or below (above) an exact value: its nearest double and the sign of the exact
+// value less it. Arb's exact 0 has no sign, and neither has this one.
+double Toward(double nearest, double error, arf_rnd_t direction) {
+  if (nearest == 0 && error == 0) return 0.0;
+  if (direction == ARF_RND_FLOOR) return error < 0 ? StepDown(nearest, 1) : nearest;
+  return error > 0 ? StepUp(nearest, 1) : nearest;
+}
+
+// a + b rounded as Rounded<arf_add> would: the nearest sum and its exact error (Knuth's
+// two-sum), Arb where the sum leaves the doubles.
+double RoundedSum(double a, double b, arf_rnd_t direction, Workspace& w) {
+  const double sum = a + b;
+  if (!std::isfinite(sum)) return Rounded<arf_add>(a, b, direction, w);
+  const double t = sum - a;
+  return Toward(sum, (a - (sum - t)) + (b - t), direction);
+}
+
+// a / b, b not 0, rounded as Rounded<arf_div> would: the sign of the exact remainder of the
+// nearest quotient decides, Arb where the remainder may not be a double.
+double RoundedQuotient(double a, double b, arf_rnd_t direction, Workspace& w) {
+  if (a == 0) return 0.0;
+  const double quotient = a / b;
+  for (const double v : {quotient, a, b}) {
+    if (!(std::fabs(v) >= kExactErrorFloor && std::fabs(v) <= kExactErrorCeiling)) {
+      return Rounded<arf_div>(a, b, direction, w);
+    }
+  }
+  const double remainder = std::fma(-quotient, b, a);  // a - quotient b, exactly
+  return Toward(quotient, b > 0 ? remainder : -remainder, direction);
+}
+
+// The exact products of the corners of a and b, their least and greatest: the nearest products
+// and their exact errors by fma, ordered as pairs, since rounding to nearest keeps the order of
+// the exact values; Arb where an error may not be a double.
+Interval CornerProducts(Interval a, Interval b, Workspace& w);
+
+Interval ArbCornerProducts(Interval a, Interval b, Workspace& w) {
   bool first = true;
   for (const double left : {a.lo, a.hi}) {
     for (const double right : {b.lo, b.hi}) {
@@ -189,12 +326,50 @@ Interval CornerProducts(Interval a, Interval b, Workspace& w) {
   return {arf_get_d(w.lower, ARF_RND_FLOOR), arf_get_d(w.upper, ARF_RND_CEIL)};
 }
 
+Interval CornerProducts(Interval a, Interval b, Workspace& w) {
+  double lo = kInfinity, loError = 0, hi = -kInfinity, hiError = 0;
+  for (const double left : {a.lo, a.hi}) {
+    for (const double right : {b.lo, b.hi}) {
+      const double product = left * right;
+      const double size = std::fabs(product);
+      const bool exact =
+          std::isfinite(product) &&
+          (left == 0 || right == 0 || (size >= kExactErrorFloor && size <= kExactErrorCeiling));
+      if (!exact) return ArbCornerProducts(a, b, w);
+      const double error = std::fma(left, right, -product);
+      if (product < lo || (product == lo && error < loError)) {
+        lo = product;
+        loError = error;
+      }
+      if (product > hi || (product == hi && error > hiError)) {
+        hi = product;
+        hiError = error;
+      }
+    }
+  }
+  return {Toward(lo, loError, ARF_RND_FLOOR), Toward(hi, hiError, ARF_RND_CEIL)};
+}
+
 // b^e at one corner, b >= 0; at b = 0, the limits of b^e.
-Interval PowerAt(double b, double e, Workspace& w) {
-  if (b == 0) {
-    if (e > 0) return {0, 0};
-    if (e == 0) return {1, 1};
-    return {DBL_MAX, kInfinity};
+Interval PowerAt(double b, double e, Workspace& w);
+
+// Integer exponents up to this are powers by exact products (at most 53 * 16 bits).
+constexpr double kExactPowerLimit = 16;
+
+Interval ComputePowerAt(double b, double e, Workspace& w) {
+  if (e == std::trunc(e) && std::fabs(e) <= kExactPowerLimit) {
+    // b^n exactly, and 1 / b^n rounded each way: the doubles around it.
+    arf_set_d(w.term, b);
+    arf_one(w.factor);
+    for (double n = std::fabs(e); n > 0; --n) {
+      arf_mul(w.factor, w.factor, w.term, ARF_PREC_EXACT, ARF_RND_DOWN);
+    }
+    if (e > 0) return {ToDouble(w.factor, ARF_RND_FLOOR), ToDouble(w.factor, ARF_RND_CEIL)};
+    arf_one(w.lower);
+    arf_div(w.lower, w.lower, w.factor, kPrecision, ARF_RND_FLOOR);
+    arf_one(w.upper);
+    arf_div(w.upper, w.upper, w.factor, kPrecision, ARF_RND_CEIL);
+    return {ToDouble(w.lower, ARF_RND_FLOOR), ToDouble(w.upper, ARF_RND_CEIL)};
   }
   arb_set_d(w.argument, b);
   arb_set_d(w.exponent, e);
@@ -212,10 +387,20 @@ Interval PowerAt(double b, double e, Workspace& w) {
   return {std::max(v.lo, 0.0), v.hi};  // a positive base has positive powers
 }
 
+Interval PowerAt(double b, double e, Workspace& w) {
+  if (b == 0) {
+    if (e > 0) return {0, 0};
+    if (e == 0) return {1, 1};
+    return {DBL_MAX, kInfinity};
+  }
+  return Remember(
+      nullptr, {b, b}, e, [&] { return ComputePowerAt(b, e, w); }, w);
+}
+
 // b^n for an integer n, of either sign of b.
 Interval SignedPower(double b, double n, Workspace& w) {
   const Interval magnitude = PowerAt(std::fabs(b), n, w);
-  const bool odd = std::fabs(n) < 0x1p53 && std::fmod(n, 2) != 0;
+  const bool odd = std::fabs(n) < 0x1p53 && (static_cast<std::int64_t>(n) & 1) != 0;
   return b < 0 && odd ? Negate(magnitude) : magnitude;
 }
 
@@ -277,15 +462,14 @@ Workspace::~Workspace() {
 
 // Sums: refused past the doubles, which Finish sees.
 Step Add(Interval a, Interval b, Workspace& w) {
-  return Finish({Rounded<arf_add>(a.lo, b.lo, ARF_RND_FLOOR, w),
-                 Rounded<arf_add>(a.hi, b.hi, ARF_RND_CEIL, w)},
+  return Finish({RoundedSum(a.lo, b.lo, ARF_RND_FLOOR, w), RoundedSum(a.hi, b.hi, ARF_RND_CEIL, w)},
                 kContinuous);
 }
 
 Step Subtract(Interval a, Interval b, Workspace& w) {
-  return Finish({Rounded<arf_sub>(a.lo, b.hi, ARF_RND_FLOOR, w),
-                 Rounded<arf_sub>(a.hi, b.lo, ARF_RND_CEIL, w)},
-                kContinuous);
+  return Finish(
+      {RoundedSum(a.lo, -b.hi, ARF_RND_FLOOR, w), RoundedSum(a.hi, -b.lo, ARF_RND_CEIL, w)},
+      kContinuous);
 }
 
 // Products: refused by the log10 rule from 10^306 up.
@@ -308,8 +492,8 @@ Step Divide(Interval a, Interval b, Workspace& w) {
   }
   // For a positive divisor the least quotient has the least dividend, the greatest the
   // greatest.
-  const Interval v = {Rounded<arf_div>(a.lo, a.lo >= 0 ? b.hi : b.lo, ARF_RND_FLOOR, w),
-                      Rounded<arf_div>(a.hi, a.hi >= 0 ? b.lo : b.hi, ARF_RND_CEIL, w)};
+  const Interval v = {RoundedQuotient(a.lo, a.lo >= 0 ? b.hi : b.lo, ARF_RND_FLOOR, w),
+                      RoundedQuotient(a.hi, a.hi >= 0 ? b.lo : b.hi, ARF_RND_CEIL, w)};
   return Finish(v, Magnitude(v) >= kMagnitudeRuleFloor ? kUndefined : kContinuous);
 }
 
@@ -366,24 +550,75 @@ Step Abs(Interval x, int ulps, Workspace&) {
   return Finish(Widen(v, ulps), kContinuous);
 }
 
+// Near a zero of sin or cos other than 0, Arb's error at a precision p is about |v| 2^-p, and
+// below |v| 2^-12 the value at 64 bits falls short of a double's accuracy: the precision the
+// doubling would end at, picked from the double routine's value, saves the tries before it.
+slong SinusoidPrecision(double (*routine)(double), double v) {
+  const double value = std::fabs(routine(v)), scale = std::fabs(v);
+  slong precision = kPrecision;
+  while (precision < kMostPrecision && value < scale * std::ldexp(1.0, 52 - precision)) {
+    precision *= 2;
+  }
+  return precision;
+}
+
+// f over the ball of x, at one precision: for a narrow x, about the hull of its ends' values
+// from one evaluation.
+Interval OverBall(ArbFunction f, Interval x, slong precision, Workspace& w) {
+  return Remember(
+      f, x, 0,
+      [&] {
+        arf_set_d(w.lower, x.lo);
+        arf_set_d(w.upper, x.hi);
+        arb_set_interval_arf(w.argument, w.lower, w.upper, precision);
+        f(w.result, w.argument, precision);
+        return Bounds(w.result, w);
+      },
+      w);
+}
+
 // sin and cos are monotone between their maxima at (maxima + 4 k) pi / 2 and their minima at
 // (minima + 4 k) pi / 2.
-Step Sinusoid(ArbFunction f, int maxima, int minima, Interval x, int ulps, Workspace& w) {
+Step Sinusoid(ArbFunction f, double (*routine)(double), int maxima, int minima, Interval x,
+              int ulps, Workspace& w) {
   if (!KeepsPhase(x)) return {{-1, 1}, kUndefined};
+  const auto At = [&](double v) { return AtPoint(f, v, w, SinusoidPrecision(routine, v)); };
   // At one double the value is the enclosure: an extremum there is its own value.
-  if (IsPoint(x)) return {Clamp(Widen(AtPoint(f, x.lo, w), ulps), -1, 1), kContinuous};
-  Interval v = Hull(AtPoint(f, x.lo, w), AtPoint(f, x.hi, w));
+  if (IsPoint(x)) return {Clamp(Widen(At(x.lo), ulps), -1, 1), kContinuous};
+  if (w.fromOneEnd) {
+    // |f(t) - f(s)| <= |t - s|: sin and cos change no faster than their argument, so a value
+    // known over part of x bounds f over x. A few doubles wide, x is one ball for Arb.
+    const Remembered* known = RememberedWithin(f, x, w);
+    Interval at;
+    if (known && known->argument.lo == x.lo && known->argument.hi == x.hi) {
+      return {Clamp(Widen(known->value, ulps), -1, 1), kContinuous};
+    } else if (known) {
+      at = known->value;
+    } else if (x.hi <= StepUp(x.lo, kFewDoubles)) {
+      const Interval v = OverBall(f, x, SinusoidPrecision(routine, x.lo), w);
+      return {Clamp(Widen(v, ulps), -1, 1), kContinuous};
+    } else {
+      at = At(x.lo);
+    }
+    const double width = RoundedSum(x.hi, -x.lo, ARF_RND_CEIL, w);
+    const Interval v = {RoundedSum(at.lo, -width, ARF_RND_FLOOR, w),
+                        RoundedSum(at.hi, width, ARF_RND_CEIL, w)};
+    return {Clamp(Widen(v, ulps), -1, 1), kContinuous};
+  }
+  Interval v = Hull(At(x.lo), At(x.hi));
   if (MayMeet(x, maxima, 4, w)) v.hi = 1;
   if (MayMeet(x, minima, 4, w)) v.lo = -1;
   return {Clamp(Widen(v, ulps), -1, 1), kContinuous};
 }
 
 Step Sin(Interval x, int ulps, Workspace& w) {
-  return Sinusoid(arb_sin, 1, 3, x, ulps, w);
+  return Sinusoid(
+      arb_sin, [](double v) { return std::sin(v); }, 1, 3, x, ulps, w);
 }
 
 Step Cos(Interval x, int ulps, Workspace& w) {
-  return Sinusoid(arb_cos, 0, 2, x, ulps, w);
+  return Sinusoid(
+      arb_cos, [](double v) { return std::cos(v); }, 0, 2, x, ulps, w);
 }
 
 // tan rises between its poles at pi/2 + k pi. No double is a pole, so the point kernel does not
@@ -469,7 +704,23 @@ Step Atan(Interval x, int ulps, Workspace& w) {
 Step Exp(Interval x, int ulps, Workspace& w) {
   // e^x exceeds DBL_MAX by 0.7 % here, far more than the routine's error: it overflows.
   if (x.lo > kExpPastTheDoubles) return {{DBL_MAX, kInfinity}, kUndefined, true};
-  Interval v = Widen(Increasing(arb_exp, Clamp(x, -kSaturation, kSaturation), w), ulps);
+  x = Clamp(x, -kSaturation, kSaturation);
+  Interval v;
+  const double width = RoundedSum(x.hi, -x.lo, ARF_RND_CEIL, w);
+  if (w.fromOneEnd && width <= 1) {
+    // Known over [a, b] within x: with 0 <= d <= 1, e^d lies below its chord 1 + 2 d and e^-d
+    // above its tangent 1 - d, so e^t <= e^b (1 + 2 (t - b)) and e^t >= e^a (1 - (a - t)), each
+    // exact where [a, b] reaches that end of x. Positive products: one step of the doubles
+    // covers the rounding.
+    const Remembered* known = RememberedWithin(arb_exp, x, w);
+    const Interval part = known ? known->argument : Interval{x.lo, x.lo};
+    v = known ? known->value : AtPoint(arb_exp, x.lo, w);
+    if (part.lo != x.lo) v.lo = StepDown(v.lo * StepDown(1 - width, 1), 1);
+    if (part.hi != x.hi) v.hi = StepUp(v.hi * StepUp(1 + 2 * width, 1), 1);
+  } else {
+    v = Increasing(arb_exp, x, w);
+  }
+  v = Widen(v, ulps);
   if (v.lo < DBL_MIN) v.lo = 0;
   return Finish(v, kContinuous);
 }

@@ -5,6 +5,7 @@
 
 #include <arb.h>
 
+#include <array>
 #include <limits>
 
 #include "interpreter/ball_evaluator.h"
@@ -31,6 +32,17 @@ struct Step {
   bool nowhereDefined = false;  // every operand value of the step is outside its domain
 };
 
+using ArbFunction = void (*)(arb_t, const arb_t, slong);
+
+// One value of an elementary function or power, as Bounds gave it: at a double, or over an
+// interval of a few doubles.
+struct Remembered {
+  ArbFunction function = nullptr;  // none for a power
+  Interval argument{0, 0};         // the base for a power
+  double exponent = 0;
+  Interval value{0, 0};
+};
+
 // Arb's working values, initialised once per evaluator and reused by every routine.
 class Workspace {
  public:
@@ -47,7 +59,21 @@ class Workspace {
   arf_t upper;
   arf_t term;
   arf_t factor;
+  // The last values at doubles: a proof evaluates F over an interval and then at its ends,
+  // where the same functions meet the same doubles again.
+  std::array<Remembered, 8> remembered;
+  unsigned nextRemembered = 0;
+  // sin, cos and exp over an interval from their value at one end and a bound on how fast
+  // they change: wider, but one value fewer (BallEvaluator::EvaluateFromOneEnd).
+  bool fromOneEnd = false;
 };
+
+// arf_get_d for FLOOR and CEIL, faster where the result is a normal double.
+double ToDouble(const arf_t x, arf_rnd_t direction);
+
+// The doubles around a finite ball, as arb_get_lbound_arf and arb_get_ubound_arf rounded to
+// doubles give them, faster in the common case; lower and upper are working values.
+Interval BallBounds(const arb_t ball, arf_t lower, arf_t upper);
 
 // (a -- -a), exact.
 inline Interval Negate(Interval a) {

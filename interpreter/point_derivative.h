@@ -21,4 +21,7 @@ PointSlope EvaluateDerivative();
 // ProgramStatus as the evaluation did. The derivative's curve takes its samples so.
 double SlopeAt(double x);
 
+// What a readout of f' says where the slope is NaN.
+inline constexpr char kNotDifferentiableText[] = "not differentiable";
+
 }  // namespace interpreter

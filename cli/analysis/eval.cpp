@@ -5,7 +5,6 @@
 #include <string>
 
 #include "analysis/formula_argument.h"
-#include "analysis/result_texts.h"
 #include "command_registry.h"
 #include "interpreter/evaluator.h"
 #include "interpreter/point_derivative.h"
@@ -49,9 +48,8 @@ int RunEval(const cli::CommandLine& line) {
                                          {"dy", slopeKnown ? cli::RoundTrip(point.slope) : "null"}})
                             .c_str());
   } else if (derivative) {
-    const std::string slope = slopeKnown
-                                  ? cli::RoundTrip(point.slope)
-                                  : analysis::TextString(analysis::ProductText::NotDifferentiable);
+    const std::string slope =
+        slopeKnown ? cli::RoundTrip(point.slope) : interpreter::kNotDifferentiableText;
     std::printf("y = %s\ndy = %s\n", cli::RoundTrip(value).c_str(), slope.c_str());
   } else if (json) {
     std::printf("%s\n",

@@ -86,8 +86,10 @@ int RunPlot(const cli::CommandLine& line) {
     return cli::PrintFailure("plot", "cannot draw the picture's text: " + why);
   }
 
-  platform::Surface bitmap(request.width, request.height, platform::colours::White);
-  if (platform::VectorFormatOf(request.output)) bitmap.StartRecording();
+  // The calls alone: a PNG's pixels are drawn from them band by band as it is encoded, so a
+  // large picture never holds all its pixels at once.
+  platform::Surface bitmap =
+      platform::Surface::RecordingOnly(request.width, request.height, platform::colours::White);
   platform::DeviceContext drawDc(bitmap);
   const analysis::PictureOutcome outcome = analysis::DrawSingleFunctionPicture(
       drawDc, request.width, request.height, request.derivative);

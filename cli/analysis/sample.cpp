@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "analysis/picture_commands.h"
 #include "analysis/picture_input.h"
 #include "command_registry.h"
+#include "interpreter/round_trip_text.h"
 #include "interpreter/status_table.h"
 #include "output.h"
 #include "plot/plot_state.h"
@@ -28,7 +30,7 @@ class RowWriter {
   explicit RowWriter(std::FILE* to) : to(to) {}
 
   void Number(double value) {
-    used = std::to_chars(Room(32), block.data() + block.size(), value).ptr - block.data();
+    used = interpreter::WriteRoundTrip(Room(interpreter::kRoundTripRoom), value) - block.data();
   }
   void Whole(std::int32_t value) {
     used = std::to_chars(Room(12), block.data() + block.size(), value).ptr - block.data();
@@ -54,14 +56,15 @@ class RowWriter {
     return ok;
   }
   bool Ok() const { return ok; }
+  void Advance(char* end) { used = static_cast<std::size_t>(end - block.data()); }
 
- private:
   // Where `size` more bytes go, the block handed on first when they would not fit.
   char* Room(std::size_t size) {
     if (used + size > block.size()) Flush();
     return block.data() + used;
   }
 
+ private:
   std::FILE* to;
   std::array<char, 1 << 16> block;
   std::size_t used = 0;
@@ -89,13 +92,15 @@ int RunSample(const cli::CommandLine& line) {
       window.right, window.bottom, count, kBlockSamples, [&](const plot::CurveSamples& samples) {
         for (std::size_t i = 0; i < samples.x.size() && rows.Ok(); ++i) {
           const std::int32_t status = samples.status[i];
-          rows.Number(samples.x[i]);
-          rows.Character(',');
           if (status == 0) {
-            rows.Number(samples.y[i]);
-            rows.Text(",0,\n");
+            char* to = rows.Room(2 * interpreter::kRoundTripRoom + 8);
+            to = interpreter::WriteRoundTripPair(to, samples.x[i], ',', samples.y[i]);
+            std::memcpy(to, ",0,\n", 4);
+            rows.Advance(to + 4);
             continue;
           }
+          rows.Number(samples.x[i]);
+          rows.Character(',');
           auto message = messages.find(status);
           if (message == messages.end()) {
             message = messages.emplace(status, cli::CsvField(cli::StatusMessage(status))).first;

@@ -21,9 +21,9 @@ class Canvas {
     if (left <= right) surface.NotifyChanged(Rect{left, top, right + 1, bottom + 1});
   }
 
-  // Pixels outside the surface are skipped.
+  // Pixels outside the surface's held rows are skipped.
   void Paint(std::int64_t x, std::int64_t y, Colour colour) {
-    if (x < 0 || y < 0 || x >= surface.Width() || y >= surface.Height()) return;
+    if (x < 0 || y < surface.HeldTop() || x >= surface.Width() || y >= surface.HeldBottom()) return;
     std::uint32_t& pixel = surface.Row(static_cast<std::int32_t>(y))[x];
     pixel = mode == DrawMode::XorPen ? pixel ^ (colour.Pixel() & 0x00FFFFFFu) : colour.Pixel();
     Touch(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
@@ -31,7 +31,7 @@ class Canvas {
 
   // Columns begin <= x < end of row y.
   void PaintRun(std::int64_t begin, std::int64_t end, std::int64_t y, Colour colour) {
-    if (y < 0 || y >= surface.Height()) return;
+    if (y < surface.HeldTop() || y >= surface.HeldBottom()) return;
     const std::int64_t from = begin < 0 ? 0 : begin;
     const std::int64_t to = end > surface.Width() ? surface.Width() : end;
     if (from >= to) return;
@@ -49,8 +49,10 @@ class Canvas {
   // The block left <= x < right, top <= y < bottom.
   void PaintBlock(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
                   Colour colour) {
-    const std::int64_t end = bottom > surface.Height() ? surface.Height() : bottom;
-    for (std::int64_t y = top < 0 ? 0 : top; y < end; ++y) PaintRun(left, right, y, colour);
+    const std::int64_t end = std::min<std::int64_t>(bottom, surface.HeldBottom());
+    for (std::int64_t y = std::max<std::int64_t>(top, surface.HeldTop()); y < end; ++y) {
+      PaintRun(left, right, y, colour);
+    }
   }
 
   Surface& Target() { return surface; }

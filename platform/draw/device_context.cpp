@@ -175,9 +175,10 @@ void DeviceContext::LineTo(Point to) {
     }
     return;
   }
-  const std::int64_t w = surface->Width(), h = surface->Height();
-  const raster::Window window =
-      xMajor ? raster::Window{0, -after, w, h + before} : raster::Window{-after, 0, w + before, h};
+  // The steps whose pixels can meet the held rows; the walk of the rest is skipped exactly.
+  const std::int64_t w = surface->Width(), top = surface->HeldTop(), bottom = surface->HeldBottom();
+  const raster::Window window = xMajor ? raster::Window{0, top - after, w, bottom + before}
+                                       : raster::Window{-after, top, w + before, bottom};
   raster::LineWalk(from, to, window).ForEach([&](const raster::LineStep& step) {
     if (!pattern.empty()) {
       if (IsDash(pattern, step.index)) {
@@ -204,8 +205,8 @@ void DrawShape(Canvas& canvas, const RoundedBox& box, const Pen& pen, const Brus
   const std::int64_t outside = pen.style == PenStyle::InsideFrame ? 0 : (width - 1) / 2;
   const RoundedBox outer = raster::Grow(box, outside);
   const RoundedBox inner = raster::Grow(outer, -(width - 1));
-  const std::int64_t firstRow = std::max<std::int64_t>(outer.top, 0);
-  const std::int64_t endRow = std::min<std::int64_t>(outer.bottom, canvas.Target().Height());
+  const std::int64_t firstRow = std::max<std::int64_t>(outer.top, canvas.Target().HeldTop());
+  const std::int64_t endRow = std::min<std::int64_t>(outer.bottom, canvas.Target().HeldBottom());
   for (std::int64_t y = firstRow; y < endRow; ++y) {
     const Span band = raster::RowSpan(outer, y);
     if (band.IsEmpty()) continue;
@@ -275,7 +276,7 @@ void DeviceContext::FillRect(const Rect& area, const Brush& with) {
     call.box = area;
     record->Add(std::move(call));
   }
-  const Rect inside = Intersect(area, surface->Bounds());
+  const Rect inside = Intersect(area, surface->HeldBounds());
   Canvas canvas(*surface, DrawMode::Copy);
   const BrushPaint fill{with, state.backgroundColour, state.backgroundMode};
   for (std::int32_t y = inside.top; y < inside.bottom; ++y) {
@@ -286,23 +287,30 @@ void DeviceContext::FillRect(const Rect& area, const Brush& with) {
 namespace {
 
 // The part of a width x height block at (x, y) of the target and at (sourceX, sourceY) of the
-// source that lies inside both surfaces, as target and source corners and a size.
+// source that lies inside both: the target's columns and its rows top <= y < bottom, and the
+// source's held rows. As target and source corners and a size.
 struct BlockCopy {
   std::int64_t x = 0, y = 0, sourceX = 0, sourceY = 0, width = 0, height = 0;
+  bool IsEmpty() const { return width <= 0 || height <= 0; }
 };
 
-BlockCopy ClipBlock(const Surface& target, const Surface& source, std::int64_t x, std::int64_t y,
-                    std::int64_t width, std::int64_t height, std::int64_t sourceX,
-                    std::int64_t sourceY) {
-  // Move the corners in by whatever lies before either surface's origin, then cut the size.
+BlockCopy ClipBlock(const Surface& target, std::int64_t top, std::int64_t bottom,
+                    const Surface& source, std::int64_t x, std::int64_t y, std::int64_t width,
+                    std::int64_t height, std::int64_t sourceX, std::int64_t sourceY) {
+  // Move the corners in by whatever lies before either surface's first pixel, then cut the size.
   const std::int64_t skipX = std::max({std::int64_t{0}, -x, -sourceX});
-  const std::int64_t skipY = std::max({std::int64_t{0}, -y, -sourceY});
+  const std::int64_t skipY = std::max({std::int64_t{0}, top - y, source.HeldTop() - sourceY});
   BlockCopy block{x + skipX,       y + skipY,     sourceX + skipX,
                   sourceY + skipY, width - skipX, height - skipY};
   block.width = std::min({block.width, target.Width() - block.x, source.Width() - block.sourceX});
-  block.height =
-      std::min({block.height, target.Height() - block.y, source.Height() - block.sourceY});
+  block.height = std::min({block.height, bottom - block.y, source.HeldBottom() - block.sourceY});
   return block;
+}
+
+Rect TargetRect(const BlockCopy& block) {
+  const auto x0 = static_cast<std::int32_t>(block.x), y0 = static_cast<std::int32_t>(block.y);
+  return Rect{x0, y0, static_cast<std::int32_t>(x0 + block.width),
+              static_cast<std::int32_t>(y0 + block.height)};
 }
 
 }  // namespace
@@ -310,30 +318,27 @@ BlockCopy ClipBlock(const Surface& target, const Surface& source, std::int64_t x
 void DeviceContext::BitBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                            const Surface& source, std::int32_t sourceX, std::int32_t sourceY) {
   if (surface == nullptr) return;
-  const BlockCopy block = ClipBlock(*surface, source, x, y, width, height, sourceX, sourceY);
-  if (block.width <= 0 || block.height <= 0) return;
-  const std::size_t rowBytes = std::size_t(block.width) * sizeof(std::uint32_t);
-  const auto copyRow = [&](std::int64_t row) {
-    std::memmove(surface->Row(static_cast<std::int32_t>(block.y + row)) + block.x,
-                 source.Row(static_cast<std::int32_t>(block.sourceY + row)) + block.sourceX,
-                 rowBytes);
-  };
-  // Within one surface, copy downwards blocks from the bottom row up so no row is read after
-  // it was overwritten.
-  if (&source == surface && block.y > block.sourceY) {
-    for (std::int64_t row = block.height - 1; row >= 0; --row) copyRow(row);
-  } else {
-    for (std::int64_t row = 0; row < block.height; ++row) copyRow(row);
-  }
-  const auto x0 = static_cast<std::int32_t>(block.x), y0 = static_cast<std::int32_t>(block.y);
-  const Rect changed{x0, y0, static_cast<std::int32_t>(x0 + block.width),
-                     static_cast<std::int32_t>(y0 + block.height)};
+  // The record keeps the copy over all rows, also those a band does not hold; taken from the
+  // source before the copy, it is what the target shows after it, also within one surface.
+  const BlockCopy whole =
+      ClipBlock(*surface, 0, surface->Height(), source, x, y, width, height, sourceX, sourceY);
+  if (whole.IsEmpty()) return;
+  const Rect changed = TargetRect(whole);
   if (DrawingRecord* record = surface->Record()) {
     const DrawingRecord* from = &source != surface ? source.Record() : nullptr;
-    const Point origin{static_cast<std::int32_t>(block.x - block.sourceX),
-                       static_cast<std::int32_t>(block.y - block.sourceY)};
+    const Point origin{static_cast<std::int32_t>(whole.x - whole.sourceX),
+                       static_cast<std::int32_t>(whole.y - whole.sourceY)};
     if (from == nullptr) {
-      RecordPixels(*record, changed);
+      DrawCall call;
+      call.kind = DrawKind::Image;
+      call.box = changed;
+      call.pixels.reserve(std::size_t(whole.width) * std::size_t(whole.height));
+      for (std::int64_t row = 0; row < whole.height; ++row) {
+        const std::uint32_t* pixels =
+            source.Row(static_cast<std::int32_t>(whole.sourceY + row)) + whole.sourceX;
+        call.pixels.insert(call.pixels.end(), pixels, pixels + whole.width);
+      }
+      record->Add(std::move(call));
     } else if (origin == Point{} && changed == surface->Bounds()) {
       // The source drawn whole over this surface: its calls become this surface's.
       record->ReplaceCalls(from->Calls());
@@ -346,6 +351,23 @@ void DeviceContext::BitBlt(std::int32_t x, std::int32_t y, std::int32_t width, s
       call.pictureWidth = from->Width();
       call.pictureHeight = from->Height();
       record->Add(std::move(call));
+    }
+  }
+  const BlockCopy block = ClipBlock(*surface, surface->HeldTop(), surface->HeldBottom(), source, x,
+                                    y, width, height, sourceX, sourceY);
+  if (!block.IsEmpty()) {
+    const std::size_t rowBytes = std::size_t(block.width) * sizeof(std::uint32_t);
+    const auto copyRow = [&](std::int64_t row) {
+      std::memmove(surface->Row(static_cast<std::int32_t>(block.y + row)) + block.x,
+                   source.Row(static_cast<std::int32_t>(block.sourceY + row)) + block.sourceX,
+                   rowBytes);
+    };
+    // Within one surface, copy downwards blocks from the bottom row up so no row is read after
+    // it was overwritten.
+    if (&source == surface && block.y > block.sourceY) {
+      for (std::int64_t row = block.height - 1; row >= 0; --row) copyRow(row);
+    } else {
+      for (std::int64_t row = 0; row < block.height; ++row) copyRow(row);
     }
   }
   surface->NotifyChanged(changed);
@@ -387,13 +409,48 @@ void DeviceContext::StretchBlt(std::int32_t x, std::int32_t y, std::int32_t widt
                                     static_cast<std::int32_t>(std::min<std::int64_t>(
                                         std::int64_t{y} + height, surface->Height()))},
                                surface->Bounds());
+  const auto rowOf = [&](std::int32_t ty) {
+    return sourceAt(sourceY, ty - std::int64_t{y}, height, sourceHeight);
+  };
+  const auto columnOf = [&](std::int32_t tx) {
+    return sourceAt(sourceX, tx - std::int64_t{x}, width, sourceWidth);
+  };
+  if (!surface->HoldsAllRows()) {
+    // A band keeps no pixels of its other rows for the record. The pixels the copy writes form
+    // a block (the source coordinates grow with the target's): they are scaled into a surface
+    // of their own and copied as a block.
+    Rect written{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (std::int32_t ty = block.top; ty < block.bottom; ++ty) {
+      const std::int64_t sy = rowOf(ty);
+      if (sy < from.HeldTop() || sy >= from.HeldBottom()) continue;
+      written.top = std::min(written.top, ty);
+      written.bottom = ty + 1;
+    }
+    for (std::int32_t tx = block.left; tx < block.right; ++tx) {
+      const std::int64_t sx = columnOf(tx);
+      if (sx < 0 || sx >= from.Width()) continue;
+      written.left = std::min(written.left, tx);
+      written.right = tx + 1;
+    }
+    if (written.left > written.right || written.top > written.bottom) return;
+    Surface scaled(static_cast<std::int32_t>(written.Width()),
+                   static_cast<std::int32_t>(written.Height()));
+    for (std::int32_t ty = written.top; ty < written.bottom; ++ty) {
+      const std::uint32_t* sourceRow = from.Row(static_cast<std::int32_t>(rowOf(ty)));
+      std::uint32_t* scaledRow = scaled.Row(ty - written.top);
+      for (std::int32_t tx = written.left; tx < written.right; ++tx) {
+        scaledRow[tx - written.left] = sourceRow[columnOf(tx)];
+      }
+    }
+    return BitBlt(written.left, written.top, scaled.Width(), scaled.Height(), scaled, 0, 0);
+  }
   for (std::int32_t ty = block.top; ty < block.bottom; ++ty) {
-    const std::int64_t sy = sourceAt(sourceY, ty - std::int64_t{y}, height, sourceHeight);
-    if (sy < 0 || sy >= from.Height()) continue;
+    const std::int64_t sy = rowOf(ty);
+    if (sy < from.HeldTop() || sy >= from.HeldBottom()) continue;
     const std::uint32_t* sourceRow = from.Row(static_cast<std::int32_t>(sy));
     std::uint32_t* targetRow = surface->Row(ty);
     for (std::int32_t tx = block.left; tx < block.right; ++tx) {
-      const std::int64_t sx = sourceAt(sourceX, tx - std::int64_t{x}, width, sourceWidth);
+      const std::int64_t sx = columnOf(tx);
       if (sx >= 0 && sx < from.Width()) targetRow[tx] = sourceRow[sx];
     }
   }

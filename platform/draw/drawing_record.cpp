@@ -154,48 +154,82 @@ void DrawingRecord::Add(DrawCall call) {
   calls.push_back(std::move(call));
 }
 
+namespace {
+
+// One call drawn again through `dc`. Of a polyline, only the lines that can reach the rows the
+// surface holds are drawn: a band of a picture skips the rest of a long curve.
+void ReplayCall(DeviceContext& dc, const DrawCall& call) {
+  dc.SelectState(call.state);
+  switch (call.kind) {
+    case DrawKind::Polyline: {
+      // A line paints at most a pen's width above and below its end points (CallBounds).
+      const std::int64_t reach = std::clamp(call.state.pen.width, 1, 1 << 16);
+      const std::int64_t top = std::int64_t{dc.Target()->HeldTop()} - reach;
+      const std::int64_t bottom = std::int64_t{dc.Target()->HeldBottom()} + reach;
+      dc.MoveTo(call.points.front());
+      for (std::size_t i = 1; i < call.points.size(); ++i) {
+        const Point from = call.points[i - 1], to = call.points[i];
+        if (std::max(from.y, to.y) < top || std::min(from.y, to.y) >= bottom) continue;
+        // Each line on its own: its end point is not painted, as when it was drawn.
+        dc.MoveTo(from);
+        dc.LineTo(to);
+      }
+      break;
+    }
+    case DrawKind::Ellipse:
+      dc.Ellipse(call.box.left, call.box.top, call.box.right, call.box.bottom);
+      break;
+    case DrawKind::RoundRect:
+      dc.RoundRect(call.box.left, call.box.top, call.box.right, call.box.bottom, call.cornerWidth,
+                   call.cornerHeight);
+      break;
+    case DrawKind::FillRect:
+      dc.FillRect(call.box, call.state.brush);
+      break;
+    case DrawKind::Text:
+      dc.TextOut(call.origin.x, call.origin.y, call.text);
+      break;
+    case DrawKind::Image: {
+      Surface block(static_cast<std::int32_t>(call.box.Width()),
+                    static_cast<std::int32_t>(call.box.Height()));
+      std::copy(call.pixels.begin(), call.pixels.end(), block.Bits());
+      dc.BitBlt(call.box.left, call.box.top, block.Width(), block.Height(), block, 0, 0);
+      break;
+    }
+    case DrawKind::Picture: {
+      Surface source(call.pictureWidth, call.pictureHeight);
+      ReplayCalls(*call.picture, source);
+      dc.BitBlt(call.box.left, call.box.top, static_cast<std::int32_t>(call.box.Width()),
+                static_cast<std::int32_t>(call.box.Height()), source, call.box.left - call.origin.x,
+                call.box.top - call.origin.y);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 void ReplayCalls(const DrawCalls& calls, Surface& target) {
   DeviceContext dc(target);
-  for (const DrawCall& call : calls) {
-    dc.SelectState(call.state);
-    switch (call.kind) {
-      case DrawKind::Polyline:
-        dc.MoveTo(call.points.front());
-        for (std::size_t i = 1; i < call.points.size(); ++i) {
-          // Each line on its own: its end point is not painted, as when it was drawn.
-          dc.MoveTo(call.points[i - 1]);
-          dc.LineTo(call.points[i]);
-        }
-        break;
-      case DrawKind::Ellipse:
-        dc.Ellipse(call.box.left, call.box.top, call.box.right, call.box.bottom);
-        break;
-      case DrawKind::RoundRect:
-        dc.RoundRect(call.box.left, call.box.top, call.box.right, call.box.bottom, call.cornerWidth,
-                     call.cornerHeight);
-        break;
-      case DrawKind::FillRect:
-        dc.FillRect(call.box, call.state.brush);
-        break;
-      case DrawKind::Text:
-        dc.TextOut(call.origin.x, call.origin.y, call.text);
-        break;
-      case DrawKind::Image: {
-        Surface block(static_cast<std::int32_t>(call.box.Width()),
-                      static_cast<std::int32_t>(call.box.Height()));
-        std::copy(call.pixels.begin(), call.pixels.end(), block.Bits());
-        dc.BitBlt(call.box.left, call.box.top, block.Width(), block.Height(), block, 0, 0);
-        break;
-      }
-      case DrawKind::Picture: {
-        Surface source(call.pictureWidth, call.pictureHeight);
-        ReplayCalls(*call.picture, source);
-        dc.BitBlt(call.box.left, call.box.top, static_cast<std::int32_t>(call.box.Width()),
-                  static_cast<std::int32_t>(call.box.Height()), source,
-                  call.box.left - call.origin.x, call.box.top - call.origin.y);
-        break;
-      }
+  for (const DrawCall& call : calls) ReplayCall(dc, call);
+}
+
+void ReplayInBands(const DrawingRecord& record, Surface& band,
+                   const std::function<bool(const Surface& band)>& take) {
+  const DrawCalls& calls = record.Calls();
+  std::vector<Rect> bounds;
+  bounds.reserve(calls.size());
+  for (const DrawCall& call : calls) bounds.push_back(CallBounds(call));
+  DeviceContext dc(band);
+  for (std::int32_t top = 0; top < band.Height(); top = band.HeldBottom()) {
+    band.MoveBand(top);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const Rect& area = bounds[i];
+      if (area.IsEmpty() || area.bottom <= band.HeldTop() || area.top >= band.HeldBottom())
+        continue;
+      ReplayCall(dc, calls[i]);
     }
+    if (!take(band)) return;
   }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,5 +97,11 @@ Rect CallBounds(const DrawCall& call);
 
 // Draws the calls into `target` through a DeviceContext: the pixels the calls made at first.
 void ReplayCalls(const DrawCalls& calls, Surface& target);
+
+// Draws the record's picture again band by band, from the top, into `band` (Surface::Band, of
+// the record's size, moved down a band at a time: its storage serves every band and pass), and
+// hands each band to `take`, which returns false to stop. The pixels are never all held.
+void ReplayInBands(const DrawingRecord& record, Surface& band,
+                   const std::function<bool(const Surface& band)>& take);
 
 }  // namespace platform

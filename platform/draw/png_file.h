@@ -23,8 +23,10 @@ struct PngCompression {
 inline constexpr PngCompression kPictureFileCompression{3, false};
 
 // The bytes of a PNG file of the surface: 8-bit indexed colour with its palette in the order the
-// colours first appear, or 8-bit RGB when there are more than 256; no ancillary chunks. Empty
-// for an empty surface, which a PNG cannot hold.
+// colours first appear, or 8-bit RGB when there are more than 256; no ancillary chunks. A
+// surface that holds only some of its rows (Surface::RecordingOnly) is drawn again from its
+// record in bands, twice: for its colours, then for its rows. Empty for an empty surface, which
+// a PNG cannot hold, and for a surface without all its rows or a record.
 std::vector<std::uint8_t> EncodePng(const Surface& surface,
                                     PngCompression compression = kPictureFileCompression);
 

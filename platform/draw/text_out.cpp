@@ -165,9 +165,9 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
   const std::int64_t first = x >= 0 ? 0 : -std::int64_t{x} / cell;
   const std::int64_t last =
       std::min<std::int64_t>(count, (surface->Width() - std::int64_t{x} + cell - 1) / cell);
-  const std::int64_t top = std::max<std::int64_t>(y, 0);
+  const std::int64_t top = std::max<std::int64_t>(y, surface->HeldTop());
   const std::int64_t bottom =
-      std::min<std::int64_t>(std::int64_t{y} + metrics.height, surface->Height());
+      std::min<std::int64_t>(std::int64_t{y} + metrics.height, surface->HeldBottom());
   if (first >= last || top >= bottom) return;
   const std::int64_t left = x + first * cell;  // may lie left of the surface by part of a cell
   const std::int64_t visibleLeft = std::max<std::int64_t>(left, 0);

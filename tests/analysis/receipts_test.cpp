@@ -98,6 +98,10 @@ TEST_F(MethodTest, UnprovenVerdictsNeverContradictTheResultLines) {
   RunZero(ZeroMethod::DZBREN, 0, 1);
   ASSERT_NE(interpreter::ProgramStatus, 0);
   EXPECT_NE(analysis::ZeroReceipt(ZeroMethod::DZBREN).verdict, zero);
+  // Nor a pole: a hole is no pole, and the proof beside the verdict says "not proven".
+  const analysis::Receipt hole = analysis::ZeroReceipt(ZeroMethod::DZBREN);
+  ASSERT_NE(hole.Text().find("\nproof: not proven: "), std::string::npos) << hole.Text();
+  EXPECT_EQ(hole.verdict, analysis::TextString(analysis::ProductText::VerdictZeroNotProven));
   // MAXFN 2 on x^2-1 stops at once; the bisections would meet F(1) = 0.
   Compile("x^2-1");
   ASSERT_EQ(analysis::ReadZeroParameters(ZeroMethod::DZBREN, 1e-4, 1e-4, 2, 0, 2), 0);

@@ -16,6 +16,7 @@
 #include "interpreter/evaluator.h"
 #include "interpreter/status_table.h"
 #include "platform/draw/device_context.h"
+#include "platform/draw/png_file.h"
 #include "platform/draw/surface.h"
 #include "platform/image/image_files.h"
 #include "platform/vector/vector_files.h"
@@ -35,7 +36,10 @@ struct Drawn {
   analysis::PictureOutcome outcome;
 };
 
-Drawn DrawRecorded(const std::string& formula, double a, double b) {
+// Drawn at the graph window's size unless given one; into a surface that keeps only its record
+// with `recordOnly`.
+Drawn DrawRecorded(const std::string& formula, double a, double b, std::int32_t width = 0,
+                   std::int32_t height = 0, bool recordOnly = false) {
   plot::ResetPlotStates();
   plot::ResetAnalysisInputs();
   plot::AnalysisInputs.x_left = a;
@@ -46,10 +50,17 @@ Drawn DrawRecorded(const std::string& formula, double a, double b) {
   EXPECT_EQ(interpreter::ProgramStatus, 0) << formula;
   const platform::Rect client =
       analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
-  Drawn drawn{platform::Surface(client.right, client.bottom, platform::colours::White), {}, {}};
-  drawn.bitmap.StartRecording();
+  if (width == 0) {
+    width = client.right;
+    height = client.bottom;
+  }
+  Drawn drawn{recordOnly ? platform::Surface::RecordingOnly(width, height, platform::colours::White)
+                         : platform::Surface(width, height, platform::colours::White),
+              {},
+              {}};
+  if (!recordOnly) drawn.bitmap.StartRecording();
   platform::DeviceContext dc(drawn.bitmap);
-  drawn.outcome = analysis::DrawSingleFunctionPicture(dc, client.right, client.bottom);
+  drawn.outcome = analysis::DrawSingleFunctionPicture(dc, width, height);
   EXPECT_TRUE(drawn.outcome.drawn) << formula;
   drawn.state = plot::PlotStateOf(analysis::kViewport);
   drawn.state.drawDc = nullptr;
@@ -153,6 +164,20 @@ TEST_F(VectorPictureTest, TheRecordDrawnAgainGivesThePicturesPixels) {
     platform::Surface again(drawn.bitmap.Width(), drawn.bitmap.Height());
     platform::ReplayCalls(drawn.bitmap.Record()->Calls(), again);
     EXPECT_EQ(testsupport::PixelsThatDiffer(again, drawn.bitmap), 0);
+  }
+}
+
+TEST_F(VectorPictureTest, ALargePictureKeptAsItsRecordEncodesToThePngOfItsPixels) {
+  // 2500 pixels a row make bands of 104 rows: the file is drawn again in nine of them.
+  const Case large[] = {cases[0], {"abs(x)", -2, 2, 1, 0}, {"x*sin(1/x)", -2, 2, 1, 0}};
+  for (const Case& c : large) {
+    SCOPED_TRACE(c.formula);
+    const Drawn whole = DrawRecorded(c.formula, c.a, c.b, 2500, 900);
+    const Drawn kept = DrawRecorded(c.formula, c.a, c.b, 2500, 900, true);
+    EXPECT_FALSE(kept.bitmap.HoldsAllRows());
+    const std::vector<std::uint8_t> expected = platform::EncodePng(whole.bitmap);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(platform::EncodePng(kept.bitmap) == expected);
   }
 }
 

@@ -9,7 +9,9 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "analysis/ball_proofs.h"
 #include "analysis/method_checks.h"
 #include "analysis/method_runs.h"
 #include "analysis/result_texts.h"
@@ -174,6 +176,17 @@ TEST_F(MethodTest, SmoothZeroRunsStayAsTheRoutineGivesThem) {
     EXPECT_EQ(analysis::ZeroProofVerdictName(analysis::LastZeroProof().verdict),
               std::string("zero"));
     EXPECT_TRUE(analysis::LastZeroProof().unique);
+    // The ends named, evaluated or implied by the mean value theorem, hold the real F there:
+    // they meet its enclosure at that point.
+    const analysis::ZeroProof& proof = analysis::LastZeroProof();
+    const std::pair<double, interpreter::Enclosure> ends[] = {{proof.interval.lo, proof.atLo},
+                                                              {proof.interval.hi, proof.atHi}};
+    for (const auto& [x, named] : ends) {
+      const interpreter::Enclosure at = analysis::SharedBallEvaluators().ball.Evaluate(x, x);
+      EXPECT_TRUE(named.lo <= at.hi && at.lo <= named.hi)
+          << "F(" << x << ") named [" << named.lo << ", " << named.hi << "], enclosed [" << at.lo
+          << ", " << at.hi << "]";
+    }
     // The routine alone on F, as the run calls it.
     const analysis::MethodParametersRecord& p = analysis::MethodParameters;
     double zero = 0;

@@ -365,7 +365,7 @@ TEST_F(PictureFramingTest, ListingMarksInsideTheNewFramingAreDrawnAgain) {
     EXPECT_TRUE(shownAt(-std::sqrt(3.0)));
     EXPECT_TRUE(shownAt(0));
     EXPECT_TRUE(shownAt(-1));
-    EXPECT_EQ(graph::ListingMarks().back().text, "maximum at x = -1, f = 2");
+    EXPECT_EQ(graph::ListingMarks().back().text, "maximum at x = -1, f = 2, proven unique");
 
     // Panned right by a tenth: -sqrt(3) falls off the left edge.
     FocusButton(dialog);

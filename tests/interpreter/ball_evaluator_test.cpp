@@ -1,8 +1,9 @@
 // Tests of the ball evaluator: against the point evaluator on generated formulas (every value
-// it returns inside the enclosure, no fault where the enclosure says DefinedContinuous), and a
-// table of decorations and enclosures at every rule's edge.
+// it returns inside the enclosure, no fault where the enclosure says DefinedContinuous), a
+// table of decorations and enclosures at every rule's edge, and the operators' rounding.
 #include "interpreter/ball_evaluator.h"
 
+#include <arb.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "interpreter/ball_kernels.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/compiler.h"
 #include "interpreter/evaluator.h"
@@ -115,8 +117,13 @@ TEST_F(BallEvaluatorTest, EnclosesThePointEvaluatorOnGeneratedFormulas) {
       const double x = c < 2 ? specials[random() % std::size(specials)] : centre(random);
       const double width = widths[random() % std::size(widths)] * std::max(1.0, std::fabs(x));
       const double lo = x - width, hi = x + width;
+      const std::vector<double> xs = Samples(lo, hi, 6, random);
       const Enclosure e = evaluator.Evaluate(lo, hi);
-      faults += ExpectAgreement(e, Samples(lo, hi, 6, random), Describe(formula, lo, hi));
+      faults += ExpectAgreement(e, xs, Describe(formula, lo, hi));
+      // sin, cos and exp bounded from one end of their operands, as a zero proof's first try
+      // evaluates them: as rigorous.
+      ExpectAgreement(evaluator.EvaluateFromOneEnd(lo, hi), xs,
+                      Describe(formula, lo, hi) + " from one end");
       if (HasFailure()) return;
       continuous += e.decoration == kContinuous;
       undefined += e.decoration == kUndefined;
@@ -286,6 +293,93 @@ TEST_F(BallEvaluatorTest, EndsAreExact) {
   const double limit = 3.14159265358979323846 * 4503599627370496.0;
   EXPECT_EQ(evaluator.Evaluate(0, limit).decoration, kContinuous);
   EXPECT_EQ(evaluator.Evaluate(0, std::nextafter(limit, kInfinity)).decoration, kUndefined);
+}
+
+// The operators' ends, rounded in doubles from their exact errors, are Arb's exact results
+// rounded outward, across the binades from the subnormals to past the doubles; and Arb's
+// values become the same doubles as arf_get_d gives.
+TEST_F(BallEvaluatorTest, OperatorsRoundAsArbDoes) {
+  struct Row {
+    const char* formula;
+    void (*exact)(arf_t, const arf_t, const arf_t, arf_rnd_t);
+  };
+  const Row rows[] = {
+      {"x+p", [](arf_t r, const arf_t a, const arf_t b, arf_rnd_t d) { arf_add(r, a, b, 53, d); }},
+      {"x-p", [](arf_t r, const arf_t a, const arf_t b, arf_rnd_t d) { arf_sub(r, a, b, 53, d); }},
+      {"x*p", [](arf_t r, const arf_t a, const arf_t b, arf_rnd_t d) { arf_mul(r, a, b, 53, d); }},
+      {"x/p", [](arf_t r, const arf_t a, const arf_t b, arf_rnd_t d) { arf_div(r, a, b, 53, d); }},
+  };
+  std::mt19937_64 random(2027);
+  std::uniform_int_distribution<int> binade(-1074, 1023);
+  std::uniform_real_distribution<double> mantissa(1, 2);
+  const auto Draw = [&] {
+    const double v =
+        std::ldexp(mantissa(random), random() % 3 ? binade(random) / 4 : binade(random));
+    return random() % 2 ? -v : v;
+  };
+  arf_t a, b, r;
+  arf_init(a);
+  arf_init(b);
+  arf_init(r);
+  for (const Row& row : rows) {
+    PrepareFormulaText(row.formula, "xp");
+    for (int i = 0; i < 4000; ++i) {
+      const double x = i % 50 == 0 ? 0 : Draw(), p = Draw();
+      SetVariable('p', p);
+      const Enclosure e = evaluator.Evaluate(x, x);
+      arf_set_d(a, x);
+      arf_set_d(b, p);
+      row.exact(r, a, b, ARF_RND_FLOOR);
+      const double lo = arf_get_d(r, ARF_RND_FLOOR);
+      row.exact(r, a, b, ARF_RND_CEIL);
+      const double hi = arf_get_d(r, ARF_RND_CEIL);
+      if (!std::isfinite(lo) || !std::isfinite(hi)) continue;  // past the doubles: refused
+      EXPECT_EQ(e.lo, lo) << row.formula << " at x = " << x << ", p = " << p;
+      EXPECT_EQ(e.hi, hi) << row.formula << " at x = " << x << ", p = " << p;
+    }
+  }
+  // Values of 64 and 128 bits, normal doubles, subnormal ones and past the doubles, as doubles.
+  for (int i = 0; i < 4000; ++i) {
+    arf_set_d(a, Draw());
+    arf_set_d(b, std::ldexp(mantissa(random), -60 - static_cast<int>(random() % 80)));
+    arf_add(r, a, b, i % 2 ? 64 : 128, ARF_RND_DOWN);
+    if (i % 7 == 0) {  // far from 1, past the doubles or among the subnormals
+      arf_set_d(b, std::ldexp(1.0, static_cast<int>(random() % 2000) - 1000));
+      arf_mul(r, r, b, ARF_PREC_EXACT, ARF_RND_DOWN);
+    }
+    for (const arf_rnd_t direction : {ARF_RND_FLOOR, ARF_RND_CEIL}) {
+      EXPECT_EQ(ball::ToDouble(r, direction), arf_get_d(r, direction))
+          << arf_get_d(r, ARF_RND_NEAR);
+    }
+  }
+  // Balls of those values, their radius from far below a unit of the 53rd bit to far above.
+  arb_t ball;
+  arb_init(ball);
+  arf_t lower, upper;
+  arf_init(lower);
+  arf_init(upper);
+  for (int i = 0; i < 8000; ++i) {
+    const double v = Draw();
+    arf_set_d(a, v);
+    arf_set_d(b, std::ldexp(mantissa(random), -50 - static_cast<int>(random() % 40)) * v);
+    arf_add(r, a, b, i % 2 ? 64 : 128, ARF_RND_DOWN);
+    arb_set_arf(ball, r);
+    if (i % 5) {
+      arf_set_d(b, std::fabs(std::ldexp(v, -40 - static_cast<int>(random() % 40))));
+      arb_add_error_arf(ball, b);
+    }
+    arb_get_lbound_arf(lower, ball, 64);
+    arb_get_ubound_arf(upper, ball, 64);
+    const ball::Interval bounds = ball::BallBounds(ball, a, b);
+    EXPECT_EQ(bounds.lo, arf_get_d(lower, ARF_RND_FLOOR)) << v;
+    EXPECT_EQ(bounds.hi, arf_get_d(upper, ARF_RND_CEIL)) << v;
+  }
+  arb_clear(ball);
+  arf_clear(lower);
+  arf_clear(upper);
+  arf_clear(a);
+  arf_clear(b);
+  arf_clear(r);
 }
 
 // What the point evaluator cannot run at all, and what the interval cannot be.

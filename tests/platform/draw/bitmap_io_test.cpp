@@ -1,6 +1,7 @@
 // Bitmaps by resource name and from files, and surfaces saved as PNG (indexed colour up to 256
 // colours, true colour beyond) and read back.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -83,6 +84,61 @@ std::set<std::uint32_t> ColoursOf(const Surface& surface) {
     for (int x = 0; x < surface.Width(); ++x) colours.insert(surface.PixelAt(x, y).Packed());
   }
   return colours;
+}
+
+// The data of the file's one IDAT chunk.
+std::vector<std::uint8_t> ImageData(const std::vector<std::uint8_t>& png) {
+  std::size_t at = 8;
+  while (at + 12 <= png.size()) {
+    const std::size_t length = std::size_t(png[at]) << 24 | std::size_t(png[at + 1]) << 16 |
+                               std::size_t(png[at + 2]) << 8 | png[at + 3];
+    if (std::string(png.begin() + std::ptrdiff_t(at + 4), png.begin() + std::ptrdiff_t(at + 8)) ==
+        "IDAT") {
+      return {png.begin() + std::ptrdiff_t(at + 8), png.begin() + std::ptrdiff_t(at + 8 + length)};
+    }
+    at += 12 + length;
+  }
+  return {};
+}
+
+// zlib's own stream of `rows`, wrapper and checksum included, as the writer once made it.
+std::vector<std::uint8_t> ZlibStream(const std::vector<std::uint8_t>& rows,
+                                     platform::PngCompression compression) {
+  z_stream stream{};
+  deflateInit2(&stream, compression.level, Z_DEFLATED, 15, 9,
+               compression.runsOnly ? Z_RLE : Z_DEFAULT_STRATEGY);
+  std::vector<std::uint8_t> packed(deflateBound(&stream, uLong(rows.size())));
+  stream.next_in = const_cast<Bytef*>(rows.data());
+  stream.avail_in = uInt(rows.size());
+  stream.next_out = packed.data();
+  stream.avail_out = uInt(packed.size());
+  deflate(&stream, Z_FINISH);
+  packed.resize(packed.size() - stream.avail_out);
+  deflateEnd(&stream);
+  return packed;
+}
+
+TEST(Bitmaps, PngRowsAreTheStreamZlibItselfMakesWithItsChecksum) {
+  // The writer deflates without zlib's wrapper and adds header and checksum itself.
+  const Surface pictures[] = {WithColours(3, 40, 9), WithColours(257, 64, 32),
+                              drawtest::NumberedSurface(37, 23, 0x123456), DrawnPicture(),
+                              Surface(1, 1)};
+  const platform::PngCompression compressions[] = {
+      platform::kPictureFileCompression, {1, false}, {6, false}, {9, false}, {1, true}};
+  for (const Surface& picture : pictures) {
+    for (const platform::PngCompression compression : compressions) {
+      const std::vector<std::uint8_t> data = ImageData(platform::EncodePng(picture, compression));
+      // Rows of the filter byte and 1 or 3 bytes a pixel: at most 3 w + 1 bytes each.
+      std::vector<std::uint8_t> rows(std::size_t(picture.Height()) *
+                                     (3 * std::size_t(picture.Width()) + 1));
+      uLongf size = uLongf(rows.size());
+      ASSERT_EQ(uncompress(rows.data(), &size, data.data(), uLong(data.size())), Z_OK)
+          << picture.Width() << " x " << picture.Height() << " at level " << compression.level;
+      rows.resize(size);
+      EXPECT_TRUE(data == ZlibStream(rows, compression))
+          << picture.Width() << " x " << picture.Height() << " at level " << compression.level;
+    }
+  }
 }
 
 TEST(Bitmaps, PngFilesAreIndexedUpTo256ColoursAndDecodeToTheSamePixels) {
