@@ -37,6 +37,7 @@ void SetUpPictureViewport(platform::DeviceContext& drawDc, platform::DeviceConte
   state.titleSegmentColour[1] = kCurveColour;
   state.markerColour[1] = kMarkColour;
   plot::CurveProof.prover = ProveCurveBreaks;
+  plot::CurveProof.derivativeProver = ProveDerivativeBreaks;
 }
 
 PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::int32_t width,
@@ -53,7 +54,7 @@ PictureOutcome DrawSingleFunctionPicture(platform::DeviceContext& drawDc, std::i
   outcome.drawn = state.noValidPoint == 0;
   if (!outcome.drawn) return outcome;
   plot::TraceCurve(kViewport);
-  if (derivative) plot::TraceDerivative(kViewport, kDerivativeColour);
+  if (derivative) outcome.derivativeBreaks = plot::TraceDerivative(kViewport, kDerivativeColour);
   outcome.faultBands = state.faultBands;
   outcome.curveBreaks = state.curveBreaks;
   return outcome;

@@ -37,8 +37,9 @@ struct PictureOutcome {
   bool roomForPlot = false;  // the size leaves a plot area of more than one row and column
   bool drawn = false;        // a curve was traced (some sample is valid)
   plot::SampleTally tally;
-  std::vector<plot::FaultBand> faultBands;    // the gray bands of the curve, left to right
-  std::vector<plot::CurveBreak> curveBreaks;  // its proven breaks, left to right
+  std::vector<plot::FaultBand> faultBands;         // the gray bands of the curve, left to right
+  std::vector<plot::CurveBreak> curveBreaks;       // its proven breaks, left to right
+  std::vector<plot::CurveBreak> derivativeBreaks;  // those of f''s curve, when it is drawn
 };
 
 // Frame, ordinate range and curve of the compiled formula into `drawDc`'s surface of

@@ -1,5 +1,6 @@
-// The proof of a picture's steps: largest pieces first, split where the point values change sign;
-// then the steps that fail, their troubles located from the point values' guess or by bisection.
+// The proof of a picture's steps: largest pieces first, split where the point values change sign
+// or peak; then the steps that fail, their troubles located from the point values' guess or by
+// bisection. The same proof runs over f's curve and over f''s.
 #include "analysis/picture_proof.h"
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 #include <optional>
 #include <utility>
 
+#include "interpreter/ball_derivative.h"
 #include "interpreter/ball_evaluator.h"
 #include "interpreter/compiled_formula.h"
 #include "interpreter/evaluator.h"
+#include "interpreter/point_derivative.h"
 #include "interpreter/status_table.h"
 
 namespace analysis {
@@ -75,6 +78,43 @@ void ForEachBrokenStep(const StepFindings& found, std::span<const double> x, Eac
   }
 }
 
+// The curve of f: f over balls, its decoration, and the point evaluator.
+class FunctionSteps {
+ public:
+  bool ProvenContinuous(double lo, double hi) {
+    return ball.Evaluate(lo, hi).decoration == Decoration::DefinedContinuous;
+  }
+  // NaN where the point evaluator faults.
+  static double Point(double at) {
+    interpreter::SetVariable('x', at);
+    interpreter::ProgramStatus = 0;
+    const double value = interpreter::EvaluateFormula();
+    return interpreter::ProgramStatus == 0 ? value : kNoValue;
+  }
+
+ private:
+  interpreter::BallEvaluator ball;
+};
+
+// The curve of f': f' over balls, continuous where f is proven defined and continuous and every
+// step continuously differentiable; the point derivative, failing where f faults or some step is
+// not differentiable.
+class DerivativeSteps {
+ public:
+  bool ProvenContinuous(double lo, double hi) {
+    // f''s own enclosure first: where it fails, f's decoration is not needed.
+    return slope.Evaluate(lo, hi).continuous &&
+           ball.Evaluate(lo, hi).decoration == Decoration::DefinedContinuous;
+  }
+  static double Point(double at) { return interpreter::SlopeAt(at); }
+
+ private:
+  interpreter::BallEvaluator ball;
+  interpreter::BallDerivative slope;
+};
+
+// The proof over a curve's samples; `Steps` gives the curve's ball proof and its point values.
+template <typename Steps>
 class StepProver {
  public:
   StepProver(std::span<const double> x, std::span<const std::int32_t> status, std::int64_t budget)
@@ -122,17 +162,13 @@ class StepProver {
       return Shown::Spent;
     }
     ++found.ballEvaluations;
-    return ball.Evaluate(lo, hi).decoration == Decoration::DefinedContinuous ? Shown::Yes
-                                                                             : Shown::No;
+    return steps.ProvenContinuous(lo, hi) ? Shown::Yes : Shown::No;
   }
 
-  // NaN where the point evaluator faults.
+  // NaN where the curve's point value fails.
   double Point(double at) {
     ++found.pointEvaluations;
-    interpreter::SetVariable('x', at);
-    interpreter::ProgramStatus = 0;
-    const double value = interpreter::EvaluateFormula();
-    return interpreter::ProgramStatus == 0 ? value : std::numeric_limits<double>::quiet_NaN();
+    return steps.Point(at);
   }
 
   // Bisection stops near the resolution of doubles, relative to the step and to the abscissas.
@@ -172,9 +208,12 @@ class StepProver {
     }
   }
 
-  // The step of samples i..j that holds a change of the point values' sign, if they show one.
+  // The step of samples i..j that holds a change of the point values' sign, if they show one,
+  // else the peak of their magnitude.
   std::optional<std::size_t> GuessedStep(std::size_t i, std::size_t j) {
-    const std::optional<Interval> change = PointChange(x[i], x[j], x[j] - x[i]);
+    std::optional<Interval> change = PointChange(x[i], x[j], x[j] - x[i]);
+    // Else a peak, located to within a step.
+    if (!change) change = PointPeak(x[i], x[j], x[j] - x[i], (x[j] - x[i]) / double(4 * (j - i)));
     if (!change) return std::nullopt;
     const auto after =
         std::upper_bound(x.begin() + std::ptrdiff_t(i), x.begin() + std::ptrdiff_t(j), change->lo);
@@ -211,6 +250,85 @@ class StepProver {
     return Interval{lo, hi};
   }
 
+  // The guess of PointChange, else the peak of the point values' magnitude (a pole through which
+  // the values keep their sign: 1 + tan^2, 1/x^2).
+  std::optional<Interval> PointGuess(double from, double to, double stepWidth) {
+    if (const std::optional<Interval> change = PointChange(from, to, stepWidth)) return change;
+    return PointPeak(from, to, stepWidth);
+  }
+
+  // Where |f| peaks in [from, to], by golden-section search on points down to the ball
+  // bisection's tolerance or to `within` (a fault counts as the highest value); nothing when the
+  // peak is not well above both ends. Only a guess, as PointChange's.
+  std::optional<Interval> PointPeak(double from, double to, double stepWidth, double within = 0) {
+    const auto height = [this](double at) {
+      const double value = Point(at);
+      return std::isnan(value) ? std::numeric_limits<double>::infinity() : std::fabs(value);
+    };
+    const double ends = std::max(height(from), height(to));
+    constexpr double kShort = 0.3819660112501051;  // 1 - 1 / golden ratio
+    double lo = from, hi = to;
+    double m1 = lo + kShort * (hi - lo), m2 = hi - kShort * (hi - lo);
+    double h1 = height(m1), h2 = height(m2);
+    for (int k = 0; k < kPeakSteps && !Tiny(lo, hi, stepWidth) && hi - lo > within; ++k) {
+      if (h1 >= h2) {
+        hi = m2;
+        m2 = m1;
+        h2 = h1;
+        m1 = lo + kShort * (hi - lo);
+        h1 = height(m1);
+      } else {
+        lo = m1;
+        m1 = m2;
+        h1 = h2;
+        m2 = hi - kShort * (hi - lo);
+        h2 = height(m2);
+      }
+    }
+    if (!(std::max(h1, h2) > 2 * ends)) return std::nullopt;
+    return Interval{lo, hi};
+  }
+  static constexpr int kPeakSteps = 200;  // the tolerance comes first, after about 100
+
+  // Proves from `start` towards `target` (rightwards from the left, leftwards from the right):
+  // at once, else in rungs each 2^10 times nearer the target than the last (2^5 or less where
+  // such a rung fails), the last one up to it once what is left is tiny. Arb's balls reach a
+  // little beyond their ends (a radius rounded up to 30 bits, and a wider bound where a function
+  // is steep), so a ball that ends just before a trouble may hold it, while a rung not much wider
+  // than its distance from it does not. Yes: all proven. Otherwise `proven` is how far it got
+  // and `failed` the far end of the rung not proven.
+  Shown Approach(double start, double target, Direction direction, double stepWidth, double& proven,
+                 double& failed) {
+    const bool fromLeft = direction == Direction::FromLeft;
+    const auto prove = [&](double a, double b) { return fromLeft ? Prove(a, b) : Prove(b, a); };
+    proven = start;
+    failed = target;
+    const Shown whole = prove(start, target);
+    if (whole == Shown::Yes) proven = target;
+    if (whole != Shown::No) return whole;
+    double ratio = kRungRatio;
+    while (proven != target) {
+      double next = target - (target - proven) * ratio;
+      const bool inside =
+          fromLeft ? proven < next && next < target : target < next && next < proven;
+      if (!inside || (fromLeft ? Tiny(next, target, stepWidth) : Tiny(target, next, stepWidth))) {
+        next = target;
+      }
+      const Shown rung = prove(proven, next);
+      if (rung == Shown::No && ratio < 0.25 && next != target) {
+        ratio = std::sqrt(ratio);  // rungs nearer their own width: 1/32, 1/5.7, then bisection
+        continue;
+      }
+      if (rung != Shown::Yes) {
+        failed = next;
+        return rung;
+      }
+      proven = next;
+    }
+    return Shown::Yes;
+  }
+  static constexpr double kRungRatio = 1.0 / 1024;
+
   // The trouble nearest `direction`'s end of [from, to]: afterwards [from, trouble.lo] (from the
   // left) or [trouble.hi, to] (from the right) is proven and the tiny trouble interval is not.
   // The point values' guess, when they give one, is tried first: two ball evaluations in place of
@@ -227,9 +345,11 @@ class StepProver {
       double lo = from, hi = to;
       if (!guessed) {
         guessed = true;
-        if (const std::optional<Interval> guess = PointChange(from, to, stepWidth)) {
+        if (const std::optional<Interval> guess = PointGuess(from, to, stepWidth)) {
           const bool fromLeft = direction == Direction::FromLeft;
-          const Shown near = fromLeft ? Prove(from, guess->lo) : Prove(guess->hi, to);
+          double proven = 0, failed = 0;
+          const Shown near = Approach(fromLeft ? from : to, fromLeft ? guess->lo : guess->hi,
+                                      direction, stepWidth, proven, failed);
           if (near == Shown::Spent) return {Shown::Spent, {from, to}};
           if (near == Shown::Yes) {
             const Shown tiny = Prove(guess->lo, guess->hi);
@@ -240,8 +360,9 @@ class StepProver {
             (fromLeft ? from : to) = fromLeft ? guess->hi : guess->lo;
             continue;
           }
-          // The trouble lies before the guess: bisect only up to it.
-          (fromLeft ? hi : lo) = fromLeft ? guess->lo : guess->hi;
+          // The trouble lies before the guess, past what the rungs proved: bisect only there.
+          lo = fromLeft ? proven : failed;
+          hi = fromLeft ? failed : proven;
         }
       }
       while (!Tiny(lo, hi, stepWidth)) {
@@ -318,8 +439,10 @@ class StepProver {
       Found(k, {judged.cause, point, point, judged.value});
       return;
     }
-    // Two troubles apart: a gap when the point evaluator faults between them.
-    const double between[] = {l.hi, l.hi + (r.lo - l.hi) / 2, r.lo};
+    // Two troubles apart: a gap when the point evaluator faults between them, not merely at a
+    // trouble's end (a pole's own double, where a guess may end).
+    const double between[] = {std::nextafter(l.hi, r.lo), l.hi + (r.lo - l.hi) / 2,
+                              std::nextafter(r.lo, l.hi)};
     bool faults = false;
     for (const double at : between) faults = faults || std::isnan(Point(at));
     Found(k, {faults ? StepCause::DomainEdge : StepCause::NotProven, l, r, kNoValue});
@@ -391,7 +514,7 @@ class StepProver {
   const std::span<const double> x;
   const std::span<const std::int32_t> status;
   const std::int64_t budget;
-  interpreter::BallEvaluator ball;
+  Steps steps;
   StepFindings found;
   struct Piece {
     std::size_t first, last;  // samples
@@ -427,21 +550,35 @@ std::optional<plot::BreakCause> BreakOf(const StepProof& step, bool bothValid) {
 
 namespace {
 
+template <typename Steps>
 StepFindings FindSteps(std::span<const double> x, std::span<const std::int32_t> status,
                        std::int64_t budget) {
   const std::int32_t savedStatus = interpreter::ProgramStatus;
   const double savedX = interpreter::CompiledFormula.variables['x' - 'a'];
-  StepFindings found = StepProver(x, status, budget).Run();
+  StepFindings found = StepProver<Steps>(x, status, budget).Run();
   interpreter::SetVariable('x', savedX);
   interpreter::ProgramStatus = savedStatus;
   return found;
+}
+
+template <typename Steps>
+std::vector<plot::CurveBreak> BreaksOf(std::span<const double> x,
+                                       std::span<const std::int32_t> status) {
+  const StepFindings found = FindSteps<Steps>(x, status, kPictureProofBudget);
+  std::vector<plot::CurveBreak> breaks;
+  ForEachBrokenStep(found, x, [&](std::size_t k, const StepProof& step) {
+    const bool bothValid = status[k] == 0 && status[k + 1] == 0;
+    const std::optional<plot::BreakCause> cause = BreakOf(step, bothValid);
+    if (cause) breaks.push_back({k, *cause, step.first.lo, step.last.hi, step.value});
+  });
+  return breaks;
 }
 
 }  // namespace
 
 PictureProof ProvePictureSteps(std::span<const double> x, std::span<const std::int32_t> status,
                                std::int64_t budget) {
-  const StepFindings found = FindSteps(x, status, budget);
+  const StepFindings found = FindSteps<FunctionSteps>(x, status, budget);
   PictureProof proof;
   proof.ballEvaluations = found.ballEvaluations;
   proof.pointEvaluations = found.pointEvaluations;
@@ -460,14 +597,12 @@ PictureProof ProvePictureSteps(const plot::CurveSamples& samples, std::int64_t b
 
 std::vector<plot::CurveBreak> ProveCurveBreaks(std::span<const double> x,
                                                std::span<const std::int32_t> status) {
-  const StepFindings found = FindSteps(x, status, kPictureProofBudget);
-  std::vector<plot::CurveBreak> breaks;
-  ForEachBrokenStep(found, x, [&](std::size_t k, const StepProof& step) {
-    const bool bothValid = status[k] == 0 && status[k + 1] == 0;
-    const std::optional<plot::BreakCause> cause = BreakOf(step, bothValid);
-    if (cause) breaks.push_back({k, *cause, step.first.lo, step.last.hi, step.value});
-  });
-  return breaks;
+  return BreaksOf<FunctionSteps>(x, status);
+}
+
+std::vector<plot::CurveBreak> ProveDerivativeBreaks(std::span<const double> x,
+                                                    std::span<const std::int32_t> status) {
+  return BreaksOf<DerivativeSteps>(x, status);
 }
 
 const char* StepCauseName(StepCause cause) {

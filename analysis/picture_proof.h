@@ -71,6 +71,14 @@ PictureProof ProvePictureSteps(std::span<const double> x, std::span<const std::i
 std::vector<plot::CurveBreak> ProveCurveBreaks(std::span<const double> x,
                                                std::span<const std::int32_t> status);
 
+// The same breaks for the curve of f' (plot::CurveProofRecord::derivativeProver): samples of the
+// point derivative (status 0 where it gives a double), proven with f' over balls. f' counts as
+// continuous on an interval only where f is proven defined and continuous there, f''s enclosure
+// is finite and no step's derivative may jump (abs at 0): a kink of f is a jump of f', sqrt at 0
+// a pole or a domain edge of f'.
+std::vector<plot::CurveBreak> ProveDerivativeBreaks(std::span<const double> x,
+                                                    std::span<const std::int32_t> status);
+
 const char* StepCauseName(StepCause cause);
 
 }  // namespace analysis

@@ -70,7 +70,8 @@ class Workspace {
   arb_t s, c;        // a second-order rule's slope and curvature before they are stored
   arb_t g0, g1, g2;  // a function and its two derivatives at the operand
   fmpz_t n;
-  arf_t lower, upper;  // for the bounds of the result
+  arf_t lower, upper;   // for the bounds of the result
+  bool kinked = false;  // some step's first derivative may jump on its operand (abs at 0)
 
  private:
   static void Init(Pair& p) {
@@ -214,6 +215,7 @@ void Power(Pair& r, const Pair& a, const Pair& b, Workspace& w) {
 // The functions of the list, each on the top pair in place. The sign of a ball holding 0 is
 // [-1, 1], which holds both one-sided derivatives of abs there.
 void Abs(Pair& p, Workspace& w) {
+  if (!arb_is_zero(p.slope) && !arb_is_nonzero(p.value)) w.kinked = true;
   arb_sgn(w.t, p.value);
   arb_mul(p.slope, p.slope, w.t, kPrecision);
   arb_abs(p.value, p.value);
@@ -670,12 +672,19 @@ bool IsFinite(const Jet& p) {
 }
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr SlopeEnclosure kNothingKnown = {-kInfinity, kInfinity};
+constexpr SlopeEnclosure kNothingKnown = {-kInfinity, kInfinity, false};
 
 // The doubles enclosing a finite ball, rounded outward.
 SlopeEnclosure Bounds(const arb_t ball, Workspace& w) {
   const ball::Interval bounds = ball::BallBounds(ball, w.lower, w.upper);
-  return {bounds.lo, bounds.hi};
+  return {bounds.lo, bounds.hi, false};
+}
+
+// f''s enclosure, continuous where it is finite and no step kinked.
+SlopeEnclosure SlopeBounds(const arb_t ball, Workspace& w) {
+  SlopeEnclosure bounds = Bounds(ball, w);
+  bounds.continuous = !w.kinked && std::isfinite(bounds.lo) && std::isfinite(bounds.hi);
+  return bounds;
 }
 
 // The four forms of operator K, as in the ball evaluator.
@@ -719,6 +728,7 @@ const Entry* Run(Stack<Entry>& s, Workspace& w, double xLo, double xHi) {
     arf_clear(lo);
     arf_clear(hi);
   }
+  w.kinked = false;
   Entry* stack = s.stack;
   int depth = 0;
   // A pushed value: x is the interval, every other variable and every constant one double.
@@ -774,7 +784,7 @@ SlopeEnclosure BallDerivative::Evaluate(double xLo, double xHi) {
   if (!slope::Usable(xLo, xHi)) return slope::kNothingKnown;
   slope::Workspace& w = *workspace_;
   const slope::Pair* result = slope::Run(w.first, w, xLo, xHi);
-  return result != nullptr ? slope::Bounds(result->slope, w) : slope::kNothingKnown;
+  return result != nullptr ? slope::SlopeBounds(result->slope, w) : slope::kNothingKnown;
 }
 
 SecondOrderEnclosure BallDerivative::EvaluateSecondOrder(double xLo, double xHi) {
@@ -783,7 +793,7 @@ SecondOrderEnclosure BallDerivative::EvaluateSecondOrder(double xLo, double xHi)
   slope::Workspace& w = *workspace_;
   const slope::Jet* result = slope::Run(w.second, w, xLo, xHi);
   if (result == nullptr) return kUnknown;
-  return {slope::Bounds(result->slope, w), slope::Bounds(result->curvature, w)};
+  return {slope::SlopeBounds(result->slope, w), slope::Bounds(result->curvature, w)};
 }
 
 }  // namespace interpreter

@@ -14,6 +14,10 @@ namespace interpreter {
 struct SlopeEnclosure {
   double lo;
   double hi;
+  // f' is continuous on the interval: the enclosure is finite and every step is continuously
+  // differentiable on its operands (abs only away from 0, or of a constant). A decoration of f'
+  // to pair with the ball evaluator's of f.
+  bool continuous = false;
 };
 
 // f' and f'' over an interval. `curvature` holds f''(x) for every x of the interval; it is

@@ -10,6 +10,7 @@
 #include <numbers>
 
 #include "interpreter/compiled_formula.h"
+#include "interpreter/evaluator.h"
 #include "interpreter/formula_limits.h"
 #include "interpreter/function_list.h"
 #include "interpreter/kernels.h"
@@ -215,5 +216,12 @@ PointSlope EvaluateDerivative() {
 
 #undef CURVIMO_OPERATOR_CASES
 #undef CURVIMO_FUNCTION_CASE
+
+double SlopeAt(double x) {
+  SetVariable('x', x);
+  ProgramStatus = 0;
+  const PointSlope d = EvaluateDerivative();
+  return ProgramStatus == 0 ? d.slope : point_slope::kNotDifferentiable;
+}
 
 }  // namespace interpreter

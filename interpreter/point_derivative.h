@@ -17,6 +17,10 @@ struct PointSlope {
 // Allocates nothing.
 PointSlope EvaluateDerivative();
 
+// f'(x) at `x` (set as the variable x), NaN where f faults there or f' is NaN; leaves
+// ProgramStatus as the evaluation did. The derivative's curve takes its samples so.
+double SlopeAt(double x);
+
 // What a readout of f' says where the slope is NaN.
 inline constexpr char kNotDifferentiableText[] = "not differentiable";
 

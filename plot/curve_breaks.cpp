@@ -17,10 +17,24 @@ bool FailsBetweenValidSamples(const CurveBreak& b, std::span<const std::int32_t>
 
 CurveProofRecord CurveProof;
 
+namespace {
+
+std::vector<CurveBreak> ProveWith(const CurveProver& prover, std::span<const double> x,
+                                  std::span<const std::int32_t> status) {
+  if (!prover || CurveProof.sampledPicture || x.size() < 2) return {};
+  return prover(x, status);
+}
+
+}  // namespace
+
 std::vector<CurveBreak> ProveCurve(std::span<const double> x,
                                    std::span<const std::int32_t> status) {
-  if (!CurveProof.prover || CurveProof.sampledPicture || x.size() < 2) return {};
-  return CurveProof.prover(x, status);
+  return ProveWith(CurveProof.prover, x, status);
+}
+
+std::vector<CurveBreak> ProveDerivativeCurve(std::span<const double> x,
+                                             std::span<const std::int32_t> status) {
+  return ProveWith(CurveProof.derivativeProver, x, status);
 }
 
 const char* BreakCauseName(BreakCause cause) {

@@ -40,14 +40,18 @@ using CurveProver = std::function<std::vector<CurveBreak>(std::span<const double
                                                           std::span<const std::int32_t> status)>;
 
 struct CurveProofRecord {
-  CurveProver prover;           // empty: no proof, the picture as the samples fall
-  bool sampledPicture = false;  // the user asked for the picture as the samples fall
+  CurveProver prover;            // empty: no proof, the picture as the samples fall
+  CurveProver derivativeProver;  // the same for the curve of f', over its own samples
+  bool sampledPicture = false;   // the user asked for the picture as the samples fall
 };
 extern CurveProofRecord CurveProof;
 
 // The breaks of samples for a picture of the formula: none without a prover or with the sampled
 // picture asked for.
 std::vector<CurveBreak> ProveCurve(std::span<const double> x, std::span<const std::int32_t> status);
+// The same for samples of f'.
+std::vector<CurveBreak> ProveDerivativeCurve(std::span<const double> x,
+                                             std::span<const std::int32_t> status);
 
 // "pole", "jump", "hole", "domain-edge", "not-proven": one word each, for reports.
 const char* BreakCauseName(BreakCause cause);

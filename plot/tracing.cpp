@@ -290,14 +290,19 @@ double PointValue(double x) {
   return interpreter::ProgramStatus == 0 ? y : std::numeric_limits<double>::quiet_NaN();
 }
 
+// The value a curve is led with towards a break: f's or f''s, NaN where it fails.
+using CurveValue = double (*)(double x);
+
 // One curve into drawDc: the samples joined step by step, as the breaks of their proof allow.
 // The viewport's record, its mapping and its drawDc are read once for the whole curve.
 class CurveTrace {
  public:
-  CurveTrace(PlotState& s, const SampleArrays& samples, bool withFaultLines, bool dashed = false)
+  CurveTrace(PlotState& s, const SampleArrays& samples, bool withFaultLines, bool dashed = false,
+             CurveValue value = PointValue)
       : s(s),
         samples(samples),
         withFaultLines(withFaultLines),
+        value(value),
         area(s.plotRect),
         painter(*s.drawDc, area, PaletteColour(s.gridColour), dashed) {
     const std::size_t n = samples.sampleY.size();
@@ -379,7 +384,7 @@ class CurveTrace {
     for (int k = 1; k <= kLeadPoints && Visible(points.back().y); ++k) {
       const double x = to + (from - to) * std::ldexp(1.0, -k);
       if (x == to || x == from) break;
-      const double y = PointValue(x);
+      const double y = value(x);
       if (std::isnan(y)) break;
       points.push_back(Pixel(x, y));
     }
@@ -407,6 +412,7 @@ class CurveTrace {
   PlotState& s;
   const SampleArrays& samples;
   const bool withFaultLines;
+  const CurveValue value;
   const PixelRect area;
   CurvePainter painter;
   std::vector<DevicePoint> samplePixel;
@@ -551,27 +557,25 @@ void TraceGivenSamples(int vp, const CurveSamples& samples) {
   Trace(vp, true, nullptr, &arrays);
 }
 
-void TraceDerivative(int vp, int colour) {
+std::vector<CurveBreak> TraceDerivative(int vp, int colour) {
   PlotState& s = PlotStateOf(vp);
   const std::int64_t n = SampleCount(s);
-  if (s.drawDc == nullptr || n < 2) return;
+  if (s.drawDc == nullptr || n < 2) return {};
+  SampleArrays slopes;
   AtPicturesParameter([&] {
-    SampleArrays slopes;
     slopes.sampleX = Abscissas(s, static_cast<std::size_t>(n));
     slopes.sampleY.resize(slopes.sampleX.size());
     slopes.sampleFault.resize(slopes.sampleX.size());
     for (std::size_t i = 0; i < slopes.sampleX.size(); ++i) {
-      interpreter::SetVariable('x', slopes.sampleX[i]);
-      interpreter::ProgramStatus = 0;
-      const interpreter::PointSlope d = interpreter::EvaluateDerivative();
+      slopes.sampleY[i] = interpreter::SlopeAt(slopes.sampleX[i]);
       // Where f is not differentiable the sample fails as one where f faults does.
-      const bool failed = interpreter::ProgramStatus != 0 || std::isnan(d.slope);
-      slopes.sampleFault[i] = failed ? 1 : 0;
-      slopes.sampleY[i] = d.slope;
+      slopes.sampleFault[i] = std::isnan(slopes.sampleY[i]) ? 1 : 0;
     }
+    slopes.breaks = ProveDerivativeCurve(slopes.sampleX, slopes.sampleFault);
     SetPen(vp, SolidStyle, colour, 1);
-    CurveTrace(s, slopes, false, true).Run();
+    CurveTrace(s, slopes, false, true, interpreter::SlopeAt).Run();
   });
+  return std::move(slopes.breaks);
 }
 
 SampleTally TallySamples(int vp) {

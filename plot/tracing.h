@@ -76,9 +76,12 @@ void TraceCurve(int vp);
 void TraceFamilyCurve(int vp, FamilySampleStore* kept = nullptr);
 // Draws f' over the traced picture, on its axes, in palette colour `colour` with a dashed pen:
 // sampled as the curve is, by the point derivative; joined between valid samples and cut at the
-// plot area's edge, broken where f faults or is not differentiable. No proof, no fault lines:
-// the plot state's bands, breaks and ordinate window stay the curve's.
-void TraceDerivative(int vp, int colour);
+// plot area's edge, broken where f faults or is not differentiable. With a proof of f''s steps
+// (CurveProof's derivativeProver) its breaks shape the curve as the curve's shape it: no segment
+// across a pole, a jump or a step not proven, each branch led towards a pole or a domain edge;
+// but no fault lines and no circles, and the plot state's bands, breaks and ordinate window stay
+// the curve's. Returns f''s breaks, left to right.
+std::vector<CurveBreak> TraceDerivative(int vp, int colour);
 // How many samples a curve over the current x window takes and how many of them fail, sampled
 // as the tracers sample (for reports such as curvimo-cli's).
 struct SampleTally {

@@ -1,8 +1,10 @@
 // The proven picture against the picture as the samples fall: the same frame, ordinate search and
-// curve, once with the proof of every step and its breaks, once with the sampled picture asked for.
+// curve, once with the proof of every step and its breaks, once with the sampled picture asked for;
+// and the same with the derivative's curve drawn over it, proven or sampled alike.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "analysis/picture.h"
@@ -25,11 +27,20 @@ constexpr PictureCase kCases[] = {
     {"tan(x)", -5, 5},
 };
 
+// f' smooth, with a pole of its own, with poles where f has them, with a jump.
+constexpr PictureCase kDerivativeCases[] = {
+    {"sin(3.14*x)", -2, 2},
+    {"ln(abs(x))", -2, 2},
+    {"tan(x)", -5, 5},
+    {"abs(x)", -2, 2},
+};
+
 struct PictureSize {
   std::int32_t width, height;
 };
 
-void Picture(benchmark::State& state, PictureCase c, PictureSize size, bool sampled) {
+void Picture(benchmark::State& state, PictureCase c, PictureSize size, bool sampled,
+             bool derivative) {
   platform::Surface bitmap(size.width, size.height);
   platform::DeviceContext drawDc(bitmap);
   benchpicture::SetUp(drawDc, c.formula, size.width, size.height, c.xLeft, c.xRight);
@@ -37,6 +48,7 @@ void Picture(benchmark::State& state, PictureCase c, PictureSize size, bool samp
   for (auto _ : state) {
     bitmap.Fill(platform::colours::White);
     benchpicture::Draw();
+    if (derivative) plot::TraceDerivative(analysis::kViewport, analysis::kDerivativeColour);
     benchmark::DoNotOptimize(bitmap.Bits());
   }
   state.counters["breaks"] =
@@ -45,11 +57,12 @@ void Picture(benchmark::State& state, PictureCase c, PictureSize size, bool samp
 }
 
 // Sampled/CASE and Proven/CASE, CASE = "FORMULA WIDTHxHEIGHT", so that
-// `bench/ratios.py --over Sampled` gives the cost of the proof case by case.
-const bool registered = [] {
+// `bench/ratios.py --over Sampled` gives the cost of the proof case by case; with the derivative
+// SampledDerivative/CASE and ProvenDerivative/CASE.
+void Register(std::span<const PictureCase> cases, bool derivative) {
   const platform::Rect window =
       analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
-  for (const PictureCase& c : kCases) {
+  for (const PictureCase& c : cases) {
     for (const PictureSize size : {PictureSize{window.right, window.bottom}, {3840, 2000}}) {
       std::string name = c.formula;
       name.append(" ")
@@ -57,13 +70,18 @@ const bool registered = [] {
           .append("x")
           .append(std::to_string(size.height));
       for (const bool sampled : {true, false}) {
-        std::string full = sampled ? "Sampled/" : "Proven/";
-        full.append(name);
-        benchmark::RegisterBenchmark(full.c_str(), Picture, c, size, sampled)
+        std::string full = sampled ? "Sampled" : "Proven";
+        full.append(derivative ? "Derivative/" : "/").append(name);
+        benchmark::RegisterBenchmark(full.c_str(), Picture, c, size, sampled, derivative)
             ->Unit(benchmark::kMillisecond);
       }
     }
   }
+}
+
+const bool registered = [] {
+  Register(kCases, false);
+  Register(kDerivativeCases, true);
   return true;
 }();
 

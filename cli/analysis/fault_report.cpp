@@ -89,6 +89,14 @@ std::string CurveBreakLines(const std::vector<plot::CurveBreak>& breaks) {
   return lines;
 }
 
+std::string DerivativeBreakLines(const std::vector<plot::CurveBreak>& breaks) {
+  std::string lines;
+  for (const plot::CurveBreak& b : breaks) {
+    AppendLine(lines, "dbreak", {plot::BreakCauseName(b.cause), Full(b.lo), Full(b.hi)});
+  }
+  return lines;
+}
+
 std::string CurveBreaksJson(const std::vector<plot::CurveBreak>& breaks) {
   std::vector<std::string> objects;
   for (const plot::CurveBreak& b : breaks) {

@@ -21,6 +21,8 @@ std::string FaultBandsJson(const std::vector<plot::FaultBand>& bands);
 // "break = CAUSE LO HI [VALUE]", one line per proven break: the interval that holds it and, for
 // a hole or a domain edge, its value (the limit both sides meet at; f at the edge).
 std::string CurveBreakLines(const std::vector<plot::CurveBreak>& breaks);
+// "dbreak = CAUSE LO HI", one line per proven break of the derivative's curve.
+std::string DerivativeBreakLines(const std::vector<plot::CurveBreak>& breaks);
 
 // [{"cause": "...", "lo": LO, "hi": HI, "value": V}, ...], "value" only where the line has one.
 std::string CurveBreaksJson(const std::vector<plot::CurveBreak>& breaks);

@@ -128,6 +128,7 @@ int RunPlot(const cli::CommandLine& line) {
   if (request.faults) {
     lines += cli::FaultBandLines(outcome.faultBands);
     lines += cli::CurveBreakLines(outcome.curveBreaks);
+    lines += cli::DerivativeBreakLines(outcome.derivativeBreaks);
   }
   cli::WriteNow(report, lines);
   if (!drawn) {

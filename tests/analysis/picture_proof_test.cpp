@@ -124,6 +124,9 @@ TEST_F(PictureProofTest, LocatesEachTrouble) {
       {"tan(x)", -5, 5, PolesOfTan(-5, 5, kPi, kPi / 2)},
       {"tan(x)^2", -5, 5, PolesOfTan(-5, 5, kPi, kPi / 2)},
       {"1/x", -5, 5, {{StepCause::Pole, 0}}},
+      // Poles through which the values keep their sign.
+      {"1/x^2", -5, 5, {{StepCause::Pole, 0}}},
+      {"ln(abs(x))", -2, 2, {{StepCause::Pole, 0}}},
       // 0 is a sample here and faults: the steps beside it end at a domain edge.
       {"1/x", -1, 2, {{StepCause::DomainEdge, 0}, {StepCause::DomainEdge, 0}}},
       {"1/(x-1d-9)", -1, 1, {{StepCause::Pole, 1e-9}}},
@@ -170,6 +173,22 @@ TEST_F(PictureProofTest, LocatesEachTrouble) {
     if (c.troubles.empty()) {
       EXPECT_LT(proof.ballEvaluations, 50);
     }
+  }
+}
+
+// A pole through which the values keep their sign is guessed at the peak of their magnitude, as
+// one where they change sign is at the change: a few ball evaluations confirm it where a ball
+// bisection from each side would take about fifty.
+TEST_F(PictureProofTest, PolesAreGuessedWhereTheValuesPeak) {
+  const struct {
+    const char* formula;
+    double a, b;
+    std::int64_t poles;
+  } cases[] = {{"tan(x)^2", -5, 5, 4}, {"1/x^2", -5, 5, 1}, {"ln(abs(x))", -2, 2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.formula);
+    const PictureProof proof = analysis::ProvePictureSteps(Compile(c.formula, c.a, c.b));
+    EXPECT_LE(proof.ballEvaluations, 30 * c.poles);
   }
 }
 

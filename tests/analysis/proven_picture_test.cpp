@@ -1,7 +1,7 @@
 // The proven picture as the single-function run draws it (frame, ordinate search, curve), read on
 // its pixels, its breaks and its bands against the picture as the samples fall: poles, jumps,
 // holes and domain edges where the proof names them, the picture unchanged where it finds
-// nothing, and a family broken at its members' poles.
+// nothing, a family broken at its members' poles, and the derivative's curve proven alike.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,7 @@ using platform::Colour;
 using plot::BreakCause;
 
 const Colour Red{255, 0, 0};           // the curve
+const Colour Blue{0, 0, 255};          // the derivative's curve
 const Colour GridGray{160, 160, 164};  // the fault lines
 constexpr double kPi = std::numbers::pi;
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
@@ -47,6 +48,7 @@ struct Limits {
 struct Picture {
   platform::Surface bitmap;
   plot::PlotState state;
+  std::vector<plot::CurveBreak> derivativeBreaks;  // when f' is drawn
 
   plot::DevicePoint At(double x, double y) const { return plot::WorldToDevice(state, x, y); }
   std::int32_t Column(double x) const { return At(x, state.yBottom).x; }
@@ -106,7 +108,7 @@ class ProvenPictureTest : public ::testing::Test {
   // The picture of `formula` over [a, b] in the single-function graph window, proven or (with
   // `sampled`) as the samples fall.
   static Picture Draw(const std::string& formula, double a, double b, Limits limits = {},
-                      bool sampled = false) {
+                      bool sampled = false, bool derivative = false) {
     plot::ResetPlotStates();
     plot::ResetAnalysisInputs();
     plot::AnalysisInputs.x_left = a;
@@ -120,11 +122,13 @@ class ProvenPictureTest : public ::testing::Test {
     plot::CurveProof.sampledPicture = sampled;
     const platform::Rect client =
         analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
-    Picture picture{platform::Surface(client.right, client.bottom, platform::colours::White), {}};
+    Picture picture{
+        platform::Surface(client.right, client.bottom, platform::colours::White), {}, {}};
     platform::DeviceContext dc(picture.bitmap);
     const analysis::PictureOutcome outcome =
-        analysis::DrawSingleFunctionPicture(dc, client.right, client.bottom);
+        analysis::DrawSingleFunctionPicture(dc, client.right, client.bottom, derivative);
     EXPECT_TRUE(outcome.drawn) << formula;
+    picture.derivativeBreaks = outcome.derivativeBreaks;
     picture.state = plot::PlotStateOf(analysis::kViewport);
     picture.state.drawDc = nullptr;  // the context ends here
     plot::CurveProof.sampledPicture = false;
@@ -132,6 +136,11 @@ class ProvenPictureTest : public ::testing::Test {
   }
   static Picture DrawSampled(const std::string& formula, double a, double b, Limits limits = {}) {
     return Draw(formula, a, b, limits, true);
+  }
+  // The same with f' drawn over it.
+  static Picture DrawWithDerivative(const std::string& formula, double a, double b,
+                                    Limits limits = {}, bool sampled = false) {
+    return Draw(formula, a, b, limits, sampled, true);
   }
 };
 
@@ -482,7 +491,8 @@ TEST_F(ProvenPictureTest, FamilyMembersBreakAtTheirPoles) {
     plot::CurveProof.sampledPicture = sampled;
     const platform::Rect client =
         analysis::GraphWindowClient(resources::PictureFrameClient("FUNPAR"));
-    Picture picture{platform::Surface(client.right, client.bottom, platform::colours::White), {}};
+    Picture picture{
+        platform::Surface(client.right, client.bottom, platform::colours::White), {}, {}};
     platform::DeviceContext dc(picture.bitmap);
     analysis::SetUpPictureViewport(dc, nullptr, plot::PixelRect{0, 0, client.right, client.bottom});
     plot::FamilySampleStore kept;
@@ -519,6 +529,103 @@ TEST_F(ProvenPictureTest, FamilyMembersBreakAtTheirPoles) {
     const std::int32_t x = sampled.Column(pole.at);
     EXPECT_GT(sampled.CountBetween(Red, x - 2, x + 2, -500, 500), 0) << pole.at;
   }
+}
+
+struct DerivativeBreak {
+  BreakCause cause;
+  double at;
+};
+
+struct DerivativeCase {
+  const char* formula;
+  double a, b;
+  Limits limits;  // wide enough for the samples beside a pole to show
+  std::vector<DerivativeBreak> breaks;
+  // The rows a segment joining the sides would cross beside each break, where neither side's
+  // own branch comes within a column and a half of it.
+  double bandLow, bandHigh;
+  bool sampledJoins;  // the samples alone draw a segment there (tan's sides both go up)
+};
+
+// f' breaks where its own proof puts a pole or a jump: no segment joins the two sides, so the
+// rows between them stay free of blue beside the break, where the samples alone draw a line.
+TEST_F(ProvenPictureTest, DerivativeIsNotJoinedAcrossItsPolesAndJumps) {
+  std::vector<DerivativeBreak> tan;
+  for (int k = -2; k <= 1; ++k) tan.push_back({BreakCause::Pole, kPi / 2 + k * kPi});
+  const DerivativeCase cases[] = {
+      {"ln(abs(x))", -2, 2, {-1600, 1600}, {{BreakCause::Pole, 0}}, -30, 30, true},
+      {"sqrt(abs(x))", -1, 1, {-30, 30}, {{BreakCause::Pole, 0}}, -4, 4, true},
+      {"abs(x)", -2, 2, {-2, 2}, {{BreakCause::Jump, 0}}, -0.5, 0.5, true},
+      {"tan(x)", -5, 5, {}, tan, -4, 4, false},
+  };
+  for (const DerivativeCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.formula << " on [" << c.a << ", " << c.b << "]");
+    const Picture p = DrawWithDerivative(c.formula, c.a, c.b, c.limits);
+    const Picture sampled = DrawWithDerivative(c.formula, c.a, c.b, c.limits, true);
+    EXPECT_TRUE(sampled.derivativeBreaks.empty());
+    ASSERT_EQ(p.derivativeBreaks.size(), c.breaks.size());
+    for (std::size_t k = 0; k < c.breaks.size(); ++k) {
+      const plot::CurveBreak& b = p.derivativeBreaks[k];
+      EXPECT_EQ(b.cause, c.breaks[k].cause) << plot::BreakCauseName(b.cause);
+      EXPECT_NEAR(b.lo, c.breaks[k].at, kLocated);
+      EXPECT_NEAR(b.hi, c.breaks[k].at, kLocated);
+      const std::int32_t x = p.Column(c.breaks[k].at);
+      EXPECT_EQ(p.CountBetween(Blue, x - 1, x + 1, c.bandLow, c.bandHigh), 0);
+      if (c.sampledJoins) {
+        EXPECT_GT(sampled.CountBetween(Blue, x - 1, x + 1, c.bandLow, c.bandHigh), 0);
+      }
+    }
+    // f's picture is the same whether f' is drawn or not: no gray line, no circle of f'.
+    const Picture alone = Draw(c.formula, c.a, c.b, c.limits);
+    EXPECT_EQ(p.state.curveBreaks.size(), alone.state.curveBreaks.size());
+    EXPECT_EQ(p.state.faultBands.size(), alone.state.faultBands.size());
+    for (std::int32_t y = 0; y < p.bitmap.Height(); ++y) {
+      for (std::int32_t x = 0; x < p.bitmap.Width(); ++x) {
+        if (p.bitmap.PixelAt(x, y) != alone.bitmap.PixelAt(x, y)) {
+          ASSERT_EQ(p.bitmap.PixelAt(x, y), Blue) << "at " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
+// Where the proof of f' finds nothing, its curve is the sampled one pixel for pixel.
+TEST_F(ProvenPictureTest, SmoothDerivativesKeepTheSampledCurve) {
+  const struct {
+    const char* formula;
+    double a, b;
+  } cases[] = {
+      {"sin(x)", -5, 5}, {"sin(3.14*x)", -2, 2}, {"x^3-2*x-5", -3, 3},
+      {"exp(x)", -2, 2}, {"atan(x)", -10, 10},   {"abs(x)", 0.5, 3},  // away from its kink
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.formula << " on [" << c.a << ", " << c.b << "]");
+    const Picture p = DrawWithDerivative(c.formula, c.a, c.b);
+    const Picture sampled = DrawWithDerivative(c.formula, c.a, c.b, {}, true);
+    EXPECT_TRUE(p.derivativeBreaks.empty());
+    EXPECT_GT(p.Count(Blue, p.state.plotRect.left, p.state.plotRect.right, p.Top(), p.Bottom()), 0);
+    EXPECT_EQ(testsupport::PixelsThatDiffer(p.bitmap, sampled.bitmap), 0);
+  }
+}
+
+// sqrt(x)' = 1/(2 sqrt(x)) fails at the sample x = 0 and grows without bound towards it: the
+// proof puts its edge at 0 and the curve is led from the first valid sample up to the top edge,
+// where the samples alone stop at that sample's value.
+TEST_F(ProvenPictureTest, DerivativeIsLedTowardsWhereItGrowsWithoutBound) {
+  const Limits limits = {0, 100};
+  const Picture p = DrawWithDerivative("sqrt(x)", 0, 1, limits);
+  const Picture sampled = DrawWithDerivative("sqrt(x)", 0, 1, limits, true);
+  ASSERT_EQ(p.derivativeBreaks.size(), 1u);
+  const plot::CurveBreak& b = p.derivativeBreaks[0];
+  EXPECT_EQ(b.cause, BreakCause::DomainEdge);
+  EXPECT_EQ(b.step, 0u);
+  EXPECT_EQ(b.lo, 0.0);
+  EXPECT_LE(b.hi, kLocated);
+  const std::int32_t left = p.state.plotRect.left;
+  // f' at the first valid sample is about 28: above 50 only the lead.
+  EXPECT_GT(p.CountBetween(Blue, left, left + 1, 50, 100), 0);
+  EXPECT_EQ(sampled.CountBetween(Blue, left, left + 1, 50, 100), 0);
+  EXPECT_GT(sampled.CountBetween(Blue, left, left + 1, 10, 30), 0);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ struct Report {
   std::vector<std::string> faultLines;
   std::vector<std::vector<Located>> edges;  // per fault line, the edge lines after it
   std::vector<Located> breaks;
+  std::vector<Located> derivativeBreaks;
 };
 
 double Number(const std::string& text) {
@@ -78,6 +79,12 @@ Report ReadReport(const std::string& out) {
       }
       report.edges.back().push_back(
           {fields[0], fields[1], Number(fields[2]), Number(fields[3]), std::nullopt});
+    }
+    if (name == "dbreak") {
+      EXPECT_EQ(fields.size(), 3u) << line;
+      if (fields.size() != 3) continue;
+      report.derivativeBreaks.push_back(
+          {"", fields[0], Number(fields[1]), Number(fields[2]), std::nullopt});
     }
     if (name == "break") {
       EXPECT_TRUE(fields.size() == 3 || fields.size() == 4) << line;
@@ -334,6 +341,40 @@ TEST(CliPlotProof, SampledTangentIsThePictureOfTheUnprovenSamples) {
   const int height = sampledPicture->Height();
   EXPECT_GT(LongestCurveColumn(*sampledPicture), height / 3) << "a branch joined to the next";
   EXPECT_LT(LongestCurveColumn(*provenPicture), height / 3);
+}
+
+// With --derivative, the breaks of f''s curve are named where they lie; none with --sampled, and
+// none without --derivative.
+TEST(CliPlotProof, DerivativeBreaksAreNamedWhereTheyLie) {
+  constexpr double pi = std::numbers::pi;
+  const struct {
+    std::string arguments;
+    std::vector<Trouble> breaks;
+  } cases[] = {
+      {"'abs(x)' --from -2 --to 2", {{"jump", 0}}},
+      {"'ln(abs(x))' --from -2 --to 2", {{"pole", 0}}},
+      {"'tan(x)' --from -5 --to 5",
+       {{"pole", -1.5 * pi}, {"pole", -0.5 * pi}, {"pole", 0.5 * pi}, {"pole", 1.5 * pi}}},
+      {"'sqrt(x)' --from 0 --to 1", {{"domain-edge", 0}}},
+      {"'sin(x)' --from -5 --to 5", {}},
+  };
+  const std::filesystem::path file = clitest::Folder() / "picture.png";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const testsupport::CommandRun run =
+        RunPlot(c.arguments + " --faults --derivative -o " + file.string());
+    ASSERT_EQ(run.exitCode, 0) << run.out << run.err;
+    const Report report = ReadReport(run.out);
+    ASSERT_EQ(report.derivativeBreaks.size(), c.breaks.size()) << run.out;
+    for (std::size_t i = 0; i < c.breaks.size(); ++i) {
+      ExpectAt(report.derivativeBreaks[i], c.breaks[i], "dbreak " + std::to_string(i));
+    }
+    for (const char* other : {" --sampled --derivative", ""}) {
+      const testsupport::CommandRun plain =
+          RunPlot(c.arguments + " --faults" + other + " -o " + file.string());
+      EXPECT_EQ(plain.out.find("dbreak"), std::string::npos) << other;
+    }
+  }
 }
 
 }  // namespace

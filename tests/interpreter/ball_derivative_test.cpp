@@ -264,39 +264,47 @@ TEST_F(BallDerivativeTest, SecondOrderIsTightWhereTheRulesAllow) {
 
 // Where f is not differentiable on the interval nothing is known of f' or f''; a kink gives
 // both one-sided derivatives but no f'', and so does a jump of f'' where f' is continuous
-// (x*abs(x) at 0). A second order that is not known knows no f' either.
+// (x*abs(x) at 0). A second order that is not known knows no f' either. f' is called continuous
+// only where it is known and no step may kink: abs of something that varies and reaches 0 leaves
+// f' possibly jumping, whatever the formula makes of it (x*abs(x), abs(x)^2).
 TEST_F(BallDerivativeTest, NotDifferentiableGivesTheWholeLine) {
   struct Case {
     const char* formula;
     double lo, hi;
-    bool slopeKnown, curvatureKnown;
+    bool slopeKnown, continuous, curvatureKnown;
   };
   const Case cases[] = {
-      {"sqrt(x)", 0, 1, false, false},
-      {"1/x", -1, 1, false, false},
-      {"ln(x)", -1, 1, false, false},
-      {"tan(x)", 1, 2, false, false},
-      {"asin(x)", 0.5, 1, false, false},
-      {"acos(x)", 0.5, 1, false, false},
-      {"x^0.5", 0, 1, false, false},
-      {"x^1.5", 0, 1, false, false},
-      {"abs(x)", -1, 1, true, false},
-      {"x*abs(x)", -1, 1, true, false},
-      {"abs(x-x)", 0, 1, true, false},
-      {"sqrt(x)", 0.5, 1, true, true},
-      {"tan(x)", 1, 1.5, true, true},
-      {"abs(x)", 0.5, 1, true, true},
-      {"x^3", -1, 1, true, true},
-      {"x^1", -1, 1, true, true},
-      {"p^x", 0, 1, true, true},
-      {"atan(1d+6*(x-0.3))", 0.29996, 0.30005, true, true},  // u^2 stays at least 0
+      {"sqrt(x)", 0, 1, false, false, false},
+      {"1/x", -1, 1, false, false, false},
+      {"ln(x)", -1, 1, false, false, false},
+      {"tan(x)", 1, 2, false, false, false},
+      {"asin(x)", 0.5, 1, false, false, false},
+      {"acos(x)", 0.5, 1, false, false, false},
+      {"x^0.5", 0, 1, false, false, false},
+      {"x^1.5", 0, 1, false, false, false},
+      {"sqrt(abs(x))", -1, 1, false, false, false},
+      {"abs(x)", -1, 1, true, false, false},
+      {"x*abs(x)", -1, 1, true, false, false},
+      {"abs(sin(x))", 3, 3.3, true, false, false},  // sin reaches 0 at pi
+      {"abs(x)^2", -1, 1, true, false, false},      // f' is 2x, but the rules see abs alone
+      {"abs(x-x)", 0, 1, true, true, false},        // abs of a constant does not kink
+      {"abs(p-2)*x", -1, 1, true, true, false},
+      {"sqrt(x)", 0.5, 1, true, true, true},
+      {"tan(x)", 1, 1.5, true, true, true},
+      {"abs(x)", 0.5, 1, true, true, true},
+      {"x^3", -1, 1, true, true, true},
+      {"x^1", -1, 1, true, true, true},
+      {"p^x", 0, 1, true, true, true},
+      {"atan(1d+6*(x-0.3))", 0.29996, 0.30005, true, true, true},  // u^2 stays at least 0
   };
+  SetVariable('p', 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.formula);
     Compile(c.formula);
     SetVariable('p', 2);
     const SlopeEnclosure s = derivative.Evaluate(c.lo, c.hi);
     EXPECT_EQ(Finite(s), c.slopeKnown) << "[" << s.lo << ", " << s.hi << "]";
+    EXPECT_EQ(s.continuous, c.continuous);
     const SecondOrderEnclosure jet = derivative.EvaluateSecondOrder(c.lo, c.hi);
     EXPECT_EQ(Finite(jet.curvature), c.curvatureKnown)
         << "[" << jet.curvature.lo << ", " << jet.curvature.hi << "]";
@@ -309,6 +317,7 @@ TEST_F(BallDerivativeTest, NotDifferentiableGivesTheWholeLine) {
   const SlopeEnclosure nan = derivative.Evaluate(std::nan(""), 1);
   EXPECT_EQ(nan.lo, -kInfinity);
   EXPECT_EQ(nan.hi, kInfinity);
+  EXPECT_FALSE(nan.continuous);
   const SecondOrderEnclosure nanJet = derivative.EvaluateSecondOrder(1, std::nan(""));
   EXPECT_EQ(nanJet.curvature.lo, -kInfinity);
   EXPECT_EQ(nanJet.slope.hi, kInfinity);
