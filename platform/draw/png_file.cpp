@@ -100,7 +100,8 @@ class RowCompressor {
  public:
   explicit RowCompressor(PngCompression compression) {
     const int strategy = compression.runsOnly ? Z_RLE : Z_DEFAULT_STRATEGY;
-    ok = deflateInit2(&stream, compression.level, Z_DEFLATED, -15, 9, strategy) == Z_OK;
+    ok = deflateInit2(&stream, compression.level, Z_DEFLATED, -15, compression.memoryLevel,
+                      strategy) == Z_OK;
     // Deflate with a 32 KB window, the level's class, no dictionary, and check bits that make
     // the two bytes a multiple of 31: the header zlib itself writes.
     const int levelClass = strategy >= Z_HUFFMAN_ONLY || compression.level < 2 ? 0
@@ -313,14 +314,15 @@ void PutChunk(std::vector<std::uint8_t>& out, std::string_view type,
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const Surface& surface, PngCompression compression) {
+std::vector<std::uint8_t> EncodePng(const Surface& surface, PngCompression indexed,
+                                    PngCompression trueColour) {
   if (surface.IsEmpty() || (!surface.HoldsAllRows() && surface.Record() == nullptr)) return {};
   PictureRows rows(surface);
   const std::size_t width = static_cast<std::size_t>(surface.Width());
   Palette palette;
-  const bool indexed = FillPalette(rows, width, palette);
-  RowCompressor compressor(compression);
-  if (indexed) {
+  const bool fits = FillPalette(rows, width, palette);
+  RowCompressor compressor(fits ? indexed : trueColour);
+  if (fits) {
     IndexedRows(rows, width, palette, compressor);
   } else {
     RgbRows(rows, width, compressor);
@@ -334,9 +336,9 @@ std::vector<std::uint8_t> EncodePng(const Surface& surface, PngCompression compr
   PutBigEndian(header, static_cast<std::uint32_t>(surface.Height()));
   // Bit depth 8; colour type 3 (indexed) or 2 (RGB); deflate; the standard filter method (its
   // type 0 on every row); no interlace.
-  header.insert(header.end(), {8, std::uint8_t(indexed ? 3 : 2), 0, 0, 0});
+  header.insert(header.end(), {8, std::uint8_t(fits ? 3 : 2), 0, 0, 0});
   PutChunk(file, "IHDR", header);
-  if (indexed) {
+  if (fits) {
     std::vector<std::uint8_t> entries;
     for (const std::uint32_t pixel : palette.Colours()) {
       entries.insert(entries.end(),
