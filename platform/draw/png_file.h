@@ -25,9 +25,9 @@ inline constexpr PngCompression kPictureFileCompression{3, false};
 
 // True-colour rows are three times as many bytes, and zlib slides its hash table every 32 KB
 // of them whatever they hold: a table of 2 K entries in place of 64 K halves the time of a 4K
-// picture's rows, and run-length matching makes its files about a third smaller than full
-// matching for 1 ms more (bench/README.md).
-inline constexpr PngCompression kTrueColourFileCompression{1, true, 5};
+// picture's rows for files within 0.5 % of the size. Run-length matching would make 4K files a
+// third smaller but the window's size of picture three quarters larger (bench/README.md).
+inline constexpr PngCompression kTrueColourFileCompression{3, false, 5};
 
 // The bytes of a PNG file of the surface: 8-bit indexed colour with its palette in the order the
 // colours first appear, or 8-bit RGB when there are more than 256; no ancillary chunks. A
