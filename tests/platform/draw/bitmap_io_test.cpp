@@ -160,6 +160,7 @@ TEST(Bitmaps, PngFilesAreIndexedUpTo256ColoursAndDecodeToTheSamePixels) {
                         {"256 colours", WithColours(256, 64, 32)},
                         {"257 colours", WithColours(257, 64, 32)},
                         {"a colour per pixel", drawtest::NumberedSurface(37, 23, 0x123456)},
+                        {"true colour over several blocks", WithColours(300, 400, 100)},
                         {"a drawn picture", DrawnPicture()}};
   const platform::PngCompression compressions[] = {platform::kPictureFileCompression,
                                                    platform::kTrueColourFileCompression,
