@@ -3,11 +3,13 @@
 # picture size with as many samples, for five formulas at two sizes (bench/process_ratio.py,
 # the two in turn), and the peak memory of one run of each (GNU time's %M, where installed: a
 # parent that is a small C program keeps the figure the child's own). Skips, successfully,
-# when gnuplot is not installed.
-#   bash bench/plot_file_comparison.sh BUILD_DIR [RUNS]
+# when gnuplot is not installed. With a second build (say, of the commit before a change), each
+# row measures it against gnuplot just before the first, so both see the same machine.
+#   bash bench/plot_file_comparison.sh BUILD_DIR [RUNS [BEFORE_BUILD_DIR]]
 set -euo pipefail
-build=${1:?usage: plot_file_comparison.sh BUILD_DIR [RUNS]}
+build=${1:?usage: plot_file_comparison.sh BUILD_DIR [RUNS [BEFORE_BUILD_DIR]]}
 runs=${2:-20}
+before=${3:-}
 if ! command -v gnuplot >/dev/null; then
   echo "gnuplot is not installed: nothing to compare"
   exit 0
@@ -32,14 +34,17 @@ set xrange [-2:2]
 plot $theirs
 GP
     echo "== $ours at $size, $samples samples"
-    if [ -x /usr/bin/time ]; then
-      ourPeak=$(/usr/bin/time -f %M "$cli" plot "$ours" --from -2 --to 2 --size "$size" \
-        -o "$work/ours.png" 2>&1 >/dev/null | tail -n 1)
-      theirPeak=$(/usr/bin/time -f %M gnuplot "$work/theirs.gp" 2>&1 >/dev/null | tail -n 1)
-      echo "peak memory: ours $ourPeak KB, theirs $theirPeak KB"
-    fi
-    python3 "$here/process_ratio.py" -n "$runs" \
-      "$cli plot '$ours' --from -2 --to 2 --size $size -o $work/ours.png" \
-      "gnuplot $work/theirs.gp"
+    for program in ${before:+"$before/cli/curvimo-cli"} "$cli"; do
+      [ -n "$before" ] && echo "-- $program"
+      if [ -x /usr/bin/time ]; then
+        ourPeak=$(/usr/bin/time -f %M "$program" plot "$ours" --from -2 --to 2 --size "$size" \
+          -o "$work/ours.png" 2>&1 >/dev/null | tail -n 1)
+        theirPeak=$(/usr/bin/time -f %M gnuplot "$work/theirs.gp" 2>&1 >/dev/null | tail -n 1)
+        echo "peak memory: ours $ourPeak KB, theirs $theirPeak KB, file $(stat -c %s "$work/ours.png") bytes"
+      fi
+      python3 "$here/process_ratio.py" -n "$runs" \
+        "$program plot '$ours' --from -2 --to 2 --size $size -o $work/ours.png" \
+        "gnuplot $work/theirs.gp"
+    done
   done
 done

@@ -1,6 +1,7 @@
-// Writing pictures as PNG: the indexed writer at each deflate level, with run-length matching
-// only or full matching, against the true-colour file that Qt's writer makes of the same
-// picture; named METHOD/FORMULA/SIZE, the file size in the counter "bytes".
+// Writing pictures as PNG: the writer (indexed, or true colour past 256 colours) at each deflate
+// level and two memory levels, with run-length matching only or full matching, against the
+// true-colour file that Qt's writer makes of the same picture; named METHOD/FORMULA/SIZE, the
+// file size in the counter "bytes".
 #include <benchmark/benchmark.h>
 #include <QBuffer>
 #include <QImage>
@@ -44,12 +45,12 @@ const platform::Surface& Picture(const std::string& formula, Size size) {
   return found->second;
 }
 
-void Indexed(benchmark::State& state, const std::string& formula, Size size,
+void Encoded(benchmark::State& state, const std::string& formula, Size size,
              platform::PngCompression compression) {
   const platform::Surface& picture = Picture(formula, size);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::vector<std::uint8_t> file = platform::EncodePng(picture, compression);
+    const std::vector<std::uint8_t> file = platform::EncodePng(picture, compression, compression);
     bytes = file.size();
     benchmark::DoNotOptimize(file.data());
   }
@@ -74,20 +75,24 @@ void QtTrueColour(benchmark::State& state, const std::string& formula, Size size
 const bool registered = [] {
   const platform::Rect window =
       analysis::GraphWindowClient(resources::PictureFrameClient("FUNSIMP"));
-  for (const char* formula : {"sin(3.14*x)", "tan(x)", "ln(x)"}) {
+  // abs(x) and x*sin(1/x) have more than 256 colours at 3840 x 2000: true colour.
+  for (const char* formula : {"sin(3.14*x)", "tan(x)", "ln(x)", "abs(x)", "x*sin(1/x)"}) {
     for (const Size size : {Size{window.right, window.bottom}, Size{3840, 2000}}) {
       const std::string picture = std::string(formula) + "/" + std::to_string(size.width) + "x" +
                                   std::to_string(size.height);
       benchmark::RegisterBenchmark(("qt-rgb/" + picture).c_str(), QtTrueColour,
                                    std::string(formula), size)
           ->Unit(benchmark::kMillisecond);
-      for (const bool runsOnly : {true, false}) {
-        for (const int level : {1, 3, 6, 9}) {
-          const std::string method = (runsOnly ? "runs" : "full") + std::to_string(level);
-          benchmark::RegisterBenchmark((method + "/" + picture).c_str(), Indexed,
-                                       std::string(formula), size,
-                                       platform::PngCompression{level, runsOnly})
-              ->Unit(benchmark::kMillisecond);
+      for (const int memoryLevel : {9, 5}) {
+        for (const bool runsOnly : {true, false}) {
+          for (const int level : {1, 3, 6, 9}) {
+            const std::string method = (runsOnly ? "runs" : "full") + std::to_string(level) + "-m" +
+                                       std::to_string(memoryLevel);
+            benchmark::RegisterBenchmark((method + "/" + picture).c_str(), Encoded,
+                                         std::string(formula), size,
+                                         platform::PngCompression{level, runsOnly, memoryLevel})
+                ->Unit(benchmark::kMillisecond);
+          }
         }
       }
     }

@@ -105,7 +105,7 @@ std::vector<std::uint8_t> ImageData(const std::vector<std::uint8_t>& png) {
 std::vector<std::uint8_t> ZlibStream(const std::vector<std::uint8_t>& rows,
                                      platform::PngCompression compression) {
   z_stream stream{};
-  deflateInit2(&stream, compression.level, Z_DEFLATED, 15, 9,
+  deflateInit2(&stream, compression.level, Z_DEFLATED, 15, compression.memoryLevel,
                compression.runsOnly ? Z_RLE : Z_DEFAULT_STRATEGY);
   std::vector<std::uint8_t> packed(deflateBound(&stream, uLong(rows.size())));
   stream.next_in = const_cast<Bytef*>(rows.data());
@@ -120,14 +120,23 @@ std::vector<std::uint8_t> ZlibStream(const std::vector<std::uint8_t>& rows,
 
 TEST(Bitmaps, PngRowsAreTheStreamZlibItselfMakesWithItsChecksum) {
   // The writer deflates without zlib's wrapper and adds header and checksum itself.
-  const Surface pictures[] = {WithColours(3, 40, 9), WithColours(257, 64, 32),
-                              drawtest::NumberedSurface(37, 23, 0x123456), DrawnPicture(),
+  // 400 x 100 in true colour is 120 KB of rows: zlib slides its window and ends blocks.
+  const Surface pictures[] = {WithColours(3, 40, 9),
+                              WithColours(257, 64, 32),
+                              WithColours(300, 400, 100),
+                              drawtest::NumberedSurface(37, 23, 0x123456),
+                              DrawnPicture(),
                               Surface(1, 1)};
-  const platform::PngCompression compressions[] = {
-      platform::kPictureFileCompression, {1, false}, {6, false}, {9, false}, {1, true}};
+  const platform::PngCompression compressions[] = {platform::kPictureFileCompression,
+                                                   platform::kTrueColourFileCompression,
+                                                   {1, false},
+                                                   {6, false, 4},
+                                                   {9, false},
+                                                   {1, true}};
   for (const Surface& picture : pictures) {
     for (const platform::PngCompression compression : compressions) {
-      const std::vector<std::uint8_t> data = ImageData(platform::EncodePng(picture, compression));
+      const std::vector<std::uint8_t> data =
+          ImageData(platform::EncodePng(picture, compression, compression));
       // Rows of the filter byte and 1 or 3 bytes a pixel: at most 3 w + 1 bytes each.
       std::vector<std::uint8_t> rows(std::size_t(picture.Height()) *
                                      (3 * std::size_t(picture.Width()) + 1));
@@ -151,14 +160,19 @@ TEST(Bitmaps, PngFilesAreIndexedUpTo256ColoursAndDecodeToTheSamePixels) {
                         {"256 colours", WithColours(256, 64, 32)},
                         {"257 colours", WithColours(257, 64, 32)},
                         {"a colour per pixel", drawtest::NumberedSurface(37, 23, 0x123456)},
+                        {"true colour over several blocks", WithColours(300, 400, 100)},
                         {"a drawn picture", DrawnPicture()}};
-  const platform::PngCompression compressions[] = {
-      platform::kPictureFileCompression, {1, false}, {9, false}, {1, true}};
+  const platform::PngCompression compressions[] = {platform::kPictureFileCompression,
+                                                   platform::kTrueColourFileCompression,
+                                                   {1, false},
+                                                   {9, false},
+                                                   {1, true, 1}};
   const std::string path = std::string(CURVIMO_TEST_OUTPUT) + "draw_indexed.png";
   for (const Case& c : cases) {
     const std::size_t colours = ColoursOf(c.surface).size();
     for (const platform::PngCompression compression : compressions) {
-      const std::vector<std::uint8_t> bytes = platform::EncodePng(c.surface, compression);
+      const std::vector<std::uint8_t> bytes =
+          platform::EncodePng(c.surface, compression, compression);
       ASSERT_GT(bytes.size(), 33u) << c.name;
       // IHDR's colour type: 3 indexed, 2 true colour; an indexed file's palette follows.
       EXPECT_EQ(bytes[25], colours <= 256 ? 3 : 2) << c.name;
