@@ -4,8 +4,10 @@
 
 #include <arb_hypgeom.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "interpreter/complex_ball_evaluator.h"
 
@@ -21,10 +23,29 @@ constexpr std::array<double, 3> kRhos = {16, 4, 2};
 constexpr slong kLeastPrecision = 24;
 constexpr double kSpareBits = 12;     // beyond log2(M / goal), for the rounding of the sum
 constexpr double kBoundShare = 0.75;  // of the goal, for the rule's error; the rest for rounding
+constexpr double kUnit = 0x1p-53;     // the doubles' unit roundoff
+constexpr double kLeast = std::numeric_limits<double>::denorm_min();  // an underflow's error
+// Covers the rounding of the error bounds' own sums of nonnegative doubles (a relative error
+// under 2 (kMaxPoints + 8) kUnit).
+constexpr double kErrorMargin = 1 + 0x1p-40;
 
 // The nodes of the n-point rule with x >= 0: the others are their negatives, of equal weight.
 constexpr int Pairs(int n) {
   return (n + 1) / 2;
+}
+
+// The double nearest to the ball x; raises `error` to an upper bound of its distance from every
+// point of x.
+double Nearest(const arb_t x, double& error, arb_t scratch) {
+  const double nearest = arf_get_d(arb_midref(x), ARF_RND_NEAR);
+  arb_set_d(scratch, nearest);
+  arb_sub(scratch, x, scratch, kPrecision);
+  mag_t distance;
+  mag_init(distance);
+  arb_get_mag(distance, scratch);
+  error = std::fmax(error, mag_get_d(distance));
+  mag_clear(distance);
+  return nearest;
 }
 
 // The n-point rule on [-1, 1], and for each ellipse an upper bound of the factor of the rule's
@@ -39,6 +60,10 @@ constexpr int Pairs(int n) {
 struct Rule {
   arb_ptr nodes = nullptr, weights = nullptr;   // x_k >= 0 and w_k for k < (n + 1) / 2
   std::array<mag_struct, kRhos.size()> factor;  // 64 / (15 (rho - 1) rho^(2n - 1)), rounded up
+  // The same nodes and weights as the nearest doubles, and upper bounds of their distance from
+  // the exact ones, for the sum in doubles.
+  std::array<double, Pairs(kMaxPoints)> node{}, weight{};
+  double nodeError = 0, weightError = 0;
 };
 
 class Rules {
@@ -62,12 +87,14 @@ class Rules {
     Rule& rule = rules_[n];
     rule.nodes = _arb_vec_init(Pairs(n));
     rule.weights = _arb_vec_init(Pairs(n));
-    for (int k = 0; k < Pairs(n); ++k) {
-      arb_hypgeom_legendre_p_ui_root(rule.nodes + k, rule.weights + k, n, k, kPrecision);
-    }
     arb_t rho, term;
     arb_init(rho);
     arb_init(term);
+    for (int k = 0; k < Pairs(n); ++k) {
+      arb_hypgeom_legendre_p_ui_root(rule.nodes + k, rule.weights + k, n, k, kPrecision);
+      rule.node[k] = Nearest(rule.nodes + k, rule.nodeError, term);
+      rule.weight[k] = Nearest(rule.weights + k, rule.weightError, term);
+    }
     for (std::size_t i = 0; i < kRhos.size(); ++i) {
       arb_set_d(rho, kRhos[i]);
       arb_pow_ui(term, rho, 2 * n - 1, kPrecision);
@@ -199,6 +226,65 @@ void Goal(mag_t goal, const arb_t integral, const mag_t absGoal, slong relGoal) 
   mag_max(goal, goal, absGoal);
 }
 
+// The rule's sum in doubles, with f over balls at the nodes rounded to doubles: `integral` gets
+// h~ s~ and a bound of its distance from the exact rule h sum w_k f(x_k) (not the rule's error).
+// Returns false where a value or a bound is not finite.
+//
+// Nodes: x = m + h t (m = (a + b) / 2, h = (b - a) / 2, t exact) is evaluated at the double
+// x~ = fl(m~ + fl(h~ t~)), which lies within delta = 4u (|m~| + |h~|) + 2 |h~| e_t + 8 eta of it
+// (u = 2^-53, eta the least subnormal, e_t the nodes' distance from their doubles). f is
+// holomorphic with |f| <= F on the ellipse, whose boundary lies at least h (X - 1) from every
+// point of the piece (from a focus the nearest point is the vertex; the distance to the boundary
+// is concave inside), so Cauchy's estimate gives |f'| <= F / (h (X - 1) - delta) within delta of
+// the piece and |f(x) - f(x~)| <= d = 2 delta F / (h~ (X - 1)) while delta <= h~ (X - 1) / 4.
+//
+// Sum: a value's ball c +- r gives c~ = fl(c) within r~ = r + u |c~| + eta, so each f(x) lies
+// within e = r~ + d of c~. With the weights w~ within e_w of the exact ones, K pairs and
+// s~ = fl(sum w~_k (c~_k+ + c~_k-)) (K + 1 roundings a term),
+//   |S - s~| <= E = sum (w~_k + e_w) (e_k+ + e_k-) + e_w sum (|c~_k+| + |c~_k-|)
+//                   + (K + 2) u sum w~_k (|c~_k+| + |c~_k-|) + K eta,
+// and h S lies within (h~ (1 + u) + eta) E + (u h~ + 2 eta) |s~| + u |h~ s~| + eta of fl(h~ s~).
+bool SumInDoubles(arb_t integral, interpreter::ComplexBallEvaluator& evaluator, const Rule& rule,
+                  int n, double a, double b, double fBound, double vertexGap, slong precision,
+                  Piece& p, std::int64_t& evaluations) {
+  const double m = 0.5 * a + 0.5 * b, h = 0.5 * b - 0.5 * a;
+  const double delta = 4 * kUnit * (std::fabs(m) + h) + 2 * h * rule.nodeError + 8 * kLeast;
+  if (!(delta <= h * vertexGap / 4)) return false;
+  const double offset = 2 * delta * fBound / (h * vertexGap);
+  // f at x into c, with the bound e of its distance from f at the exact node.
+  const auto Value = [&](double x, double& c, double& e) {
+    acb_set_d(p.z, x);
+    ++evaluations;
+    if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
+    c = arf_get_d(arb_midref(acb_realref(p.value)), ARF_RND_NEAR);
+    e = mag_get_d(arb_radref(acb_realref(p.value))) + kUnit * std::fabs(c) + kLeast + offset;
+    return std::isfinite(c) && std::isfinite(e);
+  };
+  const int pairs = Pairs(n);
+  double sum = 0, weightedSpread = 0, magnitude = 0, weightedMagnitude = 0;
+  for (int k = 0; k < pairs; ++k) {
+    const double step = h * rule.node[k];
+    double c = 0, e = 0, cOther = 0, eOther = 0;
+    if (!Value(m + step, c, e)) return false;
+    if (2 * k + 1 < n && !Value(m - step, cOther, eOther)) return false;
+    sum += rule.weight[k] * (c + cOther);
+    weightedSpread += (rule.weight[k] + rule.weightError) * (e + eOther);
+    magnitude += std::fabs(c) + std::fabs(cOther);
+    weightedMagnitude += rule.weight[k] * (std::fabs(c) + std::fabs(cOther));
+  }
+  const double sumError = kErrorMargin * (weightedSpread + rule.weightError * magnitude +
+                                          (pairs + 2) * kUnit * weightedMagnitude + pairs * kLeast);
+  const double value = h * sum;
+  const double error = kErrorMargin * ((h * (1 + kUnit) + kLeast) * sumError +
+                                       (kUnit * h + 2 * kLeast) * std::fabs(sum) +
+                                       kUnit * std::fabs(value) + kLeast);
+  if (!std::isfinite(value) || !std::isfinite(error)) return false;
+  arb_set_d(integral, value);
+  mag_set_d(p.x, error);
+  arb_add_error_mag(integral, p.x);
+  return true;
+}
+
 }  // namespace
 
 GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator& evaluator,
@@ -224,6 +310,7 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     ++result.evaluations;
     if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) continue;
     acb_get_mag(p.bound, p.value);
+    const double fBound = mag_get_d(p.bound);
     mag_mul(p.bound, p.bound, p.halfBound);  // of g(t) = D f(middle + D t)
     // Aim at the absolute goal; where that needs too many nodes, at the relative one with the
     // size of the integral judged from f at the middle.
@@ -247,6 +334,13 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     // The sum at a working precision that leaves its rounding well inside the goal (an
     // integrand that cancels may need the full one). The nodes lie in pairs +-x_k of one weight
     // (and 0 in the middle for an odd n): each pair is mapped and weighted once.
+    // The rule's error, and whether the enclosure meets the goal.
+    const auto Finish = [&] {
+      mag_mul(p.error, p.bound, &rule.factor[i]);
+      arb_add_error_mag(integral, p.error);
+      Goal(p.goal, integral, absGoal, relGoal);
+      return arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
+    };
     const auto Sum = [&](slong precision) {
       for (int k = 0; k < Pairs(n); ++k) {
         const bool pair = 2 * k + 1 < n;
@@ -264,13 +358,15 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
       }
       arb_dot(p.sum, nullptr, 0, rule.weights, 1, p.values, 1, Pairs(n), precision);
       arb_mul(integral, p.sum, p.half, precision);
-      mag_mul(p.error, p.bound, &rule.factor[i]);
-      arb_add_error_mag(integral, p.error);
-      Goal(p.goal, integral, absGoal, relGoal);
-      return arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
+      return Finish();
     };
+    // In doubles first; balls where their rounding misses the goal (an integrand that cancels).
     const slong precision = PrecisionFor(mag_get_d_log2_approx(p.bound) - aimLog2);
-    result.proven = Sum(precision) || (precision < kPrecision && Sum(kPrecision));
+    const double vertexGap = (rho - 1) * (rho - 1) / (2 * rho);  // X - 1
+    result.proven = (SumInDoubles(integral, evaluator, rule, n, a, b, fBound, vertexGap, precision,
+                                  p, result.evaluations) &&
+                     Finish()) ||
+                    Sum(kPrecision);
     return result;
   }
   return result;
