@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/node_intervals.h"
 #include "interpreter/complex_ball_evaluator.h"
 
 namespace analysis {
@@ -155,6 +156,12 @@ class SemiAxes {
   std::array<mag_struct, kRhos.size()> x_, y_;
 };
 
+// The proofs run on the program's one thread.
+NodeIntervals& NodeValues() {
+  static NodeIntervals values;
+  return values;
+}
+
 const SemiAxes& Axes() {
   static const SemiAxes axes;
   return axes;
@@ -185,7 +192,6 @@ struct Piece {
     arb_init(half);
     arb_init(sum);
     arb_init(node);
-    values = _arb_vec_init(Pairs(kMaxPoints));
     acb_init(z);
     acb_init(value);
     mag_init(halfBound);
@@ -200,7 +206,7 @@ struct Piece {
     arb_clear(half);
     arb_clear(sum);
     arb_clear(node);
-    _arb_vec_clear(values, Pairs(kMaxPoints));
+    if (values != nullptr) _arb_vec_clear(values, Pairs(kMaxPoints));
     acb_clear(z);
     acb_clear(value);
     mag_clear(halfBound);
@@ -212,9 +218,9 @@ struct Piece {
   }
   Piece(const Piece&) = delete;
   Piece& operator=(const Piece&) = delete;
-  arb_t middle, half;  // (a + b) / 2 and D = (b - a) / 2
-  arb_t sum, node;     // the weighted sum of the values, D x_k
-  arb_ptr values;      // f at each pair of nodes, added
+  arb_t middle, half;        // (a + b) / 2 and D = (b - a) / 2
+  arb_t sum, node;           // the weighted sum of the values, D x_k
+  arb_ptr values = nullptr;  // f at each pair of nodes, added; made for the sum in balls only
   acb_t z, value;
   mag_t halfBound, bound, error, goal, x, y;
 };
@@ -226,38 +232,41 @@ void Goal(mag_t goal, const arb_t integral, const mag_t absGoal, slong relGoal) 
   mag_max(goal, goal, absGoal);
 }
 
-// The rule's sum in doubles, with f over balls at the nodes rounded to doubles: `integral` gets
+// The rule's sum in doubles, with f over narrow intervals around the nodes: `integral` gets
 // h~ s~ and a bound of its distance from the exact rule h sum w_k f(x_k) (not the rule's error).
 // Returns false where a value or a bound is not finite.
 //
-// Nodes: x = m + h t (m = (a + b) / 2, h = (b - a) / 2, t exact) is evaluated at the double
-// x~ = fl(m~ + fl(h~ t~)), which lies within delta = 4u (|m~| + |h~|) + 2 |h~| e_t + 8 eta of it
-// (u = 2^-53, eta the least subnormal, e_t the nodes' distance from their doubles). f is
-// holomorphic with |f| <= F on the ellipse, whose boundary lies at least h (X - 1) from every
-// point of the piece (from a focus the nearest point is the vertex; the distance to the boundary
-// is concave inside), so Cauchy's estimate gives |f'| <= F / (h (X - 1) - delta) within delta of
-// the piece and |f(x) - f(x~)| <= d = 2 delta F / (h~ (X - 1)) while delta <= h~ (X - 1) / 4.
+// Nodes: x = m + h t (m = (a + b) / 2, h = (b - a) / 2, t exact) lies within
+// delta = 4u (|m~| + |h~|) + 2 |h~| e_t + 8 eta of the double x~ = fl(m~ + fl(h~ t~)) (u = 2^-53,
+// eta the least subnormal, e_t the nodes' distance from their doubles), so f over x~ +- delta
+// holds f(x): in double intervals (NodeIntervals), or where they give up over a complex ball.
 //
-// Sum: a value's ball c +- r gives c~ = fl(c) within r~ = r + u |c~| + eta, so each f(x) lies
-// within e = r~ + d of c~. With the weights w~ within e_w of the exact ones, K pairs and
-// s~ = fl(sum w~_k (c~_k+ + c~_k-)) (K + 1 roundings a term),
+// Sum: each value gives c~ with f(x) within e of it: the middle of an interval and its half
+// width rounded up, or a ball's c +- r with c~ from NearDouble and e = r + 2u |c~| + eta.
+// With the weights w~ within e_w of the exact ones, K pairs and s~ = fl(sum w~_k (c~_k+ + c~_k-))
+// (K + 1 roundings a term),
 //   |S - s~| <= E = sum (w~_k + e_w) (e_k+ + e_k-) + e_w sum (|c~_k+| + |c~_k-|)
 //                   + (K + 2) u sum w~_k (|c~_k+| + |c~_k-|) + K eta,
 // and h S lies within (h~ (1 + u) + eta) E + (u h~ + 2 eta) |s~| + u |h~ s~| + eta of fl(h~ s~).
 bool SumInDoubles(arb_t integral, interpreter::ComplexBallEvaluator& evaluator, const Rule& rule,
-                  int n, double a, double b, double fBound, double vertexGap, slong precision,
-                  Piece& p, std::int64_t& evaluations) {
+                  int n, double a, double b, slong precision, Piece& p, std::int64_t& evaluations) {
   const double m = 0.5 * a + 0.5 * b, h = 0.5 * b - 0.5 * a;
   const double delta = 4 * kUnit * (std::fabs(m) + h) + 2 * h * rule.nodeError + 8 * kLeast;
-  if (!(delta <= h * vertexGap / 4)) return false;
-  const double offset = 2 * delta * fBound / (h * vertexGap);
-  // f at x into c, with the bound e of its distance from f at the exact node.
+  // f at the node near x into c, with the bound e of its distance from c.
   const auto Value = [&](double x, double& c, double& e) {
-    acb_set_d(p.z, x);
     ++evaluations;
+    NodeInterval v;
+    const NodeInterval around{OneDown(x - delta), OneUp(x + delta)};
+    if (NodeValues().Evaluate(v, around, precision)) {
+      c = 0.5 * v.lo + 0.5 * v.hi;
+      e = OneUp(std::fmax(v.hi - c, c - v.lo));
+      return std::isfinite(c) && std::isfinite(e);
+    }
+    acb_set_d(p.z, x);
+    mag_set_d(arb_radref(acb_realref(p.z)), delta);
     if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
-    c = arf_get_d(arb_midref(acb_realref(p.value)), ARF_RND_NEAR);
-    e = mag_get_d(arb_radref(acb_realref(p.value))) + kUnit * std::fabs(c) + kLeast + offset;
+    c = NearDouble(arb_midref(acb_realref(p.value)));
+    e = mag_get_d(arb_radref(acb_realref(p.value))) + 2 * kUnit * std::fabs(c) + kLeast;
     return std::isfinite(c) && std::isfinite(e);
   };
   const int pairs = Pairs(n);
@@ -310,7 +319,6 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     ++result.evaluations;
     if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) continue;
     acb_get_mag(p.bound, p.value);
-    const double fBound = mag_get_d(p.bound);
     mag_mul(p.bound, p.bound, p.halfBound);  // of g(t) = D f(middle + D t)
     // Aim at the absolute goal; where that needs too many nodes, at the relative one with the
     // size of the integral judged from f at the middle.
@@ -342,6 +350,7 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
       return arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
     };
     const auto Sum = [&](slong precision) {
+      if (p.values == nullptr) p.values = _arb_vec_init(Pairs(kMaxPoints));
       for (int k = 0; k < Pairs(n); ++k) {
         const bool pair = 2 * k + 1 < n;
         arb_mul(p.node, rule.nodes + k, p.half, precision);
@@ -362,11 +371,10 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     };
     // In doubles first; balls where their rounding misses the goal (an integrand that cancels).
     const slong precision = PrecisionFor(mag_get_d_log2_approx(p.bound) - aimLog2);
-    const double vertexGap = (rho - 1) * (rho - 1) / (2 * rho);  // X - 1
-    result.proven = (SumInDoubles(integral, evaluator, rule, n, a, b, fBound, vertexGap, precision,
-                                  p, result.evaluations) &&
-                     Finish()) ||
-                    Sum(kPrecision);
+    result.proven =
+        (SumInDoubles(integral, evaluator, rule, n, a, b, precision, p, result.evaluations) &&
+         Finish()) ||
+        Sum(kPrecision);
     return result;
   }
   return result;
