@@ -43,6 +43,64 @@ NodeInterval Divide(NodeInterval a, NodeInterval b) {
   return {OneDown(*std::min_element(q, q + 4)), OneUp(*std::max_element(q, q + 4))};
 }
 
+using ArbFunction = void (*)(arb_t, const arb_t, slong);
+
+void Log10(arb_t r, const arb_t a, slong precision) {
+  arb_log_base_ui(r, a, 10, precision);
+}
+
+// Arb's real routine for a function of the list, or null for those bounded here and for every
+// other step.
+ArbFunction RoutineOf(interpreter::program::Op op) {
+  using interpreter::program::Op;
+  switch (op) {
+    case Op::Cos:
+      return arb_cos;
+    case Op::Ln:
+      return arb_log;
+    case Op::Log10:
+      return Log10;
+    case Op::Cosh:
+      return arb_cosh;
+    case Op::Sin:
+      return arb_sin;
+    case Op::Sinh:
+      return arb_sinh;
+    case Op::Tan:
+      return arb_tan;
+    case Op::Tanh:
+      return arb_tanh;
+    case Op::Acos:
+      return arb_acos;
+    case Op::Asin:
+      return arb_asin;
+    case Op::Atan:
+      return arb_atan;
+    case Op::Cotan:
+      return arb_cot;
+    case Op::Exp:
+      return arb_exp;
+    default:
+      return nullptr;
+  }
+}
+
+// Whether v lies inside the real domain of the function: the logarithms need positive
+// arguments, the arcs arguments strictly inside [-1, 1] (their ends are branch points).
+bool InDomain(interpreter::program::Op op, NodeInterval v) {
+  using interpreter::program::Op;
+  switch (op) {
+    case Op::Ln:
+    case Op::Log10:
+      return v.lo > 0;
+    case Op::Acos:
+    case Op::Asin:
+      return v.lo > -1 && v.hi < 1;
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 double NearDouble(const arf_t x) {
@@ -90,7 +148,7 @@ bool NodeIntervals::Evaluate(NodeInterval& value, NodeInterval x, slong precisio
     return NodeInterval{OneDown(middle - e), OneUp(middle + e)};
   };
   // f over the interval v by Arb's routine.
-  const auto ByArb = [&](void (*f)(arb_t, const arb_t, slong), NodeInterval v) {
+  const auto ByArb = [&](ArbFunction f, NodeInterval v) {
     ToBall(argument_, v);
     f(result_, argument_, precision);
     return FromBall(result_);
@@ -113,7 +171,6 @@ bool NodeIntervals::Evaluate(NodeInterval& value, NodeInterval x, slong precisio
     arb_pow(result_, argument_, scratch_, precision);
     return FromBall(result_);
   };
-  const auto Log10 = [](arb_t r, const arb_t a, slong p) { arb_log_base_ui(r, a, 10, p); };
   for (const program::Instruction* in = code.instructions;; ++in) {
     assert(depth >= 0 && depth <= program::kMaxDepth);
     NodeInterval& top = stack[depth > 0 ? depth - 1 : 0];
@@ -151,52 +208,14 @@ bool NodeIntervals::Evaluate(NodeInterval& value, NodeInterval x, slong precisio
                           : NodeInterval{-kInfinity, kInfinity};
         top.lo = std::fmax(top.lo, 0.0);
         break;
-      case Op::Cos:
-        top = ByArb(arb_cos, top);
-        break;
-      case Op::Ln:
-        top = top.lo > 0 ? ByArb(arb_log, top) : NodeInterval{-kInfinity, kInfinity};
-        break;
-      case Op::Log10:
-        top = top.lo > 0 ? ByArb(Log10, top) : NodeInterval{-kInfinity, kInfinity};
-        break;
-      case Op::Cosh:
-        top = ByArb(arb_cosh, top);
-        break;
-      case Op::Sin:
-        top = ByArb(arb_sin, top);
-        break;
-      case Op::Sinh:
-        top = ByArb(arb_sinh, top);
-        break;
-      case Op::Tan:
-        top = ByArb(arb_tan, top);
-        break;
-      case Op::Tanh:
-        top = ByArb(arb_tanh, top);
-        break;
-      case Op::Acos:
-        top =
-            top.lo > -1 && top.hi < 1 ? ByArb(arb_acos, top) : NodeInterval{-kInfinity, kInfinity};
-        break;
-      case Op::Asin:
-        top =
-            top.lo > -1 && top.hi < 1 ? ByArb(arb_asin, top) : NodeInterval{-kInfinity, kInfinity};
-        break;
-      case Op::Atan:
-        top = ByArb(arb_atan, top);
-        break;
-      case Op::Cotan:
-        top = ByArb(arb_cot, top);
-        break;
-      case Op::Exp:
-        top = ByArb(arb_exp, top);
-        break;
       case Op::End:
         value = stack[0];
         return known && IsFinite(value);
-      default:  // Fail, and whatever else these routines do not bound
-        return false;
+      default: {  // the other functions by Arb; Fail and the rest give up
+        const ArbFunction f = RoutineOf(in->op);
+        if (f == nullptr || !InDomain(in->op, top)) return false;
+        top = ByArb(f, top);
+      }
     }
     if (!IsFinite(stack[depth > 0 ? depth - 1 : 0])) known = false;
     if (!known) return false;
