@@ -246,7 +246,8 @@ void Goal(mag_t goal, const arb_t integral, const mag_t absGoal, slong relGoal) 
 // With the weights w~ within e_w of the exact ones, K pairs and s~ = fl(sum w~_k (c~_k+ + c~_k-))
 // (K + 1 roundings a term),
 //   |S - s~| <= E = sum (w~_k + e_w) (e_k+ + e_k-) + e_w sum (|c~_k+| + |c~_k-|)
-//                   + (K + 2) u sum w~_k (|c~_k+| + |c~_k-|) + K eta,
+//                   + (K + 2) u sum w~_k (|c~_k+| + |c~_k-|) + K eta
+// (4K eta below, for the underflows of these terms' own products),
 // and h S lies within (h~ (1 + u) + eta) E + (u h~ + 2 eta) |s~| + u |h~ s~| + eta of fl(h~ s~).
 bool SumInDoubles(arb_t integral, interpreter::ComplexBallEvaluator& evaluator, const Rule& rule,
                   int n, double a, double b, slong precision, Piece& p, std::int64_t& evaluations) {
@@ -281,8 +282,9 @@ bool SumInDoubles(arb_t integral, interpreter::ComplexBallEvaluator& evaluator, 
     magnitude += std::fabs(c) + std::fabs(cOther);
     weightedMagnitude += rule.weight[k] * (std::fabs(c) + std::fabs(cOther));
   }
-  const double sumError = kErrorMargin * (weightedSpread + rule.weightError * magnitude +
-                                          (pairs + 2) * kUnit * weightedMagnitude + pairs * kLeast);
+  const double sumError =
+      kErrorMargin * (weightedSpread + rule.weightError * magnitude +
+                      (pairs + 2) * kUnit * weightedMagnitude + 4 * pairs * kLeast);
   const double value = h * sum;
   const double error = kErrorMargin * ((h * (1 + kUnit) + kLeast) * sumError +
                                        (kUnit * h + 2 * kLeast) * std::fabs(sum) +
