@@ -102,19 +102,14 @@ struct Decimal {
   const int k = (q * 315653) >> 20;  // floor(q log10 2)
   const int h = q + FloorLog2Pow10(-k) + 1;
   const Power& g = kPowers[-k - kPowerMin];
-  // Bits 64 .. 191 of m g for m = cp (four times the value) and m = cp -+ 2^(h + 1) (its
-  // interval's ends). The ends' products are the value's, less or plus g shifted by h + 1 bits:
-  // all 192 bits of the value's product, then a subtraction and an addition, in place of four
-  // more multiplications.
+  // Bits 64 .. 191 of m g: of the value, four times, and of its interval's ends.
+  const auto product = [&g](std::uint64_t m) {
+    return static_cast<u128>(m) * g.high + (static_cast<u128>(m) * g.low >> 64);
+  };
   const std::uint64_t cp = c << (h + 2);
-  const u128 low = static_cast<u128>(cp) * g.low;
-  const u128 high = static_cast<u128>(cp) * g.high + (low >> 64);
-  const std::uint64_t bottom = static_cast<std::uint64_t>(low);
-  const int shift = h + 1;  // 2 .. 5
-  const u128 width = ((static_cast<u128>(g.high) << 64) | g.low) >> (64 - shift);
-  const std::uint64_t widthBottom = g.low << shift;
-  const u128 highLeft = high - width - (bottom < widthBottom);
-  const u128 highRight = high + width + (bottom + widthBottom < bottom);
+  const u128 high = product(cp);
+  const u128 highLeft = product(cp - (std::uint64_t{2} << h));
+  const u128 highRight = product(cp + (std::uint64_t{2} << h));
   // Rounded to odd, the ends compare with a multiple of four m as these parts do with m 2^64;
   // an odd c leaves the ends out. So m lies in the interval when left <= m <= right.
   const std::uint64_t out = c & 1;
