@@ -4,9 +4,12 @@
 
 #include <arb_hypgeom.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
+#include "analysis/node_intervals.h"
 #include "interpreter/complex_ball_evaluator.h"
 
 namespace analysis {
@@ -21,10 +24,29 @@ constexpr std::array<double, 3> kRhos = {16, 4, 2};
 constexpr slong kLeastPrecision = 24;
 constexpr double kSpareBits = 12;     // beyond log2(M / goal), for the rounding of the sum
 constexpr double kBoundShare = 0.75;  // of the goal, for the rule's error; the rest for rounding
+constexpr double kUnit = 0x1p-53;     // the doubles' unit roundoff
+constexpr double kLeast = std::numeric_limits<double>::denorm_min();  // an underflow's error
+// Covers the rounding of the error bounds' own sums of nonnegative doubles (a relative error
+// under 2 (kMaxPoints + 8) kUnit).
+constexpr double kErrorMargin = 1 + 0x1p-40;
 
 // The nodes of the n-point rule with x >= 0: the others are their negatives, of equal weight.
 constexpr int Pairs(int n) {
   return (n + 1) / 2;
+}
+
+// The double nearest to the ball x; raises `error` to an upper bound of its distance from every
+// point of x.
+double Nearest(const arb_t x, double& error, arb_t scratch) {
+  const double nearest = arf_get_d(arb_midref(x), ARF_RND_NEAR);
+  arb_set_d(scratch, nearest);
+  arb_sub(scratch, x, scratch, kPrecision);
+  mag_t distance;
+  mag_init(distance);
+  arb_get_mag(distance, scratch);
+  error = std::fmax(error, mag_get_d(distance));
+  mag_clear(distance);
+  return nearest;
 }
 
 // The n-point rule on [-1, 1], and for each ellipse an upper bound of the factor of the rule's
@@ -39,6 +61,10 @@ constexpr int Pairs(int n) {
 struct Rule {
   arb_ptr nodes = nullptr, weights = nullptr;   // x_k >= 0 and w_k for k < (n + 1) / 2
   std::array<mag_struct, kRhos.size()> factor;  // 64 / (15 (rho - 1) rho^(2n - 1)), rounded up
+  // The same nodes and weights as the nearest doubles, and upper bounds of their distance from
+  // the exact ones, for the sum in doubles.
+  std::array<double, Pairs(kMaxPoints)> node{}, weight{};
+  double nodeError = 0, weightError = 0;
 };
 
 class Rules {
@@ -62,12 +88,14 @@ class Rules {
     Rule& rule = rules_[n];
     rule.nodes = _arb_vec_init(Pairs(n));
     rule.weights = _arb_vec_init(Pairs(n));
-    for (int k = 0; k < Pairs(n); ++k) {
-      arb_hypgeom_legendre_p_ui_root(rule.nodes + k, rule.weights + k, n, k, kPrecision);
-    }
     arb_t rho, term;
     arb_init(rho);
     arb_init(term);
+    for (int k = 0; k < Pairs(n); ++k) {
+      arb_hypgeom_legendre_p_ui_root(rule.nodes + k, rule.weights + k, n, k, kPrecision);
+      rule.node[k] = Nearest(rule.nodes + k, rule.nodeError, term);
+      rule.weight[k] = Nearest(rule.weights + k, rule.weightError, term);
+    }
     for (std::size_t i = 0; i < kRhos.size(); ++i) {
       arb_set_d(rho, kRhos[i]);
       arb_pow_ui(term, rho, 2 * n - 1, kPrecision);
@@ -128,6 +156,12 @@ class SemiAxes {
   std::array<mag_struct, kRhos.size()> x_, y_;
 };
 
+// The proofs run on the program's one thread.
+NodeIntervals& NodeValues() {
+  static NodeIntervals values;
+  return values;
+}
+
 const SemiAxes& Axes() {
   static const SemiAxes axes;
   return axes;
@@ -158,7 +192,6 @@ struct Piece {
     arb_init(half);
     arb_init(sum);
     arb_init(node);
-    values = _arb_vec_init(Pairs(kMaxPoints));
     acb_init(z);
     acb_init(value);
     mag_init(halfBound);
@@ -173,7 +206,7 @@ struct Piece {
     arb_clear(half);
     arb_clear(sum);
     arb_clear(node);
-    _arb_vec_clear(values, Pairs(kMaxPoints));
+    if (values != nullptr) _arb_vec_clear(values, Pairs(kMaxPoints));
     acb_clear(z);
     acb_clear(value);
     mag_clear(halfBound);
@@ -185,9 +218,9 @@ struct Piece {
   }
   Piece(const Piece&) = delete;
   Piece& operator=(const Piece&) = delete;
-  arb_t middle, half;  // (a + b) / 2 and D = (b - a) / 2
-  arb_t sum, node;     // the weighted sum of the values, D x_k
-  arb_ptr values;      // f at each pair of nodes, added
+  arb_t middle, half;        // (a + b) / 2 and D = (b - a) / 2
+  arb_t sum, node;           // the weighted sum of the values, D x_k
+  arb_ptr values = nullptr;  // f at each pair of nodes, added; made for the sum in balls only
   acb_t z, value;
   mag_t halfBound, bound, error, goal, x, y;
 };
@@ -197,6 +230,70 @@ void Goal(mag_t goal, const arb_t integral, const mag_t absGoal, slong relGoal) 
   arb_get_mag_lower(goal, integral);
   mag_mul_2exp_si(goal, goal, -relGoal);
   mag_max(goal, goal, absGoal);
+}
+
+// The rule's sum in doubles, with f over narrow intervals around the nodes: `integral` gets
+// h~ s~ and a bound of its distance from the exact rule h sum w_k f(x_k) (not the rule's error).
+// Returns false where a value or a bound is not finite.
+//
+// Nodes: x = m + h t (m = (a + b) / 2, h = (b - a) / 2, t exact) lies within
+// delta = 4u (|m~| + |h~|) + 2 |h~| e_t + 8 eta of the double x~ = fl(m~ + fl(h~ t~)) (u = 2^-53,
+// eta the least subnormal, e_t the nodes' distance from their doubles), so f over x~ +- delta
+// holds f(x): in double intervals (NodeIntervals), or where they give up over a complex ball.
+//
+// Sum: each value gives c~ with f(x) within e of it: the middle of an interval and its half
+// width rounded up, or a ball's c +- r with c~ from NearDouble and e = r + 2u |c~| + eta.
+// With the weights w~ within e_w of the exact ones, K pairs and s~ = fl(sum w~_k (c~_k+ + c~_k-))
+// (K + 1 roundings a term),
+//   |S - s~| <= E = sum (w~_k + e_w) (e_k+ + e_k-) + e_w sum (|c~_k+| + |c~_k-|)
+//                   + (K + 2) u sum w~_k (|c~_k+| + |c~_k-|) + K eta
+// (4K eta below, for the underflows of these terms' own products),
+// and h S lies within (h~ (1 + u) + eta) E + (u h~ + 2 eta) |s~| + u |h~ s~| + eta of fl(h~ s~).
+bool SumInDoubles(arb_t integral, interpreter::ComplexBallEvaluator& evaluator, const Rule& rule,
+                  int n, double a, double b, slong precision, Piece& p, std::int64_t& evaluations) {
+  const double m = 0.5 * a + 0.5 * b, h = 0.5 * b - 0.5 * a;
+  const double delta = 4 * kUnit * (std::fabs(m) + h) + 2 * h * rule.nodeError + 8 * kLeast;
+  // f at the node near x into c, with the bound e of its distance from c.
+  const auto Value = [&](double x, double& c, double& e) {
+    ++evaluations;
+    NodeInterval v;
+    const NodeInterval around{OneDown(x - delta), OneUp(x + delta)};
+    if (NodeValues().Evaluate(v, around, precision)) {
+      c = 0.5 * v.lo + 0.5 * v.hi;
+      e = OneUp(std::fmax(v.hi - c, c - v.lo));
+      return std::isfinite(c) && std::isfinite(e);
+    }
+    acb_set_d(p.z, x);
+    mag_set_d(arb_radref(acb_realref(p.z)), delta);
+    if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
+    c = NearDouble(arb_midref(acb_realref(p.value)));
+    e = mag_get_d(arb_radref(acb_realref(p.value))) + 2 * kUnit * std::fabs(c) + kLeast;
+    return std::isfinite(c) && std::isfinite(e);
+  };
+  const int pairs = Pairs(n);
+  double sum = 0, weightedSpread = 0, magnitude = 0, weightedMagnitude = 0;
+  for (int k = 0; k < pairs; ++k) {
+    const double step = h * rule.node[k];
+    double c = 0, e = 0, cOther = 0, eOther = 0;
+    if (!Value(m + step, c, e)) return false;
+    if (2 * k + 1 < n && !Value(m - step, cOther, eOther)) return false;
+    sum += rule.weight[k] * (c + cOther);
+    weightedSpread += (rule.weight[k] + rule.weightError) * (e + eOther);
+    magnitude += std::fabs(c) + std::fabs(cOther);
+    weightedMagnitude += rule.weight[k] * (std::fabs(c) + std::fabs(cOther));
+  }
+  const double sumError =
+      kErrorMargin * (weightedSpread + rule.weightError * magnitude +
+                      (pairs + 2) * kUnit * weightedMagnitude + 4 * pairs * kLeast);
+  const double value = h * sum;
+  const double error = kErrorMargin * ((h * (1 + kUnit) + kLeast) * sumError +
+                                       (kUnit * h + 2 * kLeast) * std::fabs(sum) +
+                                       kUnit * std::fabs(value) + kLeast);
+  if (!std::isfinite(value) || !std::isfinite(error)) return false;
+  arb_set_d(integral, value);
+  mag_set_d(p.x, error);
+  arb_add_error_mag(integral, p.x);
+  return true;
 }
 
 }  // namespace
@@ -247,7 +344,15 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     // The sum at a working precision that leaves its rounding well inside the goal (an
     // integrand that cancels may need the full one). The nodes lie in pairs +-x_k of one weight
     // (and 0 in the middle for an odd n): each pair is mapped and weighted once.
+    // The rule's error, and whether the enclosure meets the goal.
+    const auto Finish = [&] {
+      mag_mul(p.error, p.bound, &rule.factor[i]);
+      arb_add_error_mag(integral, p.error);
+      Goal(p.goal, integral, absGoal, relGoal);
+      return arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
+    };
     const auto Sum = [&](slong precision) {
+      if (p.values == nullptr) p.values = _arb_vec_init(Pairs(kMaxPoints));
       for (int k = 0; k < Pairs(n); ++k) {
         const bool pair = 2 * k + 1 < n;
         arb_mul(p.node, rule.nodes + k, p.half, precision);
@@ -264,13 +369,14 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
       }
       arb_dot(p.sum, nullptr, 0, rule.weights, 1, p.values, 1, Pairs(n), precision);
       arb_mul(integral, p.sum, p.half, precision);
-      mag_mul(p.error, p.bound, &rule.factor[i]);
-      arb_add_error_mag(integral, p.error);
-      Goal(p.goal, integral, absGoal, relGoal);
-      return arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
+      return Finish();
     };
+    // In doubles first; balls where their rounding misses the goal (an integrand that cancels).
     const slong precision = PrecisionFor(mag_get_d_log2_approx(p.bound) - aimLog2);
-    result.proven = Sum(precision) || (precision < kPrecision && Sum(kPrecision));
+    result.proven =
+        (SumInDoubles(integral, evaluator, rule, n, a, b, precision, p, result.evaluations) &&
+         Finish()) ||
+        Sum(kPrecision);
     return result;
   }
   return result;

@@ -1,9 +1,11 @@
 // Loading the proof commands' module at run time, so that the other commands start without the
 // ball arithmetic's libraries.
 #include <dlfcn.h>
+#include <unistd.h>
 
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "proof_commands.h"
 
@@ -27,17 +29,30 @@ constexpr int kOwnLibrariesFirst = RTLD_DEEPBIND;
 constexpr int kOwnLibrariesFirst = RTLD_DEEPBIND;
 #endif
 
+// The folder of the running program, with its closing slash; empty with errno set when it
+// cannot be read. Plain readlink: std::filesystem would add a dozen symbols to bind at every start.
+std::string ProgramFolder() {
+  std::string path(4096, '\0');
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+  if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+    if (length > 0) errno = ENAMETOOLONG;
+    return {};
+  }
+  path.resize(static_cast<std::size_t>(length));
+  path.resize(path.rfind('/') + 1);
+  return path;
+}
+
 std::string Load() {
-  std::error_code unknown;
-  const std::filesystem::path folder =
-      std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+  const std::string folder = ProgramFolder();
   // A bare name would be looked for along the library path instead.
-  if (unknown) return "cannot find the program's folder: " + unknown.message();
+  if (folder.empty())
+    return std::string("cannot find the program's folder: ") + std::strerror(errno);
   void* module = nullptr;
   std::string tried;
   // Beside the program in the build tree; in the module folder once installed.
   for (const char* place : {CURVIMO_PROOF_MODULE, CURVIMO_INSTALLED_PROOF_MODULE}) {
-    module = dlopen((folder / place).c_str(), RTLD_NOW | RTLD_LOCAL | kOwnLibrariesFirst);
+    module = dlopen((folder + place).c_str(), RTLD_NOW | RTLD_LOCAL | kOwnLibrariesFirst);
     if (module != nullptr) break;
     if (!tried.empty()) tried.append("; ");
     tried.append(dlerror());
