@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "interpreter/round_trip_text.h"
+
 namespace interpreter {
 namespace {
 
@@ -375,9 +377,8 @@ std::string SignificantDigits(double value, int digits) {
 }
 
 std::string RoundTripText(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
+  char text[kRoundTripRoom];
+  return std::string(text, WriteRoundTrip(text, value));
 }
 
 }  // namespace interpreter
