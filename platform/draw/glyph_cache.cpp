@@ -104,7 +104,7 @@ const Glyph* GlyphSource::GlyphOf(std::int32_t cellWidth, unsigned char characte
         glyphs.emplace(other, Render(cellWidth, static_cast<unsigned char>(character)));
       }
     }
-    WriteCache();
+    unsaved = true;
   }
   return &found->second;
 }
@@ -207,7 +207,12 @@ bool GlyphSource::ReadCache() {
 
 // A cache that cannot be written (no folder, a read-only one) is no error: the next program
 // renders again. Writers at the same time each rename a whole file; the last one stays.
-void GlyphSource::WriteCache() const {
+void GlyphSource::SaveIfChanged() {
+  if (unsaved) WriteCache();
+}
+
+void GlyphSource::WriteCache() {
+  unsaved = false;
   if (freeTypeFile.empty() || freeTypeFile[0] != '/' ||
       (face.path + freeTypeFile).find_first_of("\t\n") != std::string::npos) {
     return;

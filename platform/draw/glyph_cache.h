@@ -44,8 +44,8 @@ struct Glyph {
 // The face's glyphs by cell width and character. A cached answer holds while the program's
 // version, the face file and the FreeType library that rendered it (and the variables that
 // change how FreeType renders or which library is loaded) are as they were when it was written;
-// otherwise glyphs are rendered and the cache written anew. FreeType is opened only for a glyph
-// the cache lacks. Not thread-safe: the caller holds a lock.
+// otherwise glyphs are rendered and the cache written anew (SaveIfChanged). FreeType is opened only
+// for a glyph the cache lacks. Not thread-safe: the caller holds a lock.
 class GlyphSource {
  public:
   // An empty `cacheFile` renders every glyph.
@@ -59,6 +59,10 @@ class GlyphSource {
   // Nothing when the face cannot be loaded; an empty glyph when it has no such character.
   const Glyph* GlyphOf(std::int32_t cellWidth, unsigned char character);
 
+  // Writes the cache when glyphs were rendered since it was read or written: once per string
+  // drawn, not once per character.
+  void SaveIfChanged();
+
   // How many glyphs FreeType rendered for this source, and whether it was opened at all.
   int Rendered() const { return rendered; }
   bool FreeTypeStarted() const { return ft != nullptr; }
@@ -67,7 +71,7 @@ class GlyphSource {
   bool StartFreeType();
   Glyph Render(std::int32_t cellWidth, unsigned char character);
   bool ReadCache();
-  void WriteCache() const;
+  void WriteCache();
 
   FaceFile face;
   std::string cacheFile;
@@ -77,6 +81,7 @@ class GlyphSource {
   FT_FaceRec_* freeTypeFace = nullptr;
   std::string freeTypeFile;  // the library's file, which keys the cache
   int rendered = 0;
+  bool unsaved = false;                             // glyphs rendered that the cache file lacks
   std::unordered_map<std::uint32_t, Glyph> glyphs;  // by cell width << 8 | character
 };
 

@@ -129,6 +129,7 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
       }
     }
   }
+  face.glyphs.SaveIfChanged();
   surface->NotifyChanged(Rect{static_cast<std::int32_t>(visibleLeft),
                               static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),
                               static_cast<std::int32_t>(bottom)});
