@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "curvimo/version.h"
 #include "platform/draw/font_libraries.h"
@@ -20,8 +19,9 @@ namespace {
 // Raised whenever the file's layout or the way glyphs are rendered changes.
 constexpr char kCacheHeader[] = "curvimo glyph cache 1";
 
-// The variables that change how FreeType renders or which FreeType the loader opens.
-constexpr const char* kEnvironment[] = {"FREETYPE_PROPERTIES", "LD_LIBRARY_PATH", "LD_PRELOAD"};
+// The variables that change how FreeType renders or which FreeType the loader opens. (Not
+// LD_PRELOAD: tools that watch a program, such as profilers, set it for every run.)
+constexpr const char* kEnvironment[] = {"FREETYPE_PROPERTIES", "LD_LIBRARY_PATH"};
 
 // The printable ASCII characters, rendered together for a new cell width: a picture's labels
 // then fill the cache in one go rather than one write per character.
@@ -30,7 +30,8 @@ constexpr unsigned char kLastPrintable = 0x7E;
 
 // A glyph's numbers before its coverage: cell width, character, left, top, width, rows.
 constexpr std::size_t kFields = 6;
-// More than every size a window might show; a larger file is not written.
+// More than every size a window might show; a larger body is not written, nor a file of twice
+// that read.
 constexpr std::size_t kMostBytes = std::size_t{4} << 20;
 
 std::uint32_t KeyOf(std::int32_t cellWidth, unsigned char character) {
@@ -159,9 +160,11 @@ Glyph GlyphSource::Render(std::int32_t cellWidth, unsigned char character) {
 // anything else (a foreign, cut or damaged file) is no answer.
 bool GlyphSource::ReadCache() {
   if (cacheFile.empty()) return false;
-  std::ifstream in(cacheFile, std::ios::binary);
-  if (!in) return false;
-  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::ifstream in(cacheFile, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in.tellg();
+  if (!in || size < 0 || std::uint64_t(size) > 2 * kMostBytes) return false;
+  std::string text(std::size_t(size), '\0');
+  if (!in.seekg(0).read(text.data(), size)) return false;
   const std::string key = KeyText(face);
   if (text.compare(0, key.size(), key) != 0) return false;
   std::size_t at = key.size();
@@ -193,8 +196,8 @@ bool GlyphSource::ReadCache() {
       return false;
     }
     Glyph glyph{left, top, width, rows, {}};
-    glyph.coverage.assign(text.begin() + std::ptrdiff_t(at),
-                          text.begin() + std::ptrdiff_t(at + std::size_t(width) * rows));
+    const auto* coverage = reinterpret_cast<const std::uint8_t*>(text.data() + at);
+    glyph.coverage.assign(coverage, coverage + std::size_t(width) * std::size_t(rows));
     at += glyph.coverage.size();
     read.insert_or_assign(KeyOf(cellWidth, static_cast<unsigned char>(character)),
                           std::move(glyph));
