@@ -99,10 +99,10 @@ const Glyph* GlyphSource::GlyphOf(std::int32_t cellWidth, unsigned char characte
   if (!StartFreeType()) return nullptr;
   found = glyphs.emplace(key, Render(cellWidth, character)).first;
   if (!cacheFile.empty()) {
-    for (unsigned character = kFirstPrintable; character <= kLastPrintable; ++character) {
-      const std::uint32_t other = KeyOf(cellWidth, static_cast<unsigned char>(character));
+    for (unsigned printable = kFirstPrintable; printable <= kLastPrintable; ++printable) {
+      const std::uint32_t other = KeyOf(cellWidth, static_cast<unsigned char>(printable));
       if (!glyphs.contains(other)) {
-        glyphs.emplace(other, Render(cellWidth, static_cast<unsigned char>(character)));
+        glyphs.emplace(other, Render(cellWidth, static_cast<unsigned char>(printable)));
       }
     }
     unsaved = true;
