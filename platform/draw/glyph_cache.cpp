@@ -16,7 +16,8 @@
 namespace platform {
 namespace {
 
-// Raised whenever the file's layout or the way glyphs are rendered changes.
+// Raised whenever the file's layout or the way glyphs are rendered changes; the build adds the
+// hash of this file (CURVIMO_GLYPH_SOURCE) for changes made without raising it.
 constexpr char kCacheHeader[] = "curvimo glyph cache 1";
 
 // The variables that change how FreeType renders or which FreeType the loader opens. (Not
@@ -43,10 +44,12 @@ std::uint32_t Checksum(const char* bytes, std::size_t size) {
       crc32(0, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(size)));
 }
 
-// The lines that must be the file's first lines exactly, the library's line apart.
+// The lines that must be the file's first lines exactly, the library's line apart: the format,
+// the program and the rendering code, the face, the environment.
 std::string KeyText(const FaceFile& face) {
   std::string text;
-  text.append(kCacheHeader).append("\nprogram\t").append(curvimo::kVersion).append("\n");
+  text.append(kCacheHeader).append("\nprogram\t").append(curvimo::kVersion).append("\t");
+  text.append(CURVIMO_GLYPH_SOURCE).append("\n");
   text.append("face\t").append(std::to_string(face.index)).append("\t");
   text.append(FileStamp(face.path)).append("\t").append(face.path).append("\n");
   for (const char* name : kEnvironment) {
