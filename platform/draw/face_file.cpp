@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,21 +34,6 @@ constexpr const char* kEnvironment[] = {"FONTCONFIG_FILE",
 std::string Variable(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string("\x01") : std::string(value);  // \x01: unset
-}
-
-// What changes when a file or folder is replaced, written, or gains or loses an entry.
-std::string Stamp(const std::string& path) {
-  struct stat info {};
-  if (stat(path.c_str(), &info) != 0) return "absent";
-  std::string stamp;
-  for (const long long part :
-       {static_cast<long long>(info.st_dev), static_cast<long long>(info.st_ino),
-        static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
-        static_cast<long long>(info.st_mtim.tv_nsec), static_cast<long long>(info.st_ctim.tv_sec),
-        static_cast<long long>(info.st_ctim.tv_nsec)}) {
-    stamp.append(std::to_string(part)).append(".");
-  }
-  return stamp;
 }
 
 std::string Folder(const std::string& path) {
@@ -100,7 +86,7 @@ bool ReadCache(const std::string& cacheFile, const std::vector<std::string>& key
       return false;
     }
     if (kind == "watch") {
-      if (Stamp(path) != value) return false;
+      if (FileStamp(path) != value) return false;
     } else if (kind == "face") {
       face.path = path;
       face.index = std::atoi(value.c_str());
@@ -116,30 +102,18 @@ bool ReadCache(const std::string& cacheFile, const std::vector<std::string>& key
 // cache that cannot be written is no error: the next program asks fontconfig again.
 void WriteCache(const std::string& cacheFile, const std::vector<std::string>& key,
                 const std::set<std::string>& watched, const FaceFile& face) {
-  // Each missing folder of the path made in turn, before the stamps: it may lie in a watched one.
-  for (std::size_t slash = cacheFile.find('/', 1); slash != std::string::npos;
-       slash = cacheFile.find('/', slash + 1)) {
-    mkdir(cacheFile.substr(0, slash).c_str(), 0700);
-  }
+  // The folders made before the stamps: the cache may lie in a watched one.
+  MakeFoldersOf(cacheFile);
   std::string text;
   for (const std::string& line : key) text.append(line).append("\n");
   for (const std::string& path : watched) {
     if (path.find_first_of("\t\n") != std::string::npos) return;
-    text.append("watch\t").append(Stamp(path)).append("\t").append(path).append("\n");
+    text.append("watch\t").append(FileStamp(path)).append("\t").append(path).append("\n");
   }
   if (face.path.find('\n') != std::string::npos) return;
   text.append("face\t").append(std::to_string(face.index)).append("\t").append(face.path);
   text.append("\n");
-  const std::string partial = cacheFile + "." + std::to_string(getpid());
-  {
-    std::ofstream out(partial, std::ios::trunc);
-    if (!(out << text) || !out.flush()) {
-      out.close();
-      std::remove(partial.c_str());
-      return;
-    }
-  }
-  if (std::rename(partial.c_str(), cacheFile.c_str()) != 0) std::remove(partial.c_str());
+  WriteWhole(cacheFile, text);
 }
 
 void AddAll(const FontconfigFunctions& fc, FcStrList* list, std::set<std::string>& to,
@@ -214,6 +188,46 @@ std::string FaceCacheFile() {
   const char* home = std::getenv("HOME");
   if (home != nullptr && *home == '/') return std::string(home) + "/.cache/curvimo/face";
   return "";
+}
+
+std::string FileStamp(const std::string& path) {
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return "absent";
+  std::string stamp;
+  for (const long long part :
+       {static_cast<long long>(info.st_dev), static_cast<long long>(info.st_ino),
+        static_cast<long long>(info.st_size), static_cast<long long>(info.st_mtim.tv_sec),
+        static_cast<long long>(info.st_mtim.tv_nsec), static_cast<long long>(info.st_ctim.tv_sec),
+        static_cast<long long>(info.st_ctim.tv_nsec)}) {
+    stamp.append(std::to_string(part)).append(".");
+  }
+  return stamp;
+}
+
+void MakeFoldersOf(const std::string& file) {
+  for (std::size_t slash = file.find('/', 1); slash != std::string::npos;
+       slash = file.find('/', slash + 1)) {
+    mkdir(file.substr(0, slash).c_str(), 0700);
+  }
+}
+
+bool WriteWhole(const std::string& file, const std::string& bytes) {
+  // Unique per process and per call, so that threads and processes writing at once never share
+  // a partial file.
+  static std::atomic<unsigned> calls{0};
+  const std::string partial =
+      file + "." + std::to_string(getpid()) + "." + std::to_string(calls.fetch_add(1));
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !out.flush()) {
+      out.close();
+      std::remove(partial.c_str());
+      return false;
+    }
+  }
+  if (std::rename(partial.c_str(), file.c_str()) == 0) return true;
+  std::remove(partial.c_str());
+  return false;
 }
 
 }  // namespace platform

@@ -22,4 +22,15 @@ FaceFile FindFaceFile(const char* family, const char* style, const std::string& 
 // $XDG_CACHE_HOME/curvimo/face, else $HOME/.cache/curvimo/face; empty when neither is set.
 std::string FaceCacheFile();
 
+// What changes when a file or folder is replaced, written, or gains or loses an entry (device,
+// inode, size, modification and change times); "absent" when it cannot be read.
+std::string FileStamp(const std::string& path);
+
+// Each missing folder on the way to `file`, made in turn.
+void MakeFoldersOf(const std::string& file);
+
+// Written whole beside `file` and renamed over it, so a reader never sees half a file; false
+// when it could not be.
+bool WriteWhole(const std::string& file, const std::string& bytes);
+
 }  // namespace platform

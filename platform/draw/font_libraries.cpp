@@ -79,12 +79,23 @@ const FreeTypeFunctions* OpenFreeType(std::string& failure) {
       kFreeTypeLibrary,
       [](Opener& library, FreeTypeFunctions& f) {
         library.Bind(f.initFreeType, "FT_Init_FreeType");
+        library.Bind(f.doneFreeType, "FT_Done_FreeType");
         library.Bind(f.newFace, "FT_New_Face");
+        library.Bind(f.doneFace, "FT_Done_Face");
         library.Bind(f.setCharSize, "FT_Set_Char_Size");
         library.Bind(f.getCharIndex, "FT_Get_Char_Index");
         library.Bind(f.loadGlyph, "FT_Load_Glyph");
       },
       failure);
+}
+
+std::string FreeTypeLibraryFile(const FreeTypeFunctions& functions) {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<const void*>(functions.initFreeType), &info) == 0 ||
+      info.dli_fname == nullptr) {
+    return "";
+  }
+  return info.dli_fname;
 }
 
 }  // namespace platform

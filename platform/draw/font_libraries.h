@@ -32,7 +32,9 @@ struct FontconfigFunctions {
 // The functions of FreeType that render the glyphs.
 struct FreeTypeFunctions {
   decltype(&FT_Init_FreeType) initFreeType = nullptr;
+  decltype(&FT_Done_FreeType) doneFreeType = nullptr;
   decltype(&FT_New_Face) newFace = nullptr;
+  decltype(&FT_Done_Face) doneFace = nullptr;
   decltype(&FT_Set_Char_Size) setCharSize = nullptr;
   decltype(&FT_Get_Char_Index) getCharIndex = nullptr;
   decltype(&FT_Load_Glyph) loadGlyph = nullptr;
@@ -42,5 +44,8 @@ struct FreeTypeFunctions {
 // functions is missing, with the reason in `failure`.
 const FontconfigFunctions* OpenFontconfig(std::string& failure);
 const FreeTypeFunctions* OpenFreeType(std::string& failure);
+
+// The file the opened FreeType was loaded from, as the loader found it; empty when unknown.
+std::string FreeTypeLibraryFile(const FreeTypeFunctions& functions);
 
 }  // namespace platform

@@ -1,32 +1,22 @@
 // Text of the drawing layer: cell metrics computed from the face's design units, so layouts are
-// the same on every machine, and glyphs rendered by FreeType from the face fontconfig names
-// (face_file.h), so the window and the picture files get the same pixels without any GUI library.
+// the same on every machine, and glyphs rendered by FreeType from the face fontconfig names, or
+// kept from an earlier rendering (glyph_cache.h), so the window and the picture files get the same
+// pixels without any GUI library.
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "platform/draw/canvas.h"
 #include "platform/draw/device_context.h"
 #include "platform/draw/drawing_objects.h"
-#include "platform/draw/face_file.h"
-#include "platform/draw/font_libraries.h"
+#include "platform/draw/glyph_cache.h"
 
 namespace platform {
 namespace {
 
-// The fixed-pitch face and its design units: em square, ascender, descender and the advance
-// every character has. The layouts are built from these numbers, so the face found must be this
-// one.
-constexpr char kFamily[] = "DejaVu Sans Mono";
-constexpr char kStyle[] = "Book";
-constexpr std::int64_t unitsPerEm = 2048;
-constexpr std::int64_t ascentUnits = 1901;
-constexpr std::int64_t descentUnits = 483;
-constexpr std::int64_t advanceUnits = 1233;
-constexpr std::int64_t cellUnits = ascentUnits + descentUnits;
+using textface::advanceUnits;
+using textface::ascentUnits;
+constexpr std::int64_t cellUnits = ascentUnits + textface::descentUnits;
 
 std::int32_t CellHeight(const Font& font) {
   return font.cellHeight >= 1 ? font.cellHeight : Font::DefaultCellHeight;
@@ -37,87 +27,17 @@ std::int32_t ScaleToCell(std::int64_t height, std::int64_t units) {
   return static_cast<std::int32_t>((2 * height * units + cellUnits) / (2 * cellUnits));
 }
 
-// One character's coverage at one cell width: 0 (none) to 255 (full), `width` x `rows`, placed
-// `left` right of the pen and `top` above the baseline.
-struct Glyph {
-  std::int32_t left = 0;
-  std::int32_t top = 0;
-  std::int32_t width = 0;
-  std::int32_t rows = 0;
-  std::vector<std::uint8_t> coverage;
-};
-
-// The face, loaded once, and the glyphs rendered so far, per cell width and character. Never
-// destroyed: text may be drawn until the process ends.
-class TextFace {
- public:
+// The face's glyphs, found once, behind one lock. Never destroyed: text may be drawn until the
+// process ends.
+struct TextFace {
   static TextFace& Get() {
     static TextFace* face = new TextFace;
     return *face;
   }
 
-  const std::string& Failure() const { return failure; }
-
-  // Nothing when the face could not be loaded or has no such glyph.
-  const Glyph* GlyphOf(std::int32_t cellWidth, unsigned char character) {
-    if (!failure.empty()) return nullptr;
-    const std::uint32_t key = (static_cast<std::uint32_t>(cellWidth) << 8) | character;
-    auto found = glyphs.find(key);
-    if (found == glyphs.end()) found = glyphs.emplace(key, Render(cellWidth, character)).first;
-    return &found->second;
-  }
-
   std::mutex lock;
-
- private:
-  TextFace() {
-    const FaceFile found = FindFaceFile(kFamily, kStyle, FaceCacheFile());
-    failure = found.failure;
-    if (!failure.empty()) return;
-    const std::string& file = found.path;
-    ft = OpenFreeType(failure);
-    if (ft == nullptr) return;
-    if (ft->initFreeType(&library) != 0) {
-      failure = "FreeType cannot start";
-    } else if (ft->newFace(library, file.c_str(), found.index, &face) != 0) {
-      failure.append("FreeType cannot read the face file ").append(file);
-    } else if (face->units_per_EM != unitsPerEm || !FT_IS_FIXED_WIDTH(face)) {
-      failure.append("the face file ").append(file).append(" is not the ").append(kFamily);
-      failure.append(" that the pictures are laid out for");
-    }
-  }
-
-  // The character scaled so that its advance is exactly `cellWidth` pixels, hinted vertically
-  // only (the horizontal positions come from the cells), with 256 levels of grey.
-  Glyph Render(std::int32_t cellWidth, unsigned char character) {
-    Glyph glyph;
-    const double pixelSize = double(cellWidth) * unitsPerEm / advanceUnits;
-    const FT_F26Dot6 size = static_cast<FT_F26Dot6>(std::lround(pixelSize * 64));
-    if (ft->setCharSize(face, size, size, 72, 72) != 0) return glyph;
-    const FT_UInt index = ft->getCharIndex(face, character);
-    if (index == 0 || ft->loadGlyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_LIGHT) != 0) {
-      return glyph;
-    }
-    const FT_GlyphSlot slot = face->glyph;
-    const FT_Bitmap& bitmap = slot->bitmap;
-    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY) return glyph;
-    glyph.left = slot->bitmap_left;
-    glyph.top = slot->bitmap_top;
-    glyph.width = static_cast<std::int32_t>(bitmap.width);
-    glyph.rows = static_cast<std::int32_t>(bitmap.rows);
-    glyph.coverage.resize(std::size_t(glyph.width) * std::size_t(glyph.rows));
-    for (std::int32_t row = 0; row < glyph.rows; ++row) {
-      const unsigned char* from = bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch;
-      std::copy_n(from, glyph.width, glyph.coverage.begin() + std::ptrdiff_t(row) * glyph.width);
-    }
-    return glyph;
-  }
-
-  const FreeTypeFunctions* ft = nullptr;
-  FT_Library library = nullptr;
-  FT_Face face = nullptr;
-  std::string failure;
-  std::unordered_map<std::uint32_t, Glyph> glyphs;
+  GlyphSource glyphs{FindFaceFile(textface::kFamily, textface::kStyle, FaceCacheFile()),
+                     GlyphCacheFile()};
 };
 
 // The background channel moved towards the text's by the coverage, rounded.
@@ -144,7 +64,7 @@ TextMetrics MeasureFont(const Font& font) {
 std::string LoadTextFace() {
   TextFace& face = TextFace::Get();
   const std::lock_guard<std::mutex> held(face.lock);
-  return face.Failure();
+  return face.glyphs.Failure();
 }
 
 void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view text) {
@@ -186,8 +106,8 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
   const std::uint32_t ink = state.textColour.Pixel();
   const std::int64_t baseline = std::int64_t{y} + metrics.ascent;
   for (std::int64_t i = first; i < last; ++i) {
-    const Glyph* glyph =
-        face.GlyphOf(metrics.averageCharWidth, static_cast<unsigned char>(text[std::size_t(i)]));
+    const Glyph* glyph = face.glyphs.GlyphOf(metrics.averageCharWidth,
+                                             static_cast<unsigned char>(text[std::size_t(i)]));
     if (glyph == nullptr) return;
     // Glyphs that reach past their cells (wide letters, accents) stay inside the text's cells.
     const std::int64_t glyphLeft = left + (i - first) * cell + glyph->left;
@@ -209,6 +129,7 @@ void DeviceContext::TextOut(std::int32_t x, std::int32_t y, std::string_view tex
       }
     }
   }
+  face.glyphs.SaveIfChanged();
   surface->NotifyChanged(Rect{static_cast<std::int32_t>(visibleLeft),
                               static_cast<std::int32_t>(top), static_cast<std::int32_t>(right),
                               static_cast<std::int32_t>(bottom)});

@@ -3,6 +3,8 @@
 // no command loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -12,6 +14,7 @@
 #include "command_run.h"
 #include "loaded_libraries.h"
 #include "platform/image/image_files.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -205,6 +208,38 @@ TEST(CliPlot, NoCommandLoadsGuiLibraries) {
   }
   EXPECT_TRUE(std::ifstream(file).good()) << "the picture was drawn";
   std::remove(file.c_str());
+}
+
+// With every glyph cached a picture loads no font library at all, and is byte for byte the one
+// drawn with FreeType: without any cache, and on the run that fills the cache.
+TEST(CliPlot, WarmGlyphCacheDrawsTheSamePictureWithoutFreeType) {
+  const std::filesystem::path folder = clitest::Folder();
+  const std::string cached = "XDG_CACHE_HOME=" + (folder / "cache").string() + " " + CURVIMO_CLI;
+  // A cache folder that cannot be made: every run renders.
+  const std::string uncached = std::string("XDG_CACHE_HOME=/dev/null ") + CURVIMO_CLI;
+  auto loads = [](const std::vector<std::string>& libraries, const char* name) {
+    return std::any_of(libraries.begin(), libraries.end(), [name](const std::string& library) {
+      return library.find(name) != std::string::npos;
+    });
+  };
+  for (const std::string formula : {"x*sin(1/x)", "tan(x)"}) {
+    SCOPED_TRACE(formula);
+    std::filesystem::remove_all(folder / "cache");
+    const std::string arguments = "plot '" + formula + "' --from -2 --to 2 -o ";
+    const std::string none = (folder / "none.png").string();
+    const std::string cold = (folder / "cold.png").string();
+    const std::string warm = (folder / "warm.png").string();
+    EXPECT_TRUE(loads(clitest::LoadedLibraries(uncached, arguments + none), "libfreetype"));
+    EXPECT_TRUE(loads(clitest::LoadedLibraries(cached, arguments + cold), "libfreetype"));
+    const std::vector<std::string> libraries = clitest::LoadedLibraries(cached, arguments + warm);
+    ASSERT_FALSE(libraries.empty());
+    EXPECT_FALSE(loads(libraries, "libfreetype"));
+    EXPECT_FALSE(loads(libraries, "libfontconfig"));
+    const std::string picture = clitest::Content(none);
+    EXPECT_GT(picture.size(), 1000u);
+    EXPECT_EQ(clitest::Content(cold), picture);
+    EXPECT_EQ(clitest::Content(warm), picture);
+  }
 }
 
 // SVG and PDF pictures are written by the export module, which the program loads for them
