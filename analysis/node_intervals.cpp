@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/interval_functions.h"
 #include "interpreter/function_list.h"
 #include "interpreter/program.h"
 
@@ -99,6 +100,27 @@ bool InDomain(interpreter::program::Op op, NodeInterval v) {
     default:
       return true;
   }
+}
+
+// Whether v's image is taken in doubles, then in v.
+bool InDoubles(interpreter::program::Op op, NodeInterval& v) {
+  using interpreter::program::Op;
+  NodeInterval image;
+  switch (op) {
+    case Op::Exp:
+      if (!EncloseExp(v, image)) return false;
+      break;
+    case Op::Sin:
+      if (!EncloseSin(v, image)) return false;
+      break;
+    case Op::Cos:
+      if (!EncloseCos(v, image)) return false;
+      break;
+    default:
+      return false;
+  }
+  v = image;
+  return true;
 }
 
 }  // namespace
@@ -211,7 +233,9 @@ bool NodeIntervals::Evaluate(NodeInterval& value, NodeInterval x, slong precisio
       case Op::End:
         value = stack[0];
         return known && IsFinite(value);
-      default: {  // the other functions by Arb; Fail and the rest give up
+      default: {  // exp, sin and cos in doubles where they can, the others by Arb; Fail and
+                  // the rest give up
+        if (InDoubles(in->op, top)) break;
         const ArbFunction f = RoutineOf(in->op);
         if (f == nullptr || !InDomain(in->op, top)) return false;
         top = ByArb(f, top);
