@@ -1,8 +1,8 @@
-// exp, sin and cos in double intervals: x = k c + r with c (ln(2)/64, pi/2) split into a head
+// exp, sin, cos and atan in double intervals: x = k c + r with c (ln(2)/64, pi/2) split into a head
 // whose products with k are exact and a tail held as an interval, r's rounding kept by error-free
 // sums, then a Taylor polynomial in interval Horner form plus a bound of its Lagrange remainder,
-// and for exp a factor 2^(k/64) from a table. The constants are
-// taken from Arb's enclosures once, rounded outward, so none is typed by hand.
+// and for exp a factor 2^(k/64) from a table; atan takes off the nearest atan(j/32) instead. The
+// constants are taken from Arb's enclosures once, rounded outward, so none is typed by hand.
 #include "analysis/interval_functions.h"
 
 #include <arb.h>
@@ -17,9 +17,12 @@ namespace {
 
 constexpr int kExpStepBits = 6;
 constexpr int kExpSteps = 1 << kExpStepBits;  // x = k ln(2)/64 + r, exp(x) = 2^(k/64) exp(r)
-constexpr int kExpDegree = 5;        // remainder below 1e-16 of exp(r) for |r| <= ln(2)/128
-constexpr int kSinTerms = 8;         // sin(r) = r (c0 + c1 r^2 + ... + c7 r^14), degree 15
-constexpr int kCosTerms = 9;         // cos(r) = c0 + c1 r^2 + ... + c8 r^16
+constexpr int kExpDegree = 5;   // remainder below 1e-16 of exp(r) for |r| <= ln(2)/128
+constexpr int kSinTerms = 8;    // sin(r) = r (c0 + c1 r^2 + ... + c7 r^14), degree 15
+constexpr int kCosTerms = 9;    // cos(r) = c0 + c1 r^2 + ... + c8 r^16
+constexpr int kAtanSteps = 32;  // atan(x) = atan(j/32) + atan(t), t = (x - j/32)/(1 + x j/32)
+constexpr int kAtanTerms = 4;   // atan(t) = t (c0 + c1 t^2 + ... + c3 t^6), |t| <= 1/64
+constexpr double kAtanReducedLargest = 0.02;
 constexpr int kHeadBits = 36;        // k * head exact for |k| <= 2^17
 constexpr double kExpLargest = 709;  // exp(709) < 2^1023 and exp(-708) > 2^-1022: both normal
 constexpr double kExpLeast = -708;
@@ -40,6 +43,10 @@ struct Constants {
   NodeInterval sin[kSinTerms];                      // (-1)^j/(2j+1)!
   NodeInterval cos[kCosTerms];                      // (-1)^j/(2j)!
   double expRemainder, sinRemainder, cosRemainder;  // above 1/(n+1)! for each degree n
+  NodeInterval atanSteps[kAtanSteps + 1];           // atan(j/32)
+  NodeInterval atan[kAtanTerms];                    // (-1)^j/(2j+1)
+  NodeInterval halfPi;
+  double atanRemainder;  // above 1/(2n+3): the alternating series' next term over t^(2n+3)
 };
 
 // The doubles just outside Arb's enclosure of v.
@@ -102,6 +109,23 @@ Constants Compute() {
   c.halfPiHead = SplitHead(v, kHeadBits);
   c.halfPiMiddle = SplitHead(v, kHeadBits);
   c.halfPiTail = Enclosing(v);
+  arb_const_pi(v, kBits);
+  arb_mul_2exp_si(v, v, -1);
+  c.halfPi = Enclosing(v);
+  for (int j = 0; j <= kAtanSteps; ++j) {
+    arb_set_ui(v, j);
+    arb_div_ui(v, v, kAtanSteps, kBits);
+    arb_atan(v, v, kBits);
+    c.atanSteps[j] = Enclosing(v);
+  }
+  for (int j = 0; j < kAtanTerms; ++j) {
+    arb_set_si(v, j % 2 != 0 ? -1 : 1);
+    arb_div_ui(v, v, 2 * j + 1, kBits);
+    c.atan[j] = Enclosing(v);
+  }
+  arb_one(v);
+  arb_div_ui(v, v, 2 * kAtanTerms + 1, kBits);
+  c.atanRemainder = Enclosing(v).hi;
   arb_clear(v);
   for (int j = 0; j <= kExpDegree; ++j) c.exp[j] = InverseFactorial(j, false);
   for (int j = 0; j < kSinTerms; ++j) c.sin[j] = InverseFactorial(2 * j + 1, j % 2 != 0);
@@ -271,7 +295,45 @@ class Quadrant {
   int quadrant_ = 0;
 };
 
+// atan over x around [-1, 1], as atan(c) + atan(t) for the step c nearest x's middle.
+bool AtanInUnit(NodeInterval x, NodeInterval& value) {
+  const Constants& c = Get();
+  const double middle = 0.5 * x.lo + 0.5 * x.hi;
+  const double j = (middle * kAtanSteps + kRoundingShift) - kRoundingShift;
+  if (!(std::fabs(j) <= kAtanSteps)) return false;
+  const NodeInterval step = Point(j / kAtanSteps);  // exact
+  const NodeInterval denominator = Sum(Point(1), Product(x, step));
+  if (!(denominator.lo > 0)) return false;
+  const NodeInterval numerator = Difference(x, step);
+  const NodeInterval t{Down(numerator.lo / (numerator.lo >= 0 ? denominator.hi : denominator.lo)),
+                       Up(numerator.hi / (numerator.hi >= 0 ? denominator.lo : denominator.hi))};
+  if (!(Magnitude(t) <= kAtanReducedLargest)) return false;
+  // |t| < 1: the series alternates with falling terms, so the first term left out bounds the rest
+  const double remainder = Up(PowerAbove(Magnitude(t), 2 * kAtanTerms + 1) * c.atanRemainder);
+  const NodeInterval series =
+      Widened(Product(t, Horner(c.atan, kAtanTerms, Square(t))), remainder, remainder);
+  const auto index = static_cast<std::int64_t>(j);
+  const NodeInterval table = index >= 0
+                                 ? c.atanSteps[index]
+                                 : NodeInterval{-c.atanSteps[-index].hi, -c.atanSteps[-index].lo};
+  value = Sum(table, series);
+  return true;
+}
+
 }  // namespace
+
+bool EncloseAtan(NodeInterval x, NodeInterval& value) {
+  if (!(x.lo <= x.hi && std::isfinite(x.lo) && std::isfinite(x.hi))) return false;
+  if (!(x.lo > 1 || x.hi < -1)) return AtanInUnit(x, value);
+  // atan(x) = pi/2 - atan(1/x) for x > 0, and atan is odd
+  const bool negative = x.hi < -1;
+  if (negative) x = {-x.hi, -x.lo};
+  NodeInterval inner;
+  if (!AtanInUnit({Down(1 / x.hi), Up(1 / x.lo)}, inner)) return false;
+  const NodeInterval v = Difference(Get().halfPi, inner);
+  value = negative ? NodeInterval{-v.hi, -v.lo} : v;
+  return true;
+}
 
 bool EncloseExp(NodeInterval x, NodeInterval& value) {
   if (!(x.lo >= kExpLeast && x.hi <= kExpLargest && x.lo <= x.hi)) return false;

@@ -116,6 +116,9 @@ bool InDoubles(interpreter::program::Op op, NodeInterval& v) {
     case Op::Cos:
       if (!EncloseCos(v, image)) return false;
       break;
+    case Op::Atan:
+      if (!EncloseAtan(v, image)) return false;
+      break;
     default:
       return false;
   }
@@ -233,7 +236,7 @@ bool NodeIntervals::Evaluate(NodeInterval& value, NodeInterval x, slong precisio
       case Op::End:
         value = stack[0];
         return known && IsFinite(value);
-      default: {  // exp, sin and cos in doubles where they can, the others by Arb; Fail and
+      default: {  // exp, sin, cos and atan in doubles where they can, the others by Arb; Fail and
                   // the rest give up
         if (InDoubles(in->op, top)) break;
         const ArbFunction f = RoutineOf(in->op);

@@ -23,6 +23,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kLeast = std::numeric_limits<double>::denorm_min();
 constexpr double kSmallestNormal = std::numeric_limits<double>::min();
 constexpr double kPointWidth = 1e-14;  // relative, for a point
+constexpr double kSmallestNormalWidth =
+    64;  // in least subnormals, for a point where f is subnormal
 
 using Enclose = bool (*)(NodeInterval, NodeInterval&);
 using Exact = void (*)(arb_t, const arb_t, slong);
@@ -43,6 +45,10 @@ void Ln2Over64(arb_t v, slong bits) {
   arb_mul_2exp_si(v, v, -6);
 }
 
+void Step32(arb_t v, slong) {
+  arb_set_d(v, 1.0 / 32);
+}
+
 void HalfPi(arb_t v, slong bits) {
   arb_const_pi(v, bits);
   arb_mul_2exp_si(v, v, -1);
@@ -52,6 +58,7 @@ const Function kFunctions[] = {
     {"exp", analysis::EncloseExp, arb_exp, 709, -708, Ln2Over64, 65000, kInfinity},
     {"sin", analysis::EncloseSin, arb_sin, 1e5, -1e5, HalfPi, 63000, 1},
     {"cos", analysis::EncloseCos, arb_cos, 1e5, -1e5, HalfPi, 63000, 1},
+    {"atan", analysis::EncloseAtan, arb_atan, 1e300, -1e300, Step32, 64, kInfinity},
 };
 
 class Checker {
@@ -84,12 +91,19 @@ class Checker {
     arf_set_d(end_, v.hi);
     if (arf_cmp(end_, bound_) < 0) return false;
     value = arf_get_d(arb_midref(truth_), ARF_RND_NEAR);
-    if (value != 0) widest = std::fmax(widest, (v.hi - v.lo) / std::fabs(value));
+    // each step moves a bound by at least the least subnormal: for a subnormal f the width is
+    // counted in those
+    if (std::fabs(value) >= kSmallestNormal) {
+      widest = std::fmax(widest, (v.hi - v.lo) / std::fabs(value));
+    } else {
+      widestTiny = std::fmax(widestTiny, (v.hi - v.lo) / kLeast);
+    }
     return true;
   }
 
-  double widest = 0;
-  double value = 0;  // f at the last point, to a double
+  double widest = 0;      // relative to |f|
+  double widestTiny = 0;  // in least subnormals, where f is subnormal
+  double value = 0;       // f at the last point, to a double
 
  private:
   const Function& f_;
@@ -141,6 +155,7 @@ TEST(IntervalFunctionsTest, PointsAreEnclosedTightly) {
     Checker checker(f);
     for (int kind = 0; kind < 4; ++kind) {
       checker.widest = 0;
+      checker.widestTiny = 0;
       int failures = 0;
       for (int i = 0; i < kPointsPerKind; ++i) {
         const double x = RandomPoint(f, random, kind);
@@ -155,8 +170,10 @@ TEST(IntervalFunctionsTest, PointsAreEnclosedTightly) {
       }
       EXPECT_EQ(failures, 0) << f.name << ", kind " << kind;
       EXPECT_LT(checker.widest, kPointWidth) << f.name << ", kind " << kind;
-      std::printf("%s, points of kind %d: widest %.3g of the value\n", f.name, kind,
-                  checker.widest);
+      EXPECT_LE(checker.widestTiny, kSmallestNormalWidth) << f.name << ", kind " << kind;
+      std::printf(
+          "%s, points of kind %d: widest %.3g of the value, %g least subnormals where subnormal\n",
+          f.name, kind, checker.widest, checker.widestTiny);
     }
   }
 }
@@ -249,6 +266,18 @@ TEST(IntervalFunctionsTest, SpecialValuesAreEnclosedOrRefused) {
       {2, -kInfinity, -kInfinity, false},
       {2, kNaN, 0, false},
       {2, -3e5, -3e5, false},
+      {3, 0, 0, true},
+      {3, -0.0, -0.0, true},
+      {3, kLeast, kLeast, true},
+      {3, 1, 1, true},
+      {3, 0.99, 1.01, true},  // across the change to 1/x
+      {3, -1, -1, true},
+      {3, 1e300, 1e300, true},
+      {3, -std::numeric_limits<double>::max(), -1e300, true},
+      {3, 0.5, 3, false},  // wider than the reduced range
+      {3, -3, 0.5, false},
+      {3, kNaN, kNaN, false},
+      {3, 0, kInfinity, false},
   };
   for (const SpecialCase& c : cases) {
     const Function& f = kFunctions[c.function];
@@ -262,10 +291,10 @@ TEST(IntervalFunctionsTest, SpecialValuesAreEnclosedOrRefused) {
     EXPECT_TRUE(checker.Holds(v, c.hi));
     EXPECT_TRUE(checker.Holds(v, 0.5 * c.lo + 0.5 * c.hi));  // the extremum of two rows
     EXPECT_LE(v.lo, v.hi);
-    if (c.function != 0) {
+    if (c.function == 1 || c.function == 2) {
       EXPECT_GE(v.lo, -1);
       EXPECT_LE(v.hi, 1);
-    } else {
+    } else if (c.function == 0) {
       EXPECT_GT(v.lo, 0);
     }
   }
