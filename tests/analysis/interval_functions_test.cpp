@@ -22,9 +22,8 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kLeast = std::numeric_limits<double>::denorm_min();
 constexpr double kSmallestNormal = std::numeric_limits<double>::min();
-constexpr double kPointWidth = 1e-14;  // relative, for a point
-constexpr double kSmallestNormalWidth =
-    64;  // in least subnormals, for a point where f is subnormal
+constexpr double kPointWidth = 1e-14;   // relative, for a point
+constexpr double kSubnormalWidth = 64;  // in least subnormals, for a point where f is subnormal
 
 using Enclose = bool (*)(NodeInterval, NodeInterval&);
 using Exact = void (*)(arb_t, const arb_t, slong);
@@ -170,7 +169,7 @@ TEST(IntervalFunctionsTest, PointsAreEnclosedTightly) {
       }
       EXPECT_EQ(failures, 0) << f.name << ", kind " << kind;
       EXPECT_LT(checker.widest, kPointWidth) << f.name << ", kind " << kind;
-      EXPECT_LE(checker.widestTiny, kSmallestNormalWidth) << f.name << ", kind " << kind;
+      EXPECT_LE(checker.widestTiny, kSubnormalWidth) << f.name << ", kind " << kind;
       std::printf(
           "%s, points of kind %d: widest %.3g of the value, %g least subnormals where subnormal\n",
           f.name, kind, checker.widest, checker.widestTiny);
