@@ -219,6 +219,39 @@ TEST(IntervalFunctionsTest, NarrowIntervalsAreEnclosed) {
   }
 }
 
+// Intervals up to the widest the reduction takes (about 0.03), where the remainder's bound is
+// largest and the interval Horner form overestimates most: f at both ends and at 7 doubles between
+// is enclosed wherever an interval is taken, and most of them are.
+TEST(IntervalFunctionsTest, WideIntervalsAreEnclosedWhereTaken) {
+  constexpr int kIntervalsPerKind = 5000;
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> widths(0, 0.03);
+  for (const Function& f : kFunctions) {
+    Checker checker(f);
+    int failures = 0, taken = 0, tried = 0;
+    for (const int kind : {0, 3}) {
+      for (int i = 0; i < kIntervalsPerKind; ++i) {
+        const double lo = RandomPoint(f, random, kind);
+        const double hi = lo + widths(random);
+        NodeInterval v{};
+        if (hi > f.largest || hi == lo) continue;
+        ++tried;
+        if (!f.enclose({lo, hi}, v)) continue;
+        ++taken;
+        bool holds = true;
+        for (int j = 0; j <= 8; ++j) holds = holds && checker.Holds(v, lo + (hi - lo) * j / 8);
+        if (!holds && ++failures <= 5) {
+          ADD_FAILURE() << f.name << " on [" << lo << ", " << hi << "] gave [" << v.lo << ", "
+                        << v.hi << "]";
+        }
+      }
+    }
+    EXPECT_EQ(failures, 0) << f.name;
+    EXPECT_GT(taken, tried / 2) << f.name;
+    std::printf("%s, intervals up to 0.03 wide: %d of %d taken\n", f.name, taken, tried);
+  }
+}
+
 struct SpecialCase {
   int function;  // into kFunctions
   double lo, hi;
