@@ -102,28 +102,23 @@ bool InDomain(interpreter::program::Op op, NodeInterval v) {
   }
 }
 
-// Whether v's image is taken in doubles, then in v.
-bool InDoubles(interpreter::program::Op op, NodeInterval& v) {
+using DoubleEnclosure = bool (*)(NodeInterval, NodeInterval&);
+
+// The routine in doubles for a function of the list, or null where Arb's serves alone.
+DoubleEnclosure InDoubles(interpreter::program::Op op) {
   using interpreter::program::Op;
-  NodeInterval image;
   switch (op) {
     case Op::Exp:
-      if (!EncloseExp(v, image)) return false;
-      break;
+      return EncloseExp;
     case Op::Sin:
-      if (!EncloseSin(v, image)) return false;
-      break;
+      return EncloseSin;
     case Op::Cos:
-      if (!EncloseCos(v, image)) return false;
-      break;
+      return EncloseCos;
     case Op::Atan:
-      if (!EncloseAtan(v, image)) return false;
-      break;
+      return EncloseAtan;
     default:
-      return false;
+      return nullptr;
   }
-  v = image;
-  return true;
 }
 
 }  // namespace
@@ -238,7 +233,8 @@ bool NodeIntervals::Evaluate(NodeInterval& value, NodeInterval x, slong precisio
         return known && IsFinite(value);
       default: {  // exp, sin, cos and atan in doubles where they can, the others by Arb; Fail and
                   // the rest give up
-        if (InDoubles(in->op, top)) break;
+        const DoubleEnclosure inDoubles = InDoubles(in->op);
+        if (inDoubles != nullptr && inDoubles(top, top)) break;  // top stays where it gives up
         const ArbFunction f = RoutineOf(in->op);
         if (f == nullptr || !InDomain(in->op, top)) return false;
         top = ByArb(f, top);
