@@ -195,7 +195,7 @@ double Magnitude(NodeInterval v) {
   return Larger(std::fabs(v.lo), std::fabs(v.hi));
 }
 
-// a b where the sign of b is known: two products in place of Multiply's four.
+// a b: two products where the sign of b is known (Horner's sums keep theirs), four where not.
 [[gnu::always_inline]] inline NodeInterval Product(NodeInterval a, NodeInterval b) {
   if (b.lo >= 0) {
     return {Down(a.lo * (a.lo >= 0 ? b.lo : b.hi)), Up(a.hi * (a.hi >= 0 ? b.hi : b.lo))};
