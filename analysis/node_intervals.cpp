@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/interval_functions.h"
 #include "interpreter/function_list.h"
 #include "interpreter/program.h"
 
@@ -98,6 +99,25 @@ bool InDomain(interpreter::program::Op op, NodeInterval v) {
       return v.lo > -1 && v.hi < 1;
     default:
       return true;
+  }
+}
+
+using DoubleEnclosure = bool (*)(NodeInterval, NodeInterval&);
+
+// The routine in doubles for a function of the list, or null where Arb's serves alone.
+DoubleEnclosure InDoubles(interpreter::program::Op op) {
+  using interpreter::program::Op;
+  switch (op) {
+    case Op::Exp:
+      return EncloseExp;
+    case Op::Sin:
+      return EncloseSin;
+    case Op::Cos:
+      return EncloseCos;
+    case Op::Atan:
+      return EncloseAtan;
+    default:
+      return nullptr;
   }
 }
 
@@ -211,7 +231,10 @@ bool NodeIntervals::Evaluate(NodeInterval& value, NodeInterval x, slong precisio
       case Op::End:
         value = stack[0];
         return known && IsFinite(value);
-      default: {  // the other functions by Arb; Fail and the rest give up
+      default: {  // exp, sin, cos and atan in doubles where they can, the others by Arb; Fail and
+                  // the rest give up
+        const DoubleEnclosure inDoubles = InDoubles(in->op);
+        if (inDoubles != nullptr && inDoubles(top, top)) break;  // top stays where it gives up
         const ArbFunction f = RoutineOf(in->op);
         if (f == nullptr || !InDomain(in->op, top)) return false;
         top = ByArb(f, top);
