@@ -140,6 +140,8 @@ class SemiAxes {
       arb_sub(axis, r, inverse, kPrecision);
       arb_mul_2exp_si(axis, axis, -1);
       y_[i] = UpperDouble(axis, bound);
+      rhoLog2_[i] = std::log2(kRhos[i]);
+      factorLog2_[i] = std::log2(64.0 / 15 / (kRhos[i] - 1));
     }
     mag_clear(bound);
     arb_clear(r);
@@ -148,13 +150,16 @@ class SemiAxes {
   }
   double XUp(std::size_t i) const { return x_[i]; }
   double YUp(std::size_t i) const { return y_[i]; }
+  // log2 rho and log2(64 / (15 (rho - 1))), for the choice of the number of nodes.
+  double RhoLog2(std::size_t i) const { return rhoLog2_[i]; }
+  double FactorLog2(std::size_t i) const { return factorLog2_[i]; }
 
  private:
   static double UpperDouble(const arb_t x, mag_t scratch) {
     arb_get_mag(scratch, x);
     return mag_get_d(scratch);
   }
-  std::array<double, kRhos.size()> x_{}, y_{};
+  std::array<double, kRhos.size()> x_{}, y_{}, rhoLog2_{}, factorLog2_{};
 };
 
 // The proofs run on the program's one thread.
@@ -171,8 +176,8 @@ const SemiAxes& Axes() {
 // The fewest nodes whose error bound with `factorLog2` (log2 of 64 D M / (15 (rho - 1))) stays
 // under `goalLog2`, or kMaxPoints + 1 when none does. Only a choice: the bound is checked again
 // in balls.
-int PointsFor(double factorLog2, double goalLog2, double rho) {
-  const double exponent = (factorLog2 - goalLog2) / std::log2(rho);  // 2n - 1 at least this
+int PointsFor(double factorLog2, double goalLog2, double rhoLog2) {
+  const double exponent = (factorLog2 - goalLog2) / rhoLog2;  // 2n - 1 at least this
   if (!(exponent < 2 * kMaxPoints)) return kMaxPoints + 1;
   if (exponent <= 1) return 1;
   return std::max(1, static_cast<int>(std::ceil((exponent + 1) / 2)));
@@ -307,6 +312,7 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
   // The goal as a double no larger than it (a mag's 30 bits fit, so one step down suffices).
   const double absGoalDown = std::fmax(0.0, OneDown(mag_get_d(absGoal)));
   const double goalLog2 = std::log2(absGoalDown * kBoundShare);
+  const SemiAxes& axes = Axes();
   bool ballsReady = false;  // p.middle and p.half, for the sum in balls only
   const auto Balls = [&] {
     if (ballsReady) return;
@@ -319,11 +325,10 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     arb_mul_2exp_si(p.middle, p.middle, -1);
   };
   for (std::size_t i = 0; i < kRhos.size(); ++i) {
-    const double rho = kRhos[i];
     // M: f over a box that holds the ellipse mapped onto the piece, middle +- D X +- i D Y; in
     // rectangles of doubles where f's steps allow, else over a complex ball.
-    const double rx = OneUp(OneUp(Axes().XUp(i) * halfUp) + middleError);
-    const double ry = OneUp(Axes().YUp(i) * halfUp);
+    const double rx = OneUp(OneUp(axes.XUp(i) * halfUp) + middleError);
+    const double ry = OneUp(axes.YUp(i) * halfUp);
     ++result.evaluations;
     double modulus = 0;
     if (!BoxBound(modulus, m, rx, ry)) {
@@ -340,9 +345,9 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     // Aim at the absolute goal; where that needs too many nodes, at the relative one with the
     // size of the integral judged from f at the middle.
     const double boundLog2 = std::log2(bound);
-    const double factorLog2 = boundLog2 + std::log2(64.0 / 15 / (rho - 1));
+    const double factorLog2 = boundLog2 + axes.FactorLog2(i);
     double aimLog2 = goalLog2;
-    int n = PointsFor(factorLog2, aimLog2, rho);
+    int n = PointsFor(factorLog2, aimLog2, axes.RhoLog2(i));
     if (n > kMaxPoints && relGoal < kPrecision) {
       arb_set_d(acb_realref(p.z), m);
       arb_zero(acb_imagref(p.z));
@@ -352,7 +357,7 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
       const double relativeLog2 =
           mag_get_d_log2_approx(p.goal) + std::log2(h) - static_cast<double>(relGoal);
       aimLog2 = std::fmax(goalLog2, relativeLog2 + std::log2(kBoundShare));
-      n = PointsFor(factorLog2, aimLog2, rho);
+      n = PointsFor(factorLog2, aimLog2, axes.RhoLog2(i));
     }
     if (n > kMaxPoints) continue;
     const Rule& rule = CachedRules().Get(n);
