@@ -309,21 +309,13 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
   const double m = 0.5 * a + 0.5 * b, h = 0.5 * b - 0.5 * a;
   const double middleError = OneUp(kUnit * std::fabs(m) + 2 * kLeast);
   const double halfUp = OneUp(h + OneUp(kUnit * h + 2 * kLeast));
-  // The goal as a double no larger than it (a mag's 30 bits fit, so one step down suffices).
-  const double absGoalDown = std::fmax(0.0, OneDown(mag_get_d(absGoal)));
-  const double goalLog2 = std::log2(absGoalDown * kBoundShare);
+  // The goal as a double no larger than it: a mag's 30 bits convert exactly between 2^-1000
+  // and 2^1000 (one step down to be safe), below that 0 leaves the relative goal alone.
+  const double absGoalDown =
+      mag_cmp_2exp_si(absGoal, -1000) < 0 ? 0.0 : std::fmax(0.0, OneDown(mag_get_d(absGoal)));
+  const double goalLog2 = absGoalDown > 0 ? std::log2(absGoalDown * kBoundShare)
+                                          : mag_get_d_log2_approx(absGoal) + std::log2(kBoundShare);
   const SemiAxes& axes = Axes();
-  bool ballsReady = false;  // p.middle and p.half, for the sum in balls only
-  const auto Balls = [&] {
-    if (ballsReady) return;
-    ballsReady = true;
-    arb_set_d(p.middle, a);
-    arb_set_d(p.node, b);
-    arb_sub(p.half, p.node, p.middle, kPrecision);
-    arb_mul_2exp_si(p.half, p.half, -1);
-    arb_add(p.middle, p.middle, p.node, kPrecision);
-    arb_mul_2exp_si(p.middle, p.middle, -1);
-  };
   for (std::size_t i = 0; i < kRhos.size(); ++i) {
     // M: f over a box that holds the ellipse mapped onto the piece, middle +- D X +- i D Y; in
     // rectangles of doubles where f's steps allow, else over a complex ball.
@@ -384,7 +376,12 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
     // Balls where the doubles' rounding misses the goal (an integrand that cancels). The nodes
     // lie in pairs +-x_k of one weight (and 0 in the middle for an odd n): each pair is mapped
     // and weighted once.
-    Balls();
+    arb_set_d(p.middle, a);
+    arb_set_d(p.node, b);
+    arb_sub(p.half, p.node, p.middle, kPrecision);
+    arb_mul_2exp_si(p.half, p.half, -1);
+    arb_add(p.middle, p.middle, p.node, kPrecision);
+    arb_mul_2exp_si(p.middle, p.middle, -1);
     if (p.values == nullptr) p.values = _arb_vec_init(Pairs(kMaxPoints));
     for (int k = 0; k < Pairs(n); ++k) {
       const bool pair = 2 * k + 1 < n;
