@@ -369,7 +369,9 @@ GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator&
           error <= std::fmax(absGoalDown, relative)) {
         arb_set_d(integral, value);
         mag_set_d(arb_radref(integral), error);
-        result.proven = true;
+        result.proven = result.inDoubles = true;
+        result.lo = OneDown(value - error);
+        result.hi = OneUp(value + error);
         return result;
       }
     }
