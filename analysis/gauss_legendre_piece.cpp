@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "analysis/box_bound.h"
 #include "analysis/node_intervals.h"
 #include "interpreter/complex_ball_evaluator.h"
 
@@ -60,7 +61,7 @@ double Nearest(const arb_t x, double& error, arb_t scratch) {
 // (The theorem's own form, for n + 1 points, is smaller by the factor rho / (rho + 1).)
 struct Rule {
   arb_ptr nodes = nullptr, weights = nullptr;   // x_k >= 0 and w_k for k < (n + 1) / 2
-  std::array<mag_struct, kRhos.size()> factor;  // 64 / (15 (rho - 1) rho^(2n - 1)), rounded up
+  std::array<double, kRhos.size()> factorUp{};  // 64 / (15 (rho - 1) rho^(2n - 1)), rounded up
   // The same nodes and weights as the nearest doubles, and upper bounds of their distance from
   // the exact ones, for the sum in doubles.
   std::array<double, Pairs(kMaxPoints)> node{}, weight{};
@@ -74,7 +75,6 @@ class Rules {
       if (rules_[n].nodes == nullptr) continue;
       _arb_vec_clear(rules_[n].nodes, Pairs(n));
       _arb_vec_clear(rules_[n].weights, Pairs(n));
-      for (mag_struct& f : rules_[n].factor) mag_clear(&f);
     }
   }
   // Made on first use; the proofs run on the program's one thread.
@@ -103,8 +103,11 @@ class Rules {
       arb_mul(term, term, rho, kPrecision);
       arb_mul_ui(term, term, 15, kPrecision);
       arb_ui_div(term, 64, term, kPrecision);
-      mag_init(&rule.factor[i]);
-      arb_get_mag(&rule.factor[i], term);
+      mag_t factor;
+      mag_init(factor);
+      arb_get_mag(factor, term);
+      rule.factorUp[i] = mag_get_d(factor);  // a mag's 30 bits convert exactly, or up
+      mag_clear(factor);
     }
     arb_clear(rho);
     arb_clear(term);
@@ -117,11 +120,14 @@ Rules& CachedRules() {
   return rules;
 }
 
-// Upper bounds of each ellipse's semi-axes X = (rho + 1/rho) / 2 and Y = (rho - 1/rho) / 2.
+// Upper bounds of each ellipse's semi-axes, as doubles, X = (rho + 1/rho) / 2 and Y = (rho - 1/rho)
+// / 2.
 class SemiAxes {
  public:
   SemiAxes() {
     arb_t r, inverse, axis;
+    mag_t bound;
+    mag_init(bound);
     arb_init(r);
     arb_init(inverse);
     arb_init(axis);
@@ -130,30 +136,30 @@ class SemiAxes {
       arb_inv(inverse, r, kPrecision);
       arb_add(axis, r, inverse, kPrecision);
       arb_mul_2exp_si(axis, axis, -1);
-      mag_init(&x_[i]);
-      arb_get_mag(&x_[i], axis);
+      x_[i] = UpperDouble(axis, bound);
       arb_sub(axis, r, inverse, kPrecision);
       arb_mul_2exp_si(axis, axis, -1);
-      mag_init(&y_[i]);
-      arb_get_mag(&y_[i], axis);
+      y_[i] = UpperDouble(axis, bound);
+      rhoLog2_[i] = std::log2(kRhos[i]);
+      factorLog2_[i] = std::log2(64.0 / 15 / (kRhos[i] - 1));
     }
+    mag_clear(bound);
     arb_clear(r);
     arb_clear(inverse);
     arb_clear(axis);
   }
-  ~SemiAxes() {
-    for (std::size_t i = 0; i < kRhos.size(); ++i) {
-      mag_clear(&x_[i]);
-      mag_clear(&y_[i]);
-    }
-  }
-  SemiAxes(const SemiAxes&) = delete;
-  SemiAxes& operator=(const SemiAxes&) = delete;
-  const mag_struct* X(std::size_t i) const { return &x_[i]; }
-  const mag_struct* Y(std::size_t i) const { return &y_[i]; }
+  double XUp(std::size_t i) const { return x_[i]; }
+  double YUp(std::size_t i) const { return y_[i]; }
+  // log2 rho and log2(64 / (15 (rho - 1))), for the choice of the number of nodes.
+  double RhoLog2(std::size_t i) const { return rhoLog2_[i]; }
+  double FactorLog2(std::size_t i) const { return factorLog2_[i]; }
 
  private:
-  std::array<mag_struct, kRhos.size()> x_, y_;
+  static double UpperDouble(const arb_t x, mag_t scratch) {
+    arb_get_mag(scratch, x);
+    return mag_get_d(scratch);
+  }
+  std::array<double, kRhos.size()> x_{}, y_{}, rhoLog2_{}, factorLog2_{};
 };
 
 // The proofs run on the program's one thread.
@@ -170,8 +176,8 @@ const SemiAxes& Axes() {
 // The fewest nodes whose error bound with `factorLog2` (log2 of 64 D M / (15 (rho - 1))) stays
 // under `goalLog2`, or kMaxPoints + 1 when none does. Only a choice: the bound is checked again
 // in balls.
-int PointsFor(double factorLog2, double goalLog2, double rho) {
-  const double exponent = (factorLog2 - goalLog2) / std::log2(rho);  // 2n - 1 at least this
+int PointsFor(double factorLog2, double goalLog2, double rhoLog2) {
+  const double exponent = (factorLog2 - goalLog2) / rhoLog2;  // 2n - 1 at least this
   if (!(exponent < 2 * kMaxPoints)) return kMaxPoints + 1;
   if (exponent <= 1) return 1;
   return std::max(1, static_cast<int>(std::ceil((exponent + 1) / 2)));
@@ -185,7 +191,7 @@ slong PrecisionFor(double bitsAboveGoal) {
   return static_cast<slong>(std::ceil(bits));
 }
 
-// Working values of one piece.
+// Working values of one piece, set up once: the proofs run on the program's one thread.
 struct Piece {
   Piece() {
     arb_init(middle);
@@ -194,12 +200,9 @@ struct Piece {
     arb_init(node);
     acb_init(z);
     acb_init(value);
-    mag_init(halfBound);
     mag_init(bound);
     mag_init(error);
     mag_init(goal);
-    mag_init(x);
-    mag_init(y);
   }
   ~Piece() {
     arb_clear(middle);
@@ -209,21 +212,23 @@ struct Piece {
     if (values != nullptr) _arb_vec_clear(values, Pairs(kMaxPoints));
     acb_clear(z);
     acb_clear(value);
-    mag_clear(halfBound);
     mag_clear(bound);
     mag_clear(error);
     mag_clear(goal);
-    mag_clear(x);
-    mag_clear(y);
   }
   Piece(const Piece&) = delete;
   Piece& operator=(const Piece&) = delete;
-  arb_t middle, half;        // (a + b) / 2 and D = (b - a) / 2
+  arb_t middle, half;        // (a + b) / 2 and D = (b - a) / 2, for the sum in balls
   arb_t sum, node;           // the weighted sum of the values, D x_k
   arb_ptr values = nullptr;  // f at each pair of nodes, added; made for the sum in balls only
   acb_t z, value;
-  mag_t halfBound, bound, error, goal, x, y;
+  mag_t bound, error, goal;
 };
+
+Piece& Scratch() {
+  static Piece piece;
+  return piece;
+}
 
 // max(absGoal, 2^-relGoal |integral|) into `goal`.
 void Goal(mag_t goal, const arb_t integral, const mag_t absGoal, slong relGoal) {
@@ -232,8 +237,9 @@ void Goal(mag_t goal, const arb_t integral, const mag_t absGoal, slong relGoal) 
   mag_max(goal, goal, absGoal);
 }
 
-// The rule's sum in doubles, with f over narrow intervals around the nodes: `integral` gets
-// h~ s~ and a bound of its distance from the exact rule h sum w_k f(x_k) (not the rule's error).
+// The rule's sum in doubles, with f over narrow intervals around the nodes: `value` gets h~ s~
+// and `error` a bound of its distance from the exact rule h sum w_k f(x_k) (not the rule's
+// error), for m~ = fl(a/2 + b/2) and h~ = fl(b/2 - a/2).
 // Returns false where a value or a bound is not finite.
 //
 // Nodes: x = m + h t (m = (a + b) / 2, h = (b - a) / 2, t exact) lies within
@@ -249,9 +255,9 @@ void Goal(mag_t goal, const arb_t integral, const mag_t absGoal, slong relGoal) 
 //                   + (K + 2) u sum w~_k (|c~_k+| + |c~_k-|) + K eta
 // (4K eta below, for the underflows of these terms' own products),
 // and h S lies within (h~ (1 + u) + eta) E + (u h~ + 2 eta) |s~| + u |h~ s~| + eta of fl(h~ s~).
-bool SumInDoubles(arb_t integral, interpreter::ComplexBallEvaluator& evaluator, const Rule& rule,
-                  int n, double a, double b, slong precision, Piece& p, std::int64_t& evaluations) {
-  const double m = 0.5 * a + 0.5 * b, h = 0.5 * b - 0.5 * a;
+bool SumInDoubles(double& value, double& error, const Rule& rule, int n, double m, double h,
+                  slong precision, Piece& p, interpreter::ComplexBallEvaluator& evaluator,
+                  std::int64_t& evaluations) {
   const double delta = 4 * kUnit * (std::fabs(m) + h) + 2 * h * rule.nodeError + 8 * kLeast;
   // f at the node near x into c, with the bound e of its distance from c.
   const auto Value = [&](double x, double& c, double& e) {
@@ -285,15 +291,11 @@ bool SumInDoubles(arb_t integral, interpreter::ComplexBallEvaluator& evaluator, 
   const double sumError =
       kErrorMargin * (weightedSpread + rule.weightError * magnitude +
                       (pairs + 2) * kUnit * weightedMagnitude + 4 * pairs * kLeast);
-  const double value = h * sum;
-  const double error = kErrorMargin * ((h * (1 + kUnit) + kLeast) * sumError +
-                                       (kUnit * h + 2 * kLeast) * std::fabs(sum) +
-                                       kUnit * std::fabs(value) + kLeast);
-  if (!std::isfinite(value) || !std::isfinite(error)) return false;
-  arb_set_d(integral, value);
-  mag_set_d(p.x, error);
-  arb_add_error_mag(integral, p.x);
-  return true;
+  value = h * sum;
+  error = kErrorMargin *
+          ((h * (1 + kUnit) + kLeast) * sumError + (kUnit * h + 2 * kLeast) * std::fabs(sum) +
+           kUnit * std::fabs(value) + kLeast);
+  return std::isfinite(value) && std::isfinite(error);
 }
 
 }  // namespace
@@ -301,82 +303,108 @@ bool SumInDoubles(arb_t integral, interpreter::ComplexBallEvaluator& evaluator, 
 GaussPiece GaussLegendrePiece(arb_t integral, interpreter::ComplexBallEvaluator& evaluator,
                               double a, double b, const mag_t absGoal, slong relGoal) {
   GaussPiece result;
-  Piece p;
-  arb_set_d(p.middle, a);
-  arb_set_d(p.node, b);
-  arb_sub(p.half, p.node, p.middle, kPrecision);
-  arb_mul_2exp_si(p.half, p.half, -1);
-  arb_add(p.middle, p.middle, p.node, kPrecision);
-  arb_mul_2exp_si(p.middle, p.middle, -1);
-  arb_get_mag(p.halfBound, p.half);
+  Piece& p = Scratch();
+  // In doubles: m~ and h~ as SumInDoubles forms them, each within u |v~| + 2 eta of the exact
+  // middle and half length (the halves are exact but for an underflow).
+  const double m = 0.5 * a + 0.5 * b, h = 0.5 * b - 0.5 * a;
+  const double middleError = OneUp(kUnit * std::fabs(m) + 2 * kLeast);
+  const double halfUp = OneUp(h + OneUp(kUnit * h + 2 * kLeast));
+  // The goal as a double no larger than it: a mag's 30 bits convert exactly between 2^-1000
+  // and 2^1000 (one step down to be safe), below that 0 leaves the relative goal alone.
+  const double absGoalDown =
+      mag_cmp_2exp_si(absGoal, -1000) < 0 ? 0.0 : std::fmax(0.0, OneDown(mag_get_d(absGoal)));
+  const double goalLog2 = absGoalDown > 0 ? std::log2(absGoalDown * kBoundShare)
+                                          : mag_get_d_log2_approx(absGoal) + std::log2(kBoundShare);
+  const SemiAxes& axes = Axes();
   for (std::size_t i = 0; i < kRhos.size(); ++i) {
-    const double rho = kRhos[i];
-    // M: f over a box that holds the ellipse mapped onto the piece, middle +- D X +- i D Y.
-    mag_mul(p.x, Axes().X(i), p.halfBound);
-    mag_mul(p.y, Axes().Y(i), p.halfBound);
-    acb_zero(p.z);
-    arb_set(acb_realref(p.z), p.middle);
-    arb_add_error_mag(acb_realref(p.z), p.x);
-    arb_add_error_mag(acb_imagref(p.z), p.y);
+    // M: f over a box that holds the ellipse mapped onto the piece, middle +- D X +- i D Y; in
+    // rectangles of doubles where f's steps allow, else over a complex ball.
+    const double rx = OneUp(OneUp(axes.XUp(i) * halfUp) + middleError);
+    const double ry = OneUp(axes.YUp(i) * halfUp);
     ++result.evaluations;
-    if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) continue;
-    acb_get_mag(p.bound, p.value);
-    mag_mul(p.bound, p.bound, p.halfBound);  // of g(t) = D f(middle + D t)
+    double modulus = 0;
+    if (!BoxBound(modulus, m, rx, ry)) {
+      acb_zero(p.z);
+      arb_set_d(acb_realref(p.z), m);
+      mag_set_d(arb_radref(acb_realref(p.z)), rx);
+      mag_set_d(arb_radref(acb_imagref(p.z)), ry);
+      if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) continue;
+      acb_get_mag(p.bound, p.value);
+      modulus = mag_get_d(p.bound);
+    }
+    const double bound = OneUp(modulus * halfUp);  // of g(t) = D f(middle + D t)
+    if (!(bound < std::numeric_limits<double>::infinity())) continue;
     // Aim at the absolute goal; where that needs too many nodes, at the relative one with the
     // size of the integral judged from f at the middle.
-    const double factorLog2 = mag_get_d_log2_approx(p.bound) + std::log2(64.0 / 15 / (rho - 1));
-    const double goalLog2 = mag_get_d_log2_approx(absGoal) + std::log2(kBoundShare);
+    const double boundLog2 = std::log2(bound);
+    const double factorLog2 = boundLog2 + axes.FactorLog2(i);
     double aimLog2 = goalLog2;
-    int n = PointsFor(factorLog2, aimLog2, rho);
+    int n = PointsFor(factorLog2, aimLog2, axes.RhoLog2(i));
     if (n > kMaxPoints && relGoal < kPrecision) {
-      arb_set(acb_realref(p.z), p.middle);
+      arb_set_d(acb_realref(p.z), m);
       arb_zero(acb_imagref(p.z));
       ++result.evaluations;
       if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) return result;
-      arb_mul(p.node, acb_realref(p.value), p.half, kPrecision);  // half the integral, roughly
-      arb_get_mag_lower(p.goal, p.node);
-      const double relativeLog2 = mag_get_d_log2_approx(p.goal) - static_cast<double>(relGoal);
+      arb_get_mag_lower(p.goal, acb_realref(p.value));  // times h: half the integral, roughly
+      const double relativeLog2 =
+          mag_get_d_log2_approx(p.goal) + std::log2(h) - static_cast<double>(relGoal);
       aimLog2 = std::fmax(goalLog2, relativeLog2 + std::log2(kBoundShare));
-      n = PointsFor(factorLog2, aimLog2, rho);
+      n = PointsFor(factorLog2, aimLog2, axes.RhoLog2(i));
     }
     if (n > kMaxPoints) continue;
     const Rule& rule = CachedRules().Get(n);
     // The sum at a working precision that leaves its rounding well inside the goal (an
-    // integrand that cancels may need the full one). The nodes lie in pairs +-x_k of one weight
-    // (and 0 in the middle for an odd n): each pair is mapped and weighted once.
-    // The rule's error, and whether the enclosure meets the goal.
-    const auto Finish = [&] {
-      mag_mul(p.error, p.bound, &rule.factor[i]);
-      arb_add_error_mag(integral, p.error);
-      Goal(p.goal, integral, absGoal, relGoal);
-      return arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
-    };
-    const auto Sum = [&](slong precision) {
-      if (p.values == nullptr) p.values = _arb_vec_init(Pairs(kMaxPoints));
-      for (int k = 0; k < Pairs(n); ++k) {
-        const bool pair = 2 * k + 1 < n;
-        arb_mul(p.node, rule.nodes + k, p.half, precision);
-        acb_zero(p.z);
-        arb_add(acb_realref(p.z), p.middle, p.node, precision);
-        ++result.evaluations;
-        if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
-        arb_swap(p.values + k, acb_realref(p.value));
-        if (!pair) continue;
-        arb_sub(acb_realref(p.z), p.middle, p.node, precision);
-        ++result.evaluations;
-        if (!evaluator.Evaluate(p.value, p.z, true, precision)) return false;
-        arb_add(p.values + k, p.values + k, acb_realref(p.value), precision);
+    // integrand that cancels may need the full one).
+    const slong precision = PrecisionFor(boundLog2 - aimLog2);
+    // In doubles first: the rule's error added to the sum's, both rounded up, and the goal
+    // max(absGoal, 2^-relGoal |integral|) from a lower bound of |integral|.
+    double value = 0, error = 0;
+    if (SumInDoubles(value, error, rule, n, m, h, precision, p, evaluator, result.evaluations)) {
+      error = OneUp(error + OneUp(bound * rule.factorUp[i]));
+      const double least = std::fmax(0.0, OneDown(std::fabs(value) - error));
+      const double relative = std::fmax(
+          0.0,
+          OneDown(std::ldexp(least, -static_cast<int>(std::clamp<slong>(relGoal, -1000, 2000)))));
+      if (error < std::numeric_limits<double>::infinity() &&
+          error <= std::fmax(absGoalDown, relative)) {
+        arb_set_d(integral, value);
+        mag_set_d(arb_radref(integral), error);
+        result.proven = result.inDoubles = true;
+        result.lo = OneDown(value - error);
+        result.hi = OneUp(value + error);
+        return result;
       }
-      arb_dot(p.sum, nullptr, 0, rule.weights, 1, p.values, 1, Pairs(n), precision);
-      arb_mul(integral, p.sum, p.half, precision);
-      return Finish();
-    };
-    // In doubles first; balls where their rounding misses the goal (an integrand that cancels).
-    const slong precision = PrecisionFor(mag_get_d_log2_approx(p.bound) - aimLog2);
-    result.proven =
-        (SumInDoubles(integral, evaluator, rule, n, a, b, precision, p, result.evaluations) &&
-         Finish()) ||
-        Sum(kPrecision);
+    }
+    // Balls where the doubles' rounding misses the goal (an integrand that cancels). The nodes
+    // lie in pairs +-x_k of one weight (and 0 in the middle for an odd n): each pair is mapped
+    // and weighted once.
+    arb_set_d(p.middle, a);
+    arb_set_d(p.node, b);
+    arb_sub(p.half, p.node, p.middle, kPrecision);
+    arb_mul_2exp_si(p.half, p.half, -1);
+    arb_add(p.middle, p.middle, p.node, kPrecision);
+    arb_mul_2exp_si(p.middle, p.middle, -1);
+    if (p.values == nullptr) p.values = _arb_vec_init(Pairs(kMaxPoints));
+    for (int k = 0; k < Pairs(n); ++k) {
+      const bool pair = 2 * k + 1 < n;
+      arb_mul(p.node, rule.nodes + k, p.half, kPrecision);
+      acb_zero(p.z);
+      arb_add(acb_realref(p.z), p.middle, p.node, kPrecision);
+      ++result.evaluations;
+      if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) return result;
+      arb_swap(p.values + k, acb_realref(p.value));
+      if (!pair) continue;
+      arb_sub(acb_realref(p.z), p.middle, p.node, kPrecision);
+      ++result.evaluations;
+      if (!evaluator.Evaluate(p.value, p.z, true, kPrecision)) return result;
+      arb_add(p.values + k, p.values + k, acb_realref(p.value), kPrecision);
+    }
+    arb_dot(p.sum, nullptr, 0, rule.weights, 1, p.values, 1, Pairs(n), kPrecision);
+    arb_mul(integral, p.sum, p.half, kPrecision);
+    mag_set_d(p.error, OneUp(bound * rule.factorUp[i]));
+    arb_add_error_mag(integral, p.error);
+    Goal(p.goal, integral, absGoal, relGoal);
+    result.proven = arb_is_finite(integral) && mag_cmp(arb_radref(integral), p.goal) <= 0;
     return result;
   }
   return result;

@@ -16,6 +16,9 @@ namespace analysis {
 struct GaussPiece {
   bool proven = false;
   std::int64_t evaluations = 0;  // of f over balls, the ellipse's bounds and the nodes
+  // Where the sum in doubles proved it: the enclosure's bounds as doubles too, rounded outward.
+  bool inDoubles = false;
+  double lo = 0, hi = 0;
 };
 
 // Encloses the integral of f over [a, b] (a < b, finite doubles) into `integral` when f is shown

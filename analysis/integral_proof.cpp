@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "analysis/gauss_legendre_piece.h"
+#include "analysis/node_intervals.h"
 #include "interpreter/ball_evaluator.h"
 #include "interpreter/complex_ball_evaluator.h"
 #include "interpreter/status_table.h"
@@ -113,23 +114,43 @@ std::optional<IntegralEnclosure> GaussRule(const std::vector<double>& ends,
   // program's one thread.
   static interpreter::ComplexBallEvaluator evaluator;
   IntegralEnclosure enclosure;
-  arb_t sum, piece;
+  arb_t sum, piece, end;
   arb_init(sum);
   arb_init(piece);
+  arb_init(end);
   bool proven = true;
+  // The sum in doubles rounded outward while every piece has its bounds in doubles (Arb's
+  // conversions would cost a tenth of a proof), in balls from the first that has not.
+  bool inDoubles = true;
+  double lo = 0, hi = 0;
   for (std::size_t i = 0; i + 1 < ends.size() && proven; ++i) {
     const GaussPiece rule =
         GaussLegendrePiece(piece, evaluator, ends[i], ends[i + 1], absoluteGoal, relativeGoal);
     enclosure.evaluations += rule.evaluations;
     proven = rule.proven;
+    if (inDoubles && rule.inDoubles) {
+      lo = i == 0 ? rule.lo : OneDown(lo + rule.lo);
+      hi = i == 0 ? rule.hi : OneUp(hi + rule.hi);
+      continue;
+    }
+    if (inDoubles && i > 0) {  // the pieces so far as the ball that holds [lo, hi]
+      arb_set_d(sum, lo);
+      arb_set_d(end, hi);
+      arb_union(sum, sum, end, kPrecision);
+    }
+    inDoubles = false;
     arb_add(sum, sum, piece, kPrecision);
   }
-  if (proven) {
+  if (proven && inDoubles) {
+    enclosure.lo = lo;
+    enclosure.hi = hi;
+  } else if (proven) {
     OuterBounds(sum, enclosure.lo, enclosure.hi);
-    proven = std::isfinite(enclosure.lo) && std::isfinite(enclosure.hi);
   }
+  proven = proven && std::isfinite(enclosure.lo) && std::isfinite(enclosure.hi);
   arb_clear(sum);
   arb_clear(piece);
+  arb_clear(end);
   if (!proven) return std::nullopt;
   enclosure.proven = true;
   enclosure.byRule = true;

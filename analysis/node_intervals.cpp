@@ -24,18 +24,9 @@ bool IsFinite(NodeInterval v) {
   return std::isfinite(v.lo) && std::isfinite(v.hi);
 }
 
-NodeInterval Add(NodeInterval a, NodeInterval b) {
-  return {OneDown(a.lo + b.lo), OneUp(a.hi + b.hi)};
-}
-
-NodeInterval Subtract(NodeInterval a, NodeInterval b) {
-  return {OneDown(a.lo - b.hi), OneUp(a.hi - b.lo)};
-}
-
-NodeInterval Multiply(NodeInterval a, NodeInterval b) {
-  const double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
-  return {OneDown(*std::min_element(p, p + 4)), OneUp(*std::max_element(p, p + 4))};
-}
+using interval::Add;
+using interval::Multiply;
+using interval::Subtract;
 
 // Not finite where the divisor may be 0.
 NodeInterval Divide(NodeInterval a, NodeInterval b) {

@@ -4,6 +4,7 @@
 
 #include <arb.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -26,6 +27,24 @@ inline double OneDown(double v) {
 inline double OneUp(double v) {
   return -OneDown(-v);
 }
+
+// The operations of double intervals, each bound one double outward.
+namespace interval {
+
+inline NodeInterval Add(NodeInterval a, NodeInterval b) {
+  return {OneDown(a.lo + b.lo), OneUp(a.hi + b.hi)};
+}
+
+inline NodeInterval Subtract(NodeInterval a, NodeInterval b) {
+  return {OneDown(a.lo - b.hi), OneUp(a.hi - b.lo)};
+}
+
+inline NodeInterval Multiply(NodeInterval a, NodeInterval b) {
+  const double p[] = {a.lo * b.lo, a.lo * b.hi, a.hi * b.lo, a.hi * b.hi};
+  return {OneDown(std::min({p[0], p[1], p[2], p[3]})), OneUp(std::max({p[0], p[1], p[2], p[3]}))};
+}
+
+}  // namespace interval
 
 // A double within 2u |result| + eta of x (u = 2^-53, eta the least subnormal): the top limb of
 // the mantissa rounded, the rest dropped (Arb's own conversion goes through MPFR, which costs

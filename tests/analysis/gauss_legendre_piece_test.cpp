@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "analysis/integral_proof.h"
 #include "analysis/method_checks.h"
@@ -125,6 +126,33 @@ TEST_F(MethodTest, TheRunsProofTakesTheRuleOnlyWhereItAgrees) {
     EXPECT_EQ(proof.enclosure.lo, adaptive.lo);
     EXPECT_EQ(proof.enclosure.hi, adaptive.hi);
     EXPECT_EQ(proof.enclosure.evaluations, adaptive.evaluations);
+  }
+}
+
+// Over several pieces the rule's enclosures add up to one that holds the integral: in doubles
+// where every piece's sum is, in balls from a piece whose sum in doubles misses its goal (the
+// cancellation of 1d6*x^2 past 0.01).
+TEST_F(MethodTest, TheRulesPiecesAddUpToAnEnclosureOfTheIntegral) {
+  struct SumCase {
+    const char* formula;
+    std::vector<double> ends;
+    double exact, tolerance;
+  };
+  const SumCase cases[] = {
+      {"exp(x)", {0, 0.25, 0.5, 1}, std::exp(1.0) - 1, 1e-10},
+      {"x+1d6*x^2-1d6*x^2", {0, 0.01, 1}, 0.5, 1e-10},
+      {"x+1d6*x^2-1d6*x^2", {0.5, 0.75, 1}, 0.375, 1e-10},
+  };
+  for (const SumCase& c : cases) {
+    SCOPED_TRACE(c.formula);
+    Compile(c.formula);
+    const analysis::IntegralEnclosure e =
+        analysis::EncloseIntegral(c.ends, c.tolerance, c.tolerance);
+    EXPECT_TRUE(e.proven);
+    EXPECT_TRUE(e.byRule);
+    EXPECT_LE(e.lo, c.exact);
+    EXPECT_GE(e.hi, c.exact);
+    EXPECT_LE(e.hi - e.lo, 2 * c.tolerance);
   }
 }
 
