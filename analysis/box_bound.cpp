@@ -230,22 +230,7 @@ bool BoxBound(double& bound, double middle, double rx, double ry) {
       case Op::Negate:
         top = {{-top.re.hi, -top.re.lo}, {-top.im.hi, -top.im.lo}};
         break;
-#define CURVIMO_OPERATOR_CASES(K, character)                                             \
-  case Op::K:                                                                            \
-    stack[depth - 2] = K(stack[depth - 2], top);                                         \
-    --depth;                                                                             \
-    break;                                                                               \
-  case Op::K##Operand:                                                                   \
-    top = K(top, Operand(in->slot, in->operand));                                        \
-    break;                                                                               \
-  case Op::K##Pair:                                                                      \
-    stack[depth++] = K(Operand(in->leftSlot, in->left), Operand(in->slot, in->operand)); \
-    break;                                                                               \
-  case Op::K##Left:                                                                      \
-    top = K(Operand(in->slot, in->operand), top);                                        \
-    break;
-        CURVIMO_OPERATOR_LIST(CURVIMO_OPERATOR_CASES)
-#undef CURVIMO_OPERATOR_CASES
+        CURVIMO_OPERATOR_LIST(CURVIMO_PLAIN_OPERATOR_CASES)
       case Op::End: {
         // |z| <= sqrt(max re^2 + max im^2), each step rounded up.
         const double re = AbsUp(stack[0].re), im = AbsUp(stack[0].im);

@@ -193,22 +193,7 @@ bool NodeIntervals::Evaluate(NodeInterval& value, NodeInterval x, slong precisio
       case Op::Negate:
         top = {-top.hi, -top.lo};
         break;
-#define CURVIMO_OPERATOR_CASES(K, character)                                             \
-  case Op::K:                                                                            \
-    stack[depth - 2] = K(stack[depth - 2], top);                                         \
-    --depth;                                                                             \
-    break;                                                                               \
-  case Op::K##Operand:                                                                   \
-    top = K(top, Operand(in->slot, in->operand));                                        \
-    break;                                                                               \
-  case Op::K##Pair:                                                                      \
-    stack[depth++] = K(Operand(in->leftSlot, in->left), Operand(in->slot, in->operand)); \
-    break;                                                                               \
-  case Op::K##Left:                                                                      \
-    top = K(Operand(in->slot, in->operand), top);                                        \
-    break;
-        CURVIMO_OPERATOR_LIST(CURVIMO_OPERATOR_CASES)
-#undef CURVIMO_OPERATOR_CASES
+        CURVIMO_OPERATOR_LIST(CURVIMO_PLAIN_OPERATOR_CASES)
       case Op::Abs:
         if (top.lo >= 0) break;
         top = top.hi <= 0 ? NodeInterval{-top.hi, -top.lo}

@@ -21,6 +21,23 @@ namespace interpreter::program {
   X(Divide, '/')                 \
   X(Power, '^')
 
+// The four forms of operator K, for a loop over the code whose K(a, b) gives the result and
+// whose Operand(slot, value) the value pushed; the loop names `stack`, `depth`, `top` and `in`.
+#define CURVIMO_PLAIN_OPERATOR_CASES(K, character)                                       \
+  case Op::K:                                                                            \
+    stack[depth - 2] = K(stack[depth - 2], top);                                         \
+    --depth;                                                                             \
+    break;                                                                               \
+  case Op::K##Operand:                                                                   \
+    top = K(top, Operand(in->slot, in->operand));                                        \
+    break;                                                                               \
+  case Op::K##Pair:                                                                      \
+    stack[depth++] = K(Operand(in->leftSlot, in->left), Operand(in->slot, in->operand)); \
+    break;                                                                               \
+  case Op::K##Left:                                                                      \
+    top = K(Operand(in->slot, in->operand), top);                                        \
+    break;
+
 // The lists' expansions are enumerators, which the formatter would take for one expression.
 // clang-format off
 enum class Op : std::uint8_t {
